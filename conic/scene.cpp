@@ -1,0 +1,4 @@
+#include "conic/scene.h"
+
+
+void DrawConicScene(const DrawContext& dc, AppletState& s) {}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Number formatting and scaling shared by the script reader, the rendering and the handlers.
+// Model units: the model is a 400 x 400 square; pixels = model units x view scale.
+
+// Fixed-point text of x with `decimals` places (halves to even), padded with leading blanks
+// to `minWidth`; when decimals > 0 trailing zeros and a bare point are stripped; "-0" becomes
+// "0"; the decimal point becomes a comma.
+std::string FormatNumber(double x, int minWidth, int decimals);
+
+// Script numbers: leading blanks, optional sign, decimal digits or "$" hexadecimal; anything
+// else (also an empty text or a value outside 32 bits) reads as 0.
+int TextToInt(std::string_view text);
+
+// Nearest integer, halves to even, limited to -100000..100000; NaN gives 0.
+int RoundClamp(long double x);
+
+// Model units to whole pixels; the product is kept in extended precision up to the rounding.
+int ToPixels(int v, double viewScale);
+
+// Model units to pixels without rounding to an integer.
+double ToPixelsReal(double v, double viewScale);
+
+// Length of the vector (a, b), formed in extended precision.
+double VectorLength(double a, double b);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tk {
+
+// The drawing area: shows a bitmap rendered elsewhere with its top-left corner at (0, 0) and
+// reports mouse events in its own pixels. While a button is held it keeps the mouse, so moves
+// and the release arrive also from outside, with coordinates as they come.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent);
+    // The bitmap shown; it must outlive the paint box.
+    void setBitmap(const QImage* bitmap) { bitmap_ = bitmap; }
+
+signals:
+    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseMove(int x, int y);
+    void mouseUp(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const QImage* bitmap_ = nullptr;
+};
+
+} // namespace tk

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the applet and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh build
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRINEL_TESTS=OFF >/dev/null
+cmake --build build --target quirinel
+exec ./build/quirinel

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: a short fuzzing run of the
+# script reader, the tests under AddressSanitizer + UndefinedBehaviorSanitizer, then the
+# tests of the normal build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh build test
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRINEL_BENCH=ON >/dev/null
+cmake --build build -j"$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+    -DQUIRINEL_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+
+if [ -x fuzz/run.sh ] || [ -f fuzz/run.sh ]; then
+    bash fuzz/run.sh "${QUIRINEL_FUZZ_SECONDS:-60}"
+fi
+
+echo "== Tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== Tests"
+ctest --test-dir build --output-on-failure -j"$jobs"

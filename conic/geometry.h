@@ -29,8 +29,8 @@ ConicKind KindOf(int ax, int fx);
 // Reflection of F1 through O.
 Point SecondFocus(Point f1, int modelMid);
 
-// Signed horizontal offset of the directrix from O, -ax^2 / fx: on the side of O away from
-// F1. No directrix when F1 lies on O.
+// Signed horizontal offset of the directrix from O in pixels, -ax^2 / fx unrounded: on the side
+// of O away from F1. No directrix when F1 lies on O.
 std::optional<double> DirectrixOffset(int ax, int fx);
 
 // Grab point of the directrix: on the directrix, 20 pixels below the top edge.
@@ -48,15 +48,16 @@ struct RealPoint {
 };
 RealPoint AnomalyPoint(ConicKind kind, int a, int b, int degrees, int modelMid);
 
-// Nearest integer, halves to even, for drawing positions.
-int RoundHalfEven(double v);
+// Nearest integer, halves to even, for drawing positions; saturates at +-1e9 pixels (far
+// outside any canvas, yet safe to offset) and reads NaN as 0.
+int RoundHalfEven(long double v);
 Point Rounded(RealPoint p);
 
 // Every quantity the read-outs show, in axis units; undefined quotients are empty.
 struct ConicQuantities {
-    double semiAxisA = 0.0; // |OA| / 50
-    double semiAxisB = 0.0; // |OB| / 50
-    double eccentricity = 0.0; // |OF1| / 50
+    double semiAxisA = 0.0;                      // |OA| / 50
+    double semiAxisB = 0.0;                      // |OB| / 50
+    double eccentricity = 0.0;                   // |OF1| / 50
     std::optional<double> numericalEccentricity; // |fx / ax|, empty when ax = 0
     std::optional<double> halfParameter;         // b^2 / (2a), empty when |OA| = 0
     double pf1 = 0.0;

@@ -18,5 +18,8 @@ ReadoutTexts ReadoutsOf(const AppletState& s, int modelMid, double xP, double yP
 
 // The first block at canvas x 10, rows 10 to 74, transparent, in the current font.
 void DrawConicReadouts(const DrawContext& dc, const AppletState& s);
-// One semi-axis line at (10, linePos); advances linePos by 16.
+// One semi-axis line at (10, linePos) for the point (x, y); advances linePos by 16.
 void DrawSemiAxisLine(const DrawContext& dc, int x, int y, const QString& name, int& linePos);
+// The second block, PF1, PF2 and PO of the unrounded P, at canvas x 10, rows 90 to 122,
+// transparent, in the current font.
+void DrawFocalDistances(const DrawContext& dc, const AppletState& s, double xP, double yP);

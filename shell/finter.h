@@ -183,6 +183,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWindow();
@@ -194,6 +196,8 @@ private:
     void storeTrackbar(tk::TrackBar* bar, int& value);
     void stepTrackbar(tk::TrackBar* bar, tk::SpinButton* button);
     void onP12Resized();
+    void placeClientArea();
+    void keepDesignSize();
 
     QString currentLine_; // the interpreter's current line
     QSize lastP12Size_;

@@ -12,7 +12,7 @@ std::string FormatNumber(double x, int minWidth, int decimals) {
     if (std::isfinite(scaled)) {
         // Rounding the scaled value in extended precision (default mode: ties to even), then
         // writing its exact integer digits and placing the point.
-        const long double rounded = nearbyintl(scaled);
+        const long double rounded = rintl(scaled);
         char buf[5200];
         std::snprintf(buf, sizeof buf, "%.0Lf", fabsl(rounded));
         std::string digits = buf;
@@ -79,7 +79,7 @@ int RoundClamp(long double x) {
     if (std::isnan(x)) return 0;
     if (x < -100000.0L) return -100000;
     if (x > 100000.0L) return 100000;
-    return static_cast<int>(nearbyintl(x));
+    return static_cast<int>(rintl(x));
 }
 
 int ToPixels(int v, double viewScale) {

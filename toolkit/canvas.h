@@ -3,13 +3,17 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tk {
 
@@ -28,11 +32,18 @@ inline constexpr QRgb clSilver = 0xFFC0C0C0;
 inline constexpr QRgb clNavy = 0xFF000080;
 } // namespace colors
 
+struct FontEntry;
+
 // A 2-D canvas on an image with a current pen, brush, font and pen position. Its rules:
 // a line leaves out its end pixel; rectangles and ellipses take (x1, y1)-(x2, y2) with the
 // right and bottom edges exclusive; the text cell is filled with the brush colour only while
 // the brush is solid; the gaps of a dotted line are filled with the brush colour while the
 // brush is solid; setting the brush colour makes a clear brush solid again.
+// Drawing is aliased. Lines of width 1 are rasterised here, stepping along the major axis from
+// the start pixel; a dotted line has one pixel on and two off, counted from its start. A pen
+// wider than 1 draws solid lines with round ends. Text is drawn without antialiasing and
+// without kerning. The image must outlive the canvas and keep its size while the canvas lives;
+// an image not in a 32-bit RGB format is converted to Format_RGB32 first.
 class Canvas {
 public:
     explicit Canvas(QImage& image);
@@ -68,20 +79,35 @@ public:
     void polygon(std::span<const QPoint> points);
 
     // Text with the top-left corner of its cell at (x, y).
-    void textOut(int x, int y, const QString& text);
+    void textOut(int x, int y, QStringView text);
+    void textOut(int x, int y, const QString& text) { textOut(x, y, QStringView(text)); }
     // Width and height of the text cell in the current font.
-    QSize textExtent(const QString& text);
+    QSize textExtent(QStringView text);
+    QSize textExtent(const QString& text) { return textExtent(QStringView(text)); }
 
     void draw(int x, int y, const QImage& image);
 
     QImage& image() { return image_; }
 
 private:
-    void applyPen();
-    void flushPolyline();
+    QRgb& pixel(int x, int y) { return bits_[static_cast<qsizetype>(y) * stride_ + x]; }
+    void fillBox(int x1, int y1, int x2, int y2, QRgb color);
+    void rasterLine(int x1, int y1, int x2, int y2);
+    void wideLine(int x1, int y1, int x2, int y2);
+    template <class Draw> void drawShape(Draw draw);
+    void applyShapePen();
+    void applyShapeBrush();
+    void applyTextPen();
+    const FontEntry& currentFont();
+    int layoutGlyphs(const FontEntry& font, QStringView text);
 
     QImage& image_;
     QPainter painter_;
+    QRgb* bits_ = nullptr;
+    qsizetype stride_ = 0; // pixels per scan line
+    int width_ = 0;
+    int height_ = 0;
+
     QRgb penColor_ = colors::clBlack;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
@@ -91,9 +117,17 @@ private:
     int fontPoints_ = 10;
     QRgb fontColor_ = colors::clBlack;
     QPoint penPos_;
-    bool penDirty_ = true;
-    bool fontDirty_ = true;
-    std::optional<QFontMetrics> metrics_;
+
+    // What the painter holds; it is brought up to date only when a shape or text needs it.
+    enum class PainterPen { Unset, Shape, Text };
+    PainterPen painterPen_ = PainterPen::Unset;
+    QRgb painterTextColor_ = 0;
+    bool shapeBrushDirty_ = true;
+    const FontEntry* font_ = nullptr; // null until the current font is looked up
+    const FontEntry* painterFont_ = nullptr;
+    std::vector<quint32> glyphs_;
+    std::vector<QPointF> glyphPositions_;
+    QGlyphRun glyphRun_;
 };
 
 } // namespace tk

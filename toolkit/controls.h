@@ -23,7 +23,8 @@ public:
     SpinEdit(QWidget* parent, int minimum, int maximum, int value);
 };
 
-// A millisecond timer that is always enabled: interval 0 means stopped.
+// A millisecond timer that is always enabled: interval 0 means stopped, any other interval
+// (re)starts it; setting the interval it already has changes nothing.
 class Timer : public QObject {
     Q_OBJECT
 public:

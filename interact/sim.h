@@ -1,0 +1,8 @@
+#pragma once
+
+#include "shell/state.h"
+
+// One point-mode tick: A steps SimStep pixels in SimForward's direction, the direction turns
+// once A's paint-box column lies beyond 0..boxWidth (so A may overshoot an edge by one step),
+// and B is put above O with b^2 = |a^2 - e^2|, a measured from the unrounded centre.
+void PointModeStep(AppletState& s, int boxWidth);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Help context of this applet's page, set by the applet script.
+inline constexpr int AppletHelpContext = 309;
+
+// The help page (HTML, German) for a help context; any context other than the applet's gives
+// the general page of the window.
+QString HelpText(int context);

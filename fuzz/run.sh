@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds the script fuzz target with clang in its own build directory and runs it on a fresh
 # copy of the seed corpus. Arguments: seconds to run (default 60) or libFuzzer flags such as
-# -max_total_time=60; crash inputs are written into the build directory.
+# -max_total_time=60; inputs that crash, leak or hang are written into the build directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -13,6 +13,8 @@ for arg in "$@"; do
     if [[ $arg =~ ^[0-9]+$ ]]; then flags+=("-max_total_time=$arg"); else flags+=("$arg"); fi
 done
 [[ " ${flags[*]-} " == *" -max_total_time="* ]] || flags+=("-max_total_time=60")
+# An input that takes longer than this is a fault (a hang), not something to wait for.
+[[ " ${flags[*]} " == *" -timeout="* ]] || flags+=("-timeout=20")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUIRINEL_FUZZ=ON -DQUIRINEL_TESTS=OFF >/dev/null

@@ -16,8 +16,15 @@ namespace {
 // the 16-bit coordinate range of the window systems.
 constexpr int MaxScriptExtent = 32767;
 
-// Most tick marks a trackbar may carry. The style draws them one by one on every repaint, so a
-// fine frequency over a range of billions would stall the window.
+// Largest magnitude of a trackbar bound or tick frequency a script may set. The style steps
+// from tick to tick in int arithmetic and never ends on a range that reaches the top of int.
+constexpr int MaxTrackValue = 1'000'000'000;
+
+int trackNumber(int value) {
+    return std::clamp(value, -MaxTrackValue, MaxTrackValue);
+}
+
+// Most tick marks a trackbar may carry; the style draws them one by one on every repaint.
 constexpr std::int64_t MaxTicks = 1000;
 
 // The script's tick frequency, raised where the bar's range would otherwise hold more than
@@ -163,9 +170,9 @@ void TFInter::applyPanelFlags(const QString& flags) {
 void TFInter::trackbarSetup(tk::TrackBar* bar, int& value, QLabel* valueLabel, QLabel* nameLabel,
                             bool degreeLabel) {
     bar->setMinimum(0);
-    bar->setMaximum(ReadScriptNumber());
-    bar->setMinimum(ReadScriptNumber());
-    bar->setFrequency(tickFrequency(ReadScriptNumber(), bar));
+    bar->setMaximum(trackNumber(ReadScriptNumber()));
+    bar->setMinimum(trackNumber(ReadScriptNumber()));
+    bar->setFrequency(tickFrequency(trackNumber(ReadScriptNumber()), bar));
     value = ReadScriptNumber();
     bar->setValue(value);
     valueLabel->setText(QString::number(value) + (degreeLabel ? QStringLiteral("°") : QString()));

@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The panels of the control column that the flag string shows or hides, with their positions.
+// The panels of the control column that the flag string shows or hides, by name.
 std::vector<std::pair<const char*, tk::Panel*>> flaggedPanels(TFInter& w) {
     return {{"P23", w.P23}, {"P24", w.P24}, {"P21", w.P21}, {"P20", w.P20},
             {"P28", w.P28}, {"P29", w.P29}, {"P27", w.P27}, {"P25", w.P25},
@@ -311,28 +311,35 @@ TEST(ScriptCommands, TrackbarSetUps) {
     EXPECT_EQ(w.L11->text(), "Vier");
 }
 
-// A fine frequency over a huge range is coarsened so that painting the bar stays quick; the
-// style draws every tick mark on its own.
-TEST(ScriptCommands, TickMarksStayFew) {
+// Trackbar bounds stay within +-1e9 and a fine frequency over a wide range is coarsened to at
+// most 1000 marks: the style draws each mark on its own and loops forever on a range that
+// reaches the top of int.
+TEST(ScriptCommands, TrackbarsStayPaintable) {
     const struct {
         const char* maximum;
         const char* minimum;
         const char* frequency;
+        int max;
+        int min;
         int interval;
     } cases[] = {
-        {"360", "0", "30", 30},
-        {"360", "0", "0", 0},
-        {"1000", "0", "1", 1},
-        {"1001", "0", "1", 2},
-        {"100000", "0", "500", 500},
-        {"2147483647", "-2147483648", "0", 4294968},
-        {"2147483647", "-2147483648", "-7", 4294968},
+        {"360", "0", "30", 360, 0, 30},
+        {"360", "0", "0", 360, 0, 0},
+        {"1000", "0", "1", 1000, 0, 1},
+        {"1001", "0", "1", 1001, 0, 2},
+        {"100000", "0", "500", 100000, 0, 500},
+        {"2147483646", "0", "5", 1000000000, 0, 1000000},
+        {"2147483647", "-2147483648", "-7", 1000000000, -1000000000, 2000000},
+        {"10", "5", "2147483647", 10, 5, 1000000000},
     };
     TFInter w;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.maximum) + " " + c.minimum + " " + c.frequency);
-        runSection(w, {"01", "#1", c.maximum, c.minimum, c.frequency, "0", "x", "["});
+        runSection(w, {"01", "#1", c.maximum, c.minimum, c.frequency, "7", "x", "["});
+        EXPECT_EQ(w.TB1->maximum(), c.max);
+        EXPECT_EQ(w.TB1->minimum(), c.min);
         EXPECT_EQ(w.TB1->tickInterval(), c.interval);
+        EXPECT_EQ(w.State.Tb1Value, 7);
         EXPECT_FALSE(w.TB1->grab().isNull());
     }
 }
@@ -429,38 +436,34 @@ TEST(ScriptCommands, CurrentLineAfterArguments) {
     const struct {
         const char* name;
         Lines section;
-        const char* cb1;
-        const char* cb2;
+        const char* captions; // of CB1, CB2 and CB3, separated by "|"
     } cases[] = {
         {"text arguments are consumed",
          {"0", "#1", "360", "0", "30", "45", "#6", "Box", "["},
-         "",
-         ""},
-        {"a number argument that names a later command runs it",
+         "||"},
+        {"the position of #1 is the current line after it",
+         {"0", "#1", "360", "0", "30", "#6", "T", "Box", "["},
+         "|Box|"},
+        {"a number argument naming a later command runs it",
          {"0", "#1S", "#6", "Box", "["},
-         "",
-         "Box"},
-        {"an earlier command does not run in the same pass",
+         "|Box|"},
+        {"a number argument naming an earlier command does not",
          {"0", "#1S", "#5", "Cap", "7", "["},
-         "",
-         ""},
-        {"a text argument leaves the command as the current line",
+         "||"},
+        {"#5's number argument naming #6 runs it",
          {"0", "#5", "Cap", "#6", "Box", "["},
-         "Cap",
-         "Box"},
+         "Cap|Box|"},
+        {"a text argument naming a later command does not run it", {"0", "#6", "#7", "["}, "|#7|"},
         {"a number argument of [ ends the command part",
          {"0", "#H", "[", "#6", "Box", "[", "D", "[#]"},
-         "",
-         ""},
+         "||"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TFInter w;
-        w.CB1->setText("");
-        w.CB2->setText("");
+        for (QCheckBox* box : {w.CB1, w.CB2, w.CB3}) box->setText("");
         runSection(w, c.section);
-        EXPECT_EQ(w.CB1->text(), c.cb1);
-        EXPECT_EQ(w.CB2->text(), c.cb2);
+        EXPECT_EQ(w.CB1->text() + "|" + w.CB2->text() + "|" + w.CB3->text(), c.captions);
         EXPECT_FALSE(w.State.Configuring);
     }
 }

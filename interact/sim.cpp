@@ -2,6 +2,7 @@
 
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,7 +11,8 @@ void PointModeStep(AppletState& s, int boxWidth) {
     x += s.SimForward ? s.SimStep : -std::int64_t{s.SimStep};
     if (x > boxWidth) s.SimForward = false;
     if (x < 0) s.SimForward = true;
-    s.A().x = static_cast<int>(x - s.OffsetX);
+    // A dragged to the coordinate limit stays there instead of stepping past it.
+    s.A().x = static_cast<int>(std::clamp<std::int64_t>(x - s.OffsetX, -100000, 100000));
 
     // a is measured from the unrounded centre column, e from the rounded one.
     const int m = ToPixels(200, s.ViewScale);

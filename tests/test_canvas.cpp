@@ -1,3 +1,4 @@
+#include "tests/pixels.h"
 #include "toolkit/canvas.h"
 
 #include <QFontMetrics>
@@ -19,31 +20,6 @@ QImage Blank(int w, int h, QRgb color = Grey) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-QRgb At(const QImage& image, int x, int y) {
-    return image.pixel(x, y) | 0xFF000000u;
-}
-
-int Count(const QImage& image, QRgb color) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += At(image, x, y) == color;
-    return n;
-}
-
-// Smallest box holding every pixel that is not `background`, as left, top, right, bottom.
-std::array<int, 4> Bounds(const QImage& image, QRgb background) {
-    std::array<int, 4> b{image.width(), image.height(), -1, -1};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (At(image, x, y) != background) {
-                b[0] = std::min(b[0], x);
-                b[1] = std::min(b[1], y);
-                b[2] = std::max(b[2], x);
-                b[3] = std::max(b[3], y);
-            }
-    return b;
 }
 
 // The platform's own aliased drawing with the pen the canvas uses for width 1.

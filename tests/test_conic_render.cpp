@@ -3,6 +3,8 @@
 #include "conic/trace.h"
 #include "render/picture.h"
 #include "shell/numbers.h"
+#include "tests/figures.h"
+#include "tests/pixels.h"
 #include "toolkit/canvas.h"
 
 #include <QImage>
@@ -50,10 +52,6 @@ QImage Render(AppletState& s, int w, int h, bool cb1, bool cb3) {
     return image;
 }
 
-QRgb Pixel(const QImage& image, int x, int y) {
-    return image.pixel(x, y) | 0xFF000000u;
-}
-
 RealPoint AnomalyOf(const AppletState& s, int m) {
     const ConicOffsets o = OffsetsOf(s, m);
     return AnomalyPoint(KindOf(o.ax, o.fx), std::abs(o.ax), std::abs(o.by), s.Tb1Value, m);
@@ -79,19 +77,10 @@ struct CurveCanvas {
     bool BlueIn(int x1, int x2, int y1, int y2) const {
         for (int y = std::max(y1, 0); y <= std::min(y2, image.height() - 1); ++y)
             for (int x = std::max(x1, 0); x <= std::min(x2, image.width() - 1); ++x)
-                if (Pixel(image, x, y) == clBlue) return true;
+                if (At(image, x, y) == clBlue) return true;
         return false;
     }
 };
-
-AppletState Figure(int m, int ax, int by, int fx) {
-    AppletState s;
-    s.A() = {m + ax, m};
-    s.B() = {m, m + by};
-    s.F1() = {m + fx, m};
-    s.PointCount = 3;
-    return s;
-}
 
 } // namespace
 
@@ -194,20 +183,20 @@ TEST(ConicScene, DirectrixOfTheSetUpFigure) {
     EXPECT_EQ(s.Points[PointF2], (Point{447, 331}));
     EXPECT_EQ(s.Points[PointP], (Point{489, 190}));
     EXPECT_EQ(s.Points[PointO], (Point{331, 331}));
-    EXPECT_EQ(Pixel(plain, 814, 300), clWhite);
+    EXPECT_EQ(At(plain, 814, 300), clWhite);
 
     const QImage image = Render(s, 826, 661, true, true);
     EXPECT_EQ(s.PointCount, 4);
     EXPECT_EQ(s.Points[PointHandle], (Point{764, 20}));
     for (int y = 0; y < 661; ++y) {
         if (y >= 16 && y <= 24) continue; // the handle's marker
-        ASSERT_EQ(Pixel(image, 814, y), clRed) << "row " << y;
+        ASSERT_EQ(At(image, 814, y), clRed) << "row " << y;
     }
-    EXPECT_NE(Pixel(image, 813, 300), clRed);
-    EXPECT_NE(Pixel(image, 815, 300), clRed);
-    EXPECT_EQ(Pixel(image, 814, 20), clYellow); // handle: yellow with a red outline
-    EXPECT_EQ(Pixel(image, 810, 20), clRed);
-    EXPECT_EQ(Pixel(image, 818, 20), clRed);
+    EXPECT_NE(At(image, 813, 300), clRed);
+    EXPECT_NE(At(image, 815, 300), clRed);
+    EXPECT_EQ(At(image, 814, 20), clYellow); // handle: yellow with a red outline
+    EXPECT_EQ(At(image, 810, 20), clRed);
+    EXPECT_EQ(At(image, 818, 20), clRed);
 }
 
 TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
@@ -215,7 +204,7 @@ TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
     const auto inkInCorner = [](const QImage& image) {
         int ink = 0;
         for (int y = 0; y < 140; ++y)
-            for (int x = 0; x < 220; ++x) ink += Pixel(image, x, y) != clWhite;
+            for (int x = 0; x < 220; ++x) ink += At(image, x, y) != clWhite;
         return ink;
     };
     AppletState s = SetUpFigure(826, 661);
@@ -227,7 +216,7 @@ TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
         SCOPED_TRACE(row);
         bool ink = false;
         for (int y = 10 + 16 * row; y < 26 + 16 * row && !ink; ++y)
-            for (int x = 10; x < 60 && !ink; ++x) ink = Pixel(shown, x, y) != clWhite;
+            for (int x = 10; x < 60 && !ink; ++x) ink = At(shown, x, y) != clWhite;
         EXPECT_TRUE(ink);
     }
 }
@@ -254,14 +243,14 @@ TEST(ConicTrace, EllipseIsNotClosedAndLeavesThePenAtA) {
     }
     // The curve starts at B (381, 132) heading left and its 251st segment ends at (383, 132),
     // whose end pixel is left out; a closing segment or a 252nd one would colour 382 and 383.
-    EXPECT_EQ(Pixel(c.image, 381, 132), clBlue);
-    EXPECT_EQ(Pixel(c.image, 382, 132), clWhite);
-    EXPECT_EQ(Pixel(c.image, 383, 132), clWhite);
-    EXPECT_EQ(Pixel(c.image, 384, 132), clBlue);
+    EXPECT_EQ(At(c.image, 381, 132), clBlue);
+    EXPECT_EQ(At(c.image, 382, 132), clWhite);
+    EXPECT_EQ(At(c.image, 383, 132), clWhite);
+    EXPECT_EQ(At(c.image, 384, 132), clBlue);
     // Through A and its reflection, and the bottom co-vertex.
-    EXPECT_EQ(Pixel(c.image, 157, 320), clBlue);
-    EXPECT_EQ(Pixel(c.image, 605, 331), clBlue);
-    EXPECT_EQ(Pixel(c.image, 381, 530), clBlue);
+    EXPECT_EQ(At(c.image, 157, 320), clBlue);
+    EXPECT_EQ(At(c.image, 605, 331), clBlue);
+    EXPECT_EQ(At(c.image, 381, 530), clBlue);
 }
 
 TEST(ConicTrace, HyperbolaBranchEndsAtTheFirstPointBeyondABound) {
@@ -316,7 +305,7 @@ TEST(ConicTrace, DegenerateHyperbolas) {
         AppletState s = Figure(m, 0, -100, 80);
         CurveCanvas c(700, 650);
         c.Trace(s, m, 50, 650, 650);
-        for (int y = 0; y < 650; ++y) ASSERT_EQ(Pixel(c.image, m + 50, y), clBlue) << y;
+        for (int y = 0; y < 650; ++y) ASSERT_EQ(At(c.image, m + 50, y), clBlue) << y;
         EXPECT_FALSE(c.BlueIn(0, m + 48, 0, 180));
         EXPECT_FALSE(c.BlueIn(m + 52, 699, 0, 180));
     }

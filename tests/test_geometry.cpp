@@ -1,31 +1,10 @@
 #include "conic/geometry.h"
+#include "tests/figures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// The set-up figure at the design size 826 x 661: m = 331, a = 224, b = 199, e = 116 pixels.
-AppletState DesignFigure() {
-    AppletState s;
-    s.A() = {107, 331};
-    s.B() = {331, 132};
-    s.F1() = {215, 331};
-    s.Tb1Value = 45;
-    return s;
-}
-
-AppletState Figure(int m, int ax, int by, int fx) {
-    AppletState s;
-    s.A() = {m + ax, m};
-    s.B() = {m, m + by};
-    s.F1() = {m + fx, m};
-    return s;
-}
-
-} // namespace
 
 TEST(ConicGeometry, DesignFigureAtFortyFiveDegrees) {
     const AppletState s = DesignFigure();

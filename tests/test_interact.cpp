@@ -2,6 +2,8 @@
 #include "interact/sim.h"
 #include "shell/finter.h"
 #include "shell/numbers.h"
+#include "tests/figures.h"
+#include "tests/window_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,19 +22,6 @@ void PrintTo(const Point& p, std::ostream* os) {
 }
 
 namespace {
-
-// The set-up figure at the design size: PaintBox1 826 x 661, m = 331, OffsetX = 50.
-AppletState DesignFigure() {
-    AppletState s;
-    s.ViewScale = static_cast<double>(661.0L / 400.0L);
-    s.OffsetX = 50;
-    s.Centre = {331, 331};
-    s.A() = {107, 331};
-    s.B() = {331, 132};
-    s.F1() = {215, 331};
-    s.PointCount = 3;
-    return s;
-}
 
 // ---- Pure rules ----
 
@@ -179,17 +168,12 @@ TEST(PointModeStep, MeasuresAFromTheUnroundedCentre) {
 
 // ---- The window ----
 
-class Window : public ::testing::Test {
+class Window : public ShownWindow {
 protected:
     void SetUp() override {
-        w = std::make_unique<TFInter>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ShownWindow::SetUp();
         ASSERT_EQ(w->PaintBox1->size(), QSize(826, 661));
         ASSERT_EQ(w->State.OffsetX, 50);
-    }
-    void TearDown() override {
-        if (w) w->Timer1->setInterval(0);
     }
 
     // Canvas pixel of a handle held in square coordinates.
@@ -205,9 +189,6 @@ protected:
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w->PaintBox1, &e);
     }
-    void setCheck(QCheckBox* box, bool checked) {
-        if (box->isChecked() != checked) box->click();
-    }
     // The set-up figure again, with CB1 as given.
     void resetFigure(bool directrix) {
         setCheck(w->CB1, directrix);
@@ -218,8 +199,6 @@ protected:
         QTest::mousePress(w->s13, Qt::LeftButton, {}, p);
         QTest::mouseRelease(w->s13, Qt::LeftButton, {}, p);
     }
-
-    std::unique_ptr<TFInter> w;
 };
 
 TEST_F(Window, WorkedDrags) {

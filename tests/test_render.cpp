@@ -2,6 +2,7 @@
 #include "render/picture.h"
 #include "render/primitives.h"
 #include "shell/numbers.h"
+#include "tests/pixels.h"
 #include "toolkit/canvas.h"
 
 #include <QImage>
@@ -19,24 +20,6 @@ using namespace tk::colors;
 constexpr QRgb Grey = 0xFF808080;
 constexpr QRgb PaleCyan = 0xFFC0FFFF;
 constexpr QRgb LightCyan = 0xFF80FFFF;
-
-QRgb At(const QImage& image, int x, int y) {
-    return image.pixel(x, y) | 0xFF000000u;
-}
-
-// Smallest box holding every pixel that is not `background`, as left, top, right, bottom.
-std::array<int, 4> Bounds(const QImage& image, QRgb background) {
-    std::array<int, 4> b{image.width(), image.height(), -1, -1};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (At(image, x, y) != background) {
-                b[0] = std::min(b[0], x);
-                b[1] = std::min(b[1], y);
-                b[2] = std::max(b[2], x);
-                b[3] = std::max(b[3], y);
-            }
-    return b;
-}
 
 // An image in one colour with a canvas and a context whose sizes are the image's.
 struct Frame {

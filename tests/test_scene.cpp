@@ -1,4 +1,6 @@
 #include "shell/finter.h"
+#include "tests/pixels.h"
+#include "tests/window_fixture.h"
 #include "toolkit/canvas.h"
 
 #include <QTest>
@@ -11,22 +13,14 @@ namespace {
 
 using namespace tk::colors;
 
-class Scene : public ::testing::Test {
+class Scene : public ShownWindow {
 protected:
     void SetUp() override {
-        w = std::make_unique<TFInter>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ShownWindow::SetUp();
         ASSERT_EQ(w->P12->size(), QSize(826, 661));
         ASSERT_EQ(w->State.OffsetX, 50);
     }
-    void TearDown() override {
-        if (w) w->Timer1->setInterval(0);
-    }
-    void setCheck(QCheckBox* box, bool checked) {
-        if (box->isChecked() != checked) box->click();
-    }
-    QRgb pixel(int x, int y) const { return w->Offscreen.pixel(x, y) | 0xFF000000u; }
+    QRgb pixel(int x, int y) const { return At(w->Offscreen, x, y); }
     // Ink of the read-outs in the top-left corner, where the figure draws nothing else.
     int cornerInk() const {
         int ink = 0;
@@ -34,8 +28,6 @@ protected:
             for (int x = 0; x < 220; ++x) ink += pixel(x, y) != clWhite;
         return ink;
     }
-
-    std::unique_ptr<TFInter> w;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "interact/sim.h"
 #include "shell/finter.h"
 #include "shell/numbers.h"
+#include "tests/window_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -178,24 +179,13 @@ TEST(StormRegression, TickKeepsADraggedToTheLimitWithinIt) {
     }
 }
 
-class Storm : public ::testing::Test {
+class Storm : public ShownWindow {
 protected:
-    void SetUp() override {
-        w = std::make_unique<TFInter>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void TearDown() override {
-        if (w) w->Timer1->setInterval(0);
-    }
-
     void mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(p), QPointF(w->PaintBox1->mapToGlobal(p)), button, held,
                       Qt::NoModifier);
         QApplication::sendEvent(w->PaintBox1, &e);
     }
-
-    std::unique_ptr<TFInter> w;
 };
 
 // Panels of no or one pixel: the scale is 0 or tiny, and set-up, drags, ticks and the

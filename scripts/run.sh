@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRINEL_TESTS=OFF >/dev/null
-cmake --build build --target quirinel
-exec ./build/quirinel
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRINEL_TESTS=OFF >/dev/null
+cmake --build build-release --target quirinel
+exec ./build-release/quirinel

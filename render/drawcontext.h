@@ -13,8 +13,8 @@ struct DrawContext {
     int AreaHeight = 0;
     int BoxWidth = 0; // paint box PaintBox1
     int BoxHeight = 0;
-    int ModelMid = 0; // 200 model units in pixels: canvas y of O and square x of O
-    int OriginX = 0;  // canvas x of O: ModelMid + OffsetX
+    int ModelMid = 0;        // 200 model units in pixels: canvas y of O and square x of O
+    int OriginX = 0;         // canvas x of O: ModelMid + OffsetX
     bool Cb1Checked = false; // directrix shown
     bool Cb3Checked = false; // read-outs shown
 };

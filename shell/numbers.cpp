@@ -53,10 +53,14 @@ int TextToInt(std::string_view text) {
         for (; i < text.size(); ++i) {
             const char c = text[i];
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else return 0;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return 0;
             value = value * 16 + digit;
             if (value > 0xFFFFFFFFLL) return 0;
         }
@@ -86,7 +90,9 @@ int ToPixels(int v, double viewScale) {
     return RoundClamp(static_cast<long double>(v) * static_cast<long double>(viewScale));
 }
 
-double ToPixelsReal(double v, double viewScale) { return viewScale * v; }
+double ToPixelsReal(double v, double viewScale) {
+    return viewScale * v;
+}
 
 double VectorLength(double a, double b) {
     const long double la = a, lb = b;

@@ -15,7 +15,15 @@ struct Point {
 inline constexpr int PointTableSize = 60;
 
 // Roles of the point table in this applet.
-enum PointRole { PointA = 1, PointB = 2, PointF1 = 3, PointHandle = 4, PointF2 = 5, PointP = 6, PointO = 7 };
+enum PointRole {
+    PointA = 1,
+    PointB = 2,
+    PointF1 = 3,
+    PointHandle = 4,
+    PointF2 = 5,
+    PointP = 6,
+    PointO = 7
+};
 
 // The values every part of the applet shares; one instance lives in the main window.
 struct AppletState {
@@ -24,16 +32,16 @@ struct AppletState {
     int CursorIndex = 0;
     std::vector<std::string> ScriptLines; // UTF-8, numbered from 0
     int PointCount = 0;
-    Point Centre;                                 // the model centre O, (m, m)
+    Point Centre;                                   // the model centre O, (m, m)
     std::array<Point, PointTableSize + 1> Points{}; // index 0 unused
-    int Tb1Value = 0; // the anomaly in degrees
+    int Tb1Value = 0;                               // the anomaly in degrees
     int Tb2Value = 0;
     int Tb3Value = 0;
     int Tb4Value = 0;
     int Tb6Value = 0;
     int Tb7Value = 0;
     int Tb8Value = 0;
-    int SimStep = 0;       // degrees per tick in anomaly mode, pixels per tick in point mode
+    int SimStep = 0;        // degrees per tick in anomaly mode, pixels per tick in point mode
     double ViewScale = 0.0; // pixels per model unit
     bool Configuring = false;
     int OffsetX = 0; // canvas x of the model square's left edge, a multiple of 50

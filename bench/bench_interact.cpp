@@ -1,4 +1,4 @@
-#include "shell/finter.h"
+#include "app/finter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "shell/finter.h"
-#include "shell/numbers.h"
+#include "app/finter.h"
+#include "core/numbers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Starts the window, renders it the given number of times (default 1000) through the handlers,
 // and closes it: the driver of the memory check. Each rendering varies the figure, so the
 // ellipse, the hyperbola, the directrix, the axes and both read-out blocks all come up.
-#include "shell/finter.h"
+#include "app/finter.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Leaves the simulation running at a delay of 1 ms for the given minutes in each mode (default
 // 10) and reports the resident memory at the start, every tenth of the time and at the end of
 // each mode. Exits with 1 when a mode grows by 1 MiB or more.
-#include "shell/finter.h"
+#include "app/finter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

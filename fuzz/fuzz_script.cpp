@@ -2,7 +2,7 @@
 // script of a shown window whose applet is not yet configured. Whatever the script holds, the
 // set-up must end with Configuring cleared and the line cursor no further than the end, and
 // the window must then paint.
-#include "shell/finter.h"
+#include "app/finter.h"
 
 #include <QApplication>
 

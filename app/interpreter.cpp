@@ -1,0 +1,328 @@
+#include "app/finter.h"
+#include "core/numbers.h"
+
+#include <QScopeGuard>
+#include <QTableWidgetItem>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Largest height or width a script may give a control, in pixels; keeps every widget inside
+// the 16-bit coordinate range of the window systems.
+constexpr int MaxScriptExtent = 32767;
+
+// Largest magnitude of a trackbar bound or tick frequency a script may set. The style steps
+// from tick to tick in int arithmetic and never ends on a range that reaches the top of int.
+constexpr int MaxTrackValue = 1'000'000'000;
+
+int trackNumber(int value) {
+    return std::clamp(value, -MaxTrackValue, MaxTrackValue);
+}
+
+// Most tick marks a trackbar may carry; the style draws them one by one on every repaint.
+constexpr std::int64_t MaxTicks = 1000;
+
+// The script's tick frequency, raised where the bar's range would otherwise hold more than
+// MaxTicks marks; 0 (the style picks the step) is kept for ranges of up to MaxTicks.
+int tickFrequency(int frequency, const QSlider* bar) {
+    const std::int64_t range = std::int64_t{bar->maximum()} - bar->minimum();
+    if (range <= MaxTicks) return frequency;
+    return static_cast<int>(std::max<std::int64_t>(frequency, (range + MaxTicks - 1) / MaxTicks));
+}
+
+int clampExtent(std::int64_t pixels) {
+    return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, MaxScriptExtent));
+}
+
+// A new height for an aligned panel; its parent lays its children out again at once.
+void setHeight(QWidget* widget, std::int64_t pixels) {
+    widget->resize(widget->width(), clampExtent(pixels));
+    if (auto* parent = qobject_cast<tk::Panel*>(widget->parentWidget())) parent->layoutChildren();
+}
+
+void setLeftAndWidth(QWidget* widget, int left, int width) {
+    widget->setGeometry(left, widget->y(), width, widget->height());
+}
+
+void setCellText(QTableWidget* table, int row, int column, const QString& text) {
+    if (row >= table->rowCount() || column >= table->columnCount()) return;
+    if (QTableWidgetItem* item = table->item(row, column))
+        item->setText(text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+} // namespace
+
+// Reading outside the script yields the end marker "[" and leaves CursorIndex where it is, so
+// every reading loop ends at the last line.
+QString TFInter::ReadScriptLine() {
+    const int index = State.CursorIndex;
+    if (index < 0 || static_cast<std::size_t>(index) >= State.ScriptLines.size())
+        return QStringLiteral("[");
+    ++State.CursorIndex;
+    return QString::fromStdString(State.ScriptLines[static_cast<std::size_t>(index)]);
+}
+
+int TFInter::ReadScriptNumber() {
+    currentLine_ = ReadScriptLine();
+    return TextToInt(currentLine_.toStdString());
+}
+
+// Titles are kept sorted without regard to case; a title equal to a listed one is dropped.
+void TFInter::listeerstellen() {
+    TitleList.clear();
+    State.CursorIndex = 1;
+    for (;;) {
+        QString line = ReadScriptLine();
+        if (line.isEmpty()) line = QStringLiteral(" ");
+        if (line.startsWith(u'[')) break;
+        const auto lessIgnoringCase = [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        };
+        const auto at =
+            std::lower_bound(TitleList.begin(), TitleList.end(), line, lessIgnoringCase);
+        if (at == TitleList.end() || at->compare(line, Qt::CaseInsensitive) != 0)
+            TitleList.insert(at, line);
+    }
+    TitleIndex = 0;
+}
+
+// A script without the section head of AppletId counts as an empty section: every panel of
+// the flag string is hidden, no command runs and the description stays empty.
+void TFInter::Neuwert() {
+    State.Configuring = true;
+    const auto finish = [this] {
+        const auto clearConfiguring = qScopeGuard([this] { State.Configuring = false; });
+        Darstellung();
+    };
+    try {
+        D1->setText(QStringLiteral("Darstellung"));
+        State.SimRunning = false;
+        Timer1->setInterval(0);
+        D2->setText(QStringLiteral("Simulation"));
+
+        const auto byWidth =
+            static_cast<double>(static_cast<long double>(PaintBox1->width()) / 400.0L);
+        const auto byHeight =
+            static_cast<double>(static_cast<long double>(PaintBox1->height()) / 400.0L);
+        State.ViewScale = byHeight < byWidth ? byHeight : byWidth;
+        const int m = ToPixels(200, State.ViewScale);
+
+        P14->setCaption(TitleList.value(TitleIndex));
+
+        State.PointCount = 0;
+        State.Points.fill({});
+        State.Centre = {m, m};
+        State.A() = {ToPixels(65, State.ViewScale), m};
+        State.B() = {m, ToPixels(80, State.ViewScale)};
+        State.F1() = {ToPixels(130, State.ViewScale), m};
+        State.PointCount = 3;
+
+        const std::string appletText = std::to_string(State.AppletId);
+        const std::string head = "[" + appletText;
+        const auto& lines = State.ScriptLines;
+        const auto lineCount = static_cast<int>(std::min<std::size_t>(lines.size(), INT_MAX));
+        const auto found = std::find(lines.begin(), lines.end(), head);
+        State.CursorIndex =
+            found == lines.end() ? lineCount : static_cast<int>(found - lines.begin()) + 1;
+        currentLine_ = ReadScriptLine();
+
+        if (State.ConfiguredApplet != appletText) {
+            applyPanelFlags(currentLine_);
+            State.ConfiguredApplet = appletText;
+            SG1->setRowCount(6);
+
+            do runCommand(ReadScriptLine());
+            while (currentLine_ != u"[");
+
+            M2->clear();
+            for (;;) {
+                QString line = ReadScriptLine();
+                if (line.isEmpty()) line = QStringLiteral(" ");
+                if (line.startsWith(u'[')) break;
+                M2->appendPlainText(line);
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+// Positions count from 1; a panel is shown only when its character is "1", so a short string
+// hides the panels beyond its end.
+void TFInter::applyPanelFlags(const QString& flags) {
+    const std::pair<tk::Panel*, int> panels[] = {
+        {P23, 2}, {P24, 3}, {P21, 9},  {P20, 10}, {P28, 6},  {P29, 7},
+        {P27, 5}, {P25, 4}, {P13, 12}, {P15, 13}, {P19, 11},
+    };
+    for (const auto& [panel, position] : panels)
+        panel->setVisible(position <= flags.size() && flags[position - 1] == u'1');
+}
+
+void TFInter::trackbarSetup(tk::TrackBar* bar, int& value, QLabel* valueLabel, QLabel* nameLabel,
+                            bool degreeLabel) {
+    bar->setMinimum(0);
+    bar->setMaximum(trackNumber(ReadScriptNumber()));
+    bar->setMinimum(trackNumber(ReadScriptNumber()));
+    bar->setFrequency(tickFrequency(trackNumber(ReadScriptNumber()), bar));
+    value = ReadScriptNumber();
+    bar->setValue(value);
+    valueLabel->setText(QString::number(value) + (degreeLabel ? QStringLiteral("°") : QString()));
+    nameLabel->setText(ReadScriptLine());
+}
+
+// One pass of the command loop: `line` becomes the current line and is compared with every
+// command in turn. A number argument replaces the current line, so the later comparisons of
+// the same pass see the argument's text.
+void TFInter::runCommand(const QString& line) {
+    currentLine_ = line;
+    using Action = void (*)(TFInter&);
+    struct Command {
+        QStringView name;
+        Action run;
+    };
+    static const Command commands[] = {
+        {u"#H", [](TFInter& w) { w.HelpContext = w.ReadScriptNumber(); }},
+        {u"#1", [](TFInter& w) { w.trackbarSetup(w.TB1, w.State.Tb1Value, w.L7, w.L2); }},
+        {u"#2", [](TFInter& w) { w.trackbarSetup(w.TB2, w.State.Tb2Value, w.L8, w.L3); }},
+        {u"#3", [](TFInter& w) { w.trackbarSetup(w.TB3, w.State.Tb3Value, w.L10, w.L9); }},
+        {u"#4",
+         [](TFInter& w) {
+             const int rows = w.ReadScriptNumber();
+             setHeight(w.P20, std::int64_t{48} * rows);
+             w.TB6->setVisible(rows > 1);
+             w.trackbarSetup(w.TB4, w.State.Tb4Value, w.L12, w.L11);
+         }},
+        {u"#RX",
+         [](TFInter& w) {
+             setHeight(w.P13, w.ReadScriptNumber());
+             for (QRadioButton* r : {w.r1, w.R2, w.R3, w.R4, w.R5}) r->setText(w.ReadScriptLine());
+         }},
+        {u"#R6", [](TFInter& w) { w.R6->setText(w.ReadScriptLine()); }},
+        {u"#13",
+         [](TFInter& w) {
+             setLeftAndWidth(w.E1, 48, 116);
+             setLeftAndWidth(w.E2, 64, 100);
+             setLeftAndWidth(w.E3, 64, 100);
+             setHeight(w.P25, w.ReadScriptNumber());
+             w.L4->setText(w.ReadScriptLine());
+             w.E1->setText(w.ReadScriptLine());
+             w.L5->setText(w.ReadScriptLine());
+             w.E2->setText(w.ReadScriptLine());
+             w.L19->setText(w.ReadScriptLine());
+             w.E3->setText(w.ReadScriptLine());
+         }},
+        {u"#14",
+         [](TFInter& w) {
+             w.L13->setText(w.ReadScriptLine());
+             w.E4->setText(w.ReadScriptLine());
+         }},
+        {u"#10", [](TFInter& w) { w.trackbarSetup(w.TB6, w.State.Tb6Value, w.L15, w.L14); }},
+        {u"#12", [](TFInter& w) { w.trackbarSetup(w.TB7, w.State.Tb7Value, w.L18, w.L17); }},
+        {u"#15",
+         [](TFInter& w) { w.trackbarSetup(w.TB8, w.State.Tb8Value, w.tb8y, w.tb8x, true); }},
+        {u"#5",
+         [](TFInter& w) {
+             w.CB1->setText(w.ReadScriptLine());
+             setHeight(w.P19, w.ReadScriptNumber());
+         }},
+        {u"#12S", [](TFInter& w) { w.L18->setText(w.ReadScriptLine()); }},
+        {u"#1S", [](TFInter& w) { w.ReadScriptNumber(); }},
+        {u"#6", [](TFInter& w) { w.CB2->setText(w.ReadScriptLine()); }},
+        {u"#7", [](TFInter& w) { w.CB3->setText(w.ReadScriptLine()); }},
+        {u"#8", [](TFInter& w) { w.CB4->setText(w.ReadScriptLine()); }},
+        {u"#8b", [](TFInter& w) { w.CB5->setText(w.ReadScriptLine()); }},
+        {u"#8c", [](TFInter& w) { w.CB6->setText(w.ReadScriptLine()); }},
+        {u"#9", [](TFInter& w) { setHeight(w.P29, w.ReadScriptNumber()); }},
+        {u"#11",
+         [](TFInter& w) {
+             // D1's right edge stays at 163 whatever its width.
+             w.D1->setText(w.ReadScriptLine());
+             const int width = clampExtent(w.ReadScriptNumber());
+             setLeftAndWidth(w.D1, 163 - width, width);
+         }},
+        {u"#G",
+         [](TFInter& w) {
+             w.State.ShowGrid = true;
+             w.State.ShowFineGrid = false;
+         }},
+        {u"#U",
+         [](TFInter& w) {
+             w.State.ShowGrid = false;
+             w.State.ShowFineGrid = false;
+         }},
+        {u"#M", [](TFInter& w) { w.State.ShowFineGrid = true; }},
+        {u"#C1", [](TFInter& w) { w.CB1->setChecked(true); }},
+        {u"#C1a", [](TFInter& w) { w.CB1->setChecked(false); }},
+        {u"#C2", [](TFInter& w) { w.CB2->setChecked(true); }},
+        {u"#C2a", [](TFInter& w) { w.CB2->setChecked(false); }},
+        {u"#C3", [](TFInter& w) { w.CB3->setChecked(true); }},
+        {u"#C4a", [](TFInter& w) { w.CB4->setChecked(true); }},
+        {u"#C4b", [](TFInter& w) { w.CB4->setChecked(false); }},
+        {u"#C4",
+         [](TFInter& w) {
+             w.CB4->setChecked(true);
+             w.CB5->setChecked(true);
+         }},
+        {u"#C5", [](TFInter& w) { w.CB5->setChecked(true); }},
+        {u"#C6", [](TFInter& w) { w.CB6->setChecked(true); }},
+        {u"#R1", [](TFInter& w) { w.r1->setChecked(true); }},
+        {u"#R2", [](TFInter& w) { w.R2->setChecked(true); }},
+        {u"#L5", [](TFInter& w) { w.L15->setText(w.ReadScriptLine()); }},
+        {u"#L6", [](TFInter& w) { w.L18->setText(w.ReadScriptLine()); }},
+        {u"#L4", [](TFInter& w) { w.L12->setText(w.ReadScriptLine()); }},
+        {u"#L3", [](TFInter& w) { w.L10->setText(w.ReadScriptLine()); }},
+        {u"#L2", [](TFInter& w) { w.L8->setText(w.ReadScriptLine()); }},
+        {u"#L1", [](TFInter& w) { w.L7->setText(w.ReadScriptLine()); }},
+        {u"#L21a",
+         [](TFInter& w) {
+             w.CB7->setChecked(false);
+             w.P18->setVisible(false);
+         }},
+        {u"#L21b",
+         [](TFInter& w) {
+             w.CB7->setChecked(true);
+             w.P18->setVisible(true);
+         }},
+        {u"#L22",
+         [](TFInter& w) {
+             for (int column = 0; column < 9; ++column)
+                 setCellText(w.SG1, 0, column, w.ReadScriptLine());
+         }},
+        {u"#R",
+         [](TFInter& w) {
+             setHeight(w.P13, 90);
+             for (QRadioButton* r : {w.r1, w.R2, w.R3, w.R4, w.R5}) r->setText(w.ReadScriptLine());
+         }},
+        {u"#Sa",
+         [](TFInter& w) {
+             w.S14->setVisible(true);
+             w.State.ShowAxes = true;
+         }},
+        {u"#Sb",
+         [](TFInter& w) {
+             w.S14->setVisible(true);
+             w.State.ShowAxes = false;
+         }},
+        {u"#D10",
+         [](TFInter& w) {
+             w.S10->setVisible(false);
+             w.State.ShowGrid = false;
+         }},
+        {u"#D16",
+         [](TFInter& w) {
+             w.S16->setVisible(false);
+             w.State.ShowFineGrid = false;
+         }},
+    };
+    for (const Command& command : commands)
+        if (currentLine_ == command.name) command.run(*this);
+}

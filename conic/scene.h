@@ -1,7 +1,0 @@
-#pragma once
-
-#include "render/drawcontext.h"
-#include "shell/state.h"
-
-// The whole conic figure over the background; writes Points[4..7] and PointCount.
-void DrawConicScene(const DrawContext& dc, AppletState& s);

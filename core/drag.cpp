@@ -1,0 +1,83 @@
+#include "core/drag.h"
+
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::int64_t CoordinateLimit = 100000;
+
+int ClampCoordinate(std::int64_t v) {
+    return static_cast<int>(std::clamp(v, -CoordinateLimit, CoordinateLimit));
+}
+
+// Signed distance of a square coordinate from the centre m, exact in extended precision.
+long double FromCentre(int v, int m) {
+    return static_cast<long double>(v) - m;
+}
+
+// The coordinate at distance sqrt|u| before the centre: above O for y, left of O for x.
+int BeforeCentre(int m, long double u) {
+    return m - RoundClamp(sqrtl(fabsl(u)));
+}
+
+} // namespace
+
+bool HitsHandle(const AppletState& s, Point handle, int x, int y) {
+    return std::llabs(std::int64_t{x} - s.OffsetX - handle.x) < 5 &&
+           std::llabs(std::int64_t{y} - handle.y) < 5;
+}
+
+std::optional<int> PressedCandidate(const AppletState& s, int x, int y) {
+    std::optional<int> hit;
+    if (HitsHandle(s, s.Centre, x, y)) hit = CentreCandidate;
+    const int count = std::clamp(s.PointCount, 0, PointTableSize);
+    for (int i = 1; i <= count; ++i)
+        if (HitsHandle(s, s.Points[i], x, y)) hit = i;
+    for (const int i : {10, 11, 12})
+        if (HitsHandle(s, s.Points[i], x, y)) hit = i;
+    return hit;
+}
+
+bool HoversHandle(const AppletState& s, int x, int y) {
+    if (HitsHandle(s, s.Centre, x, y)) return true;
+    const int count = std::clamp(s.PointCount, 0, PointTableSize);
+    for (int i = 1; i <= count; ++i)
+        if (HitsHandle(s, s.Points[i], x, y)) return true;
+    return false;
+}
+
+void ApplyDrag(AppletState& s, int k, int x, int y) {
+    const int m = ToPixels(200, s.ViewScale);
+    const int sx = ClampCoordinate(std::int64_t{x} - s.OffsetX);
+    const int sy = ClampCoordinate(y);
+    const auto squareDifference = [m](int u, int v) {
+        const long double du = FromCentre(u, m), dv = FromCentre(v, m);
+        return du * du - dv * dv;
+    };
+    switch (k) {
+    case PointA:
+        s.A().x = sx;
+        s.B().y = BeforeCentre(m, squareDifference(s.A().x, s.F1().x));
+        break;
+    case PointB:
+        s.B().y = sy;
+        s.F1().x = BeforeCentre(m, squareDifference(s.A().x, s.B().y));
+        break;
+    case PointF1:
+        s.F1().x = sx;
+        s.B().y = BeforeCentre(m, squareDifference(s.A().x, s.F1().x));
+        break;
+    case PointHandle: {
+        Point& handle = s.Points[PointHandle];
+        handle.x = sx;
+        s.A().x = BeforeCentre(m, FromCentre(handle.x, m) * FromCentre(s.F1().x, m));
+        break;
+    }
+    default: break;
+    }
+}

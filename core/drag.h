@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/state.h"
+
+#include <optional>
+
+// The mouse rules of the handles. Mouse positions (x, y) are paint-box pixels of any size;
+// a handle at square (px, py) lies at paint-box pixel (px + OffsetX, py).
+
+// Number of the grab candidate O, tested before the entries of `Points`.
+inline constexpr int CentreCandidate = 0;
+
+// Both distances strictly below 5 pixels: a 9 x 9 box centred on the handle.
+bool HitsHandle(const AppletState& s, Point handle, int x, int y);
+
+// The last candidate hit by a press, in the order O (0), Points 1..PointCount, 10, 11, 12;
+// empty when none is hit.
+std::optional<int> PressedCandidate(const AppletState& s, int x, int y);
+
+// Whether the pointer lies over O or one of Points 1..PointCount (the hand cursor).
+bool HoversHandle(const AppletState& s, int x, int y);
+
+// Moves candidate k to the mouse and recomputes the point that keeps the figure a conic centred
+// on O: A or F1 put B above O with b^2 = |a^2 - e^2|; B puts F1 left of O with e^2 = |a^2 - b^2|;
+// the directrix handle puts A left of O with a^2 = |h| e. Other candidates move nothing. The
+// dragged coordinate is limited to -100000..100000 like every computed one.
+void ApplyDrag(AppletState& s, int k, int x, int y);

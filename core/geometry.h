@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/state.h"
+
+#include <optional>
+
+// The conic is centred on O = (modelMid, modelMid) in square coordinates; its vertex A and
+// focus F1 lie on the horizontal axis and its co-vertex B on the vertical axis. Lengths shown
+// to the learner are in axis units of 50 pixels.
+
+enum class ConicKind { Ellipse, Hyperbola };
+
+// Extended-precision pi and its degree factor.
+inline constexpr long double PiExtended = 3.1415926535897932385L;
+inline constexpr long double DegreeExtended = 0.017453292519943295L;
+
+// Signed offsets from O: ax = A.x - m, by = B.y - m, fx = F1.x - m.
+struct ConicOffsets {
+    int ax = 0;
+    int by = 0;
+    int fx = 0;
+};
+ConicOffsets OffsetsOf(const AppletState& s, int modelMid);
+
+// Ellipse while the linear eccentricity |fx| is below the semi-axis |ax|; equality and a = 0
+// are a hyperbola.
+ConicKind KindOf(int ax, int fx);
+
+// Reflection of F1 through O.
+Point SecondFocus(Point f1, int modelMid);
+
+// Signed horizontal offset of the directrix from O in pixels, -ax^2 / fx unrounded: on the side
+// of O away from F1. No directrix when F1 lies on O.
+std::optional<double> DirectrixOffset(int ax, int fx);
+
+// Grab point of the directrix: on the directrix, 20 pixels below the top edge.
+Point DirectrixHandle(double d, int modelMid);
+
+// Sine and cosine of x degrees with the extended-precision pi.
+double SinDeg(double x);
+double CosDeg(double x);
+
+// Unrounded point of the conic at the anomaly `degrees` (0..360), square coordinates; P turns
+// counter-clockwise on screen and always lies on the branch right of O for a hyperbola.
+struct RealPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+RealPoint AnomalyPoint(ConicKind kind, int a, int b, int degrees, int modelMid);
+
+// Nearest integer, halves to even, for drawing positions; saturates at +-1e9 pixels (far
+// outside any canvas, yet safe to offset) and reads NaN as 0.
+int RoundHalfEven(long double v);
+Point Rounded(RealPoint p);
+
+// Every quantity the read-outs show, in axis units; undefined quotients are empty.
+struct ConicQuantities {
+    double semiAxisA = 0.0;                      // |OA| / 50
+    double semiAxisB = 0.0;                      // |OB| / 50
+    double eccentricity = 0.0;                   // |OF1| / 50
+    std::optional<double> numericalEccentricity; // |fx / ax|, empty when ax = 0
+    std::optional<double> halfParameter;         // b^2 / (2a), empty when |OA| = 0
+    double pf1 = 0.0;
+    double pf2 = 0.0;
+    double po = 0.0;
+};
+ConicQuantities QuantitiesOf(const AppletState& s, int modelMid, RealPoint p);

@@ -1,0 +1,475 @@
+#include "core/drag.h"
+#include "core/sim.h"
+#include "app/finter.h"
+#include "core/numbers.h"
+#include "tests/support/figures.h"
+#include "tests/support/window_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+void PrintTo(const Point& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+
+namespace {
+
+// ---- Pure rules ----
+
+TEST(DragRule, MovesOneHandleAndKeepsTheConic) {
+    struct Case {
+        const char* name;
+        int k;
+        int x, y; // paint-box pixels
+        Point a, b, f1;
+    };
+    const Case cases[] = {
+        {"A to canvas x 137", 1, 137, 331, {87, 331}, {331, 116}, {215, 331}},
+        {"A until a = e puts B on the axis", 1, 497, 0, {447, 331}, {331, 331}, {215, 331}},
+        {"B to canvas y 200", 2, 381, 200, {107, 331}, {331, 200}, {149, 331}},
+        {"B at the height of O puts F1 at distance a",
+         2,
+         900,
+         331,
+         {107, 331},
+         {331, 331},
+         {107, 331}},
+        {"B with b = a puts F1 on O", 2, 381, 107, {107, 331}, {331, 107}, {331, 331}},
+        {"F1 onto O", 3, 381, 5, {107, 331}, {331, 107}, {331, 331}},
+        {"F1 beyond A: hyperbola", 3, 81, 331, {107, 331}, {331, 131}, {31, 331}},
+        {"O moves nothing", 0, 500, 500, {107, 331}, {331, 132}, {215, 331}},
+        {"entry 12 moves nothing", 12, 500, 500, {107, 331}, {331, 132}, {215, 331}},
+        {"far left", 1, INT_MIN, 0, {-100000, 331}, {331, -99669}, {215, 331}},
+        {"far down", 2, INT_MAX, INT_MAX, {107, 331}, {331, 100000}, {-99338, 331}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DesignFigure();
+        ApplyDrag(s, c.k, c.x, c.y);
+        EXPECT_EQ(s.A(), c.a);
+        EXPECT_EQ(s.B(), c.b);
+        EXPECT_EQ(s.F1(), c.f1);
+    }
+}
+
+TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {
+    struct Case {
+        int x;
+        Point handle;
+        int ax;
+    };
+    const Case cases[] = {
+        {700, {650, 20}, 139},          // sqrt(319 * 116) = 192.36...
+        {381, {331, 20}, 331},          // on O: a = 0
+        {INT_MAX, {100000, 20}, -3069}, // sqrt(99669 * 116) = 3400.23...
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        AppletState s = DesignFigure();
+        s.Points[PointHandle] = {764, 20};
+        s.PointCount = 4;
+        ApplyDrag(s, PointHandle, c.x, 999);
+        EXPECT_EQ(s.Points[PointHandle], c.handle);
+        EXPECT_EQ(s.A(), (Point{c.ax, 331}));
+        EXPECT_EQ(s.B(), (Point{331, 132}));
+        EXPECT_EQ(s.F1(), (Point{215, 331}));
+    }
+}
+
+TEST(HitTest, NineByNineBoxLastCandidateWins) {
+    struct Case {
+        const char* name;
+        int x, y;
+        bool f1OnA;
+        int pointCount;
+        std::optional<int> pressed;
+        bool hover;
+    };
+    const Case cases[] = {
+        {"A", 157, 331, false, 3, 1, true},
+        {"A 4 off both ways", 161, 335, false, 3, 1, true},
+        {"A -4 off both ways", 153, 327, false, 3, 1, true},
+        {"A 5 right", 162, 331, false, 3, {}, false},
+        {"A 5 left", 152, 331, false, 3, {}, false},
+        {"A 5 down", 157, 336, false, 3, {}, false},
+        {"O", 381, 331, false, 3, 0, true},
+        {"B", 381, 132, false, 3, 2, true},
+        {"F1 lying on A", 157, 331, true, 3, 3, true},
+        {"handle without directrix", 814, 20, false, 3, {}, false},
+        {"handle with directrix", 814, 20, false, 4, 4, true},
+        {"entries 10 to 12 at the square's corner", 52, 3, false, 3, 12, false},
+        {"empty space", 600, 500, false, 3, {}, false},
+        {"far away", INT_MIN, INT_MAX, false, 3, {}, false},
+        {"far away the other way", INT_MAX, INT_MIN, false, 3, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DesignFigure();
+        s.Points[PointHandle] = {764, 20};
+        s.PointCount = c.pointCount;
+        if (c.f1OnA) s.F1() = s.A();
+        EXPECT_EQ(PressedCandidate(s, c.x, c.y), c.pressed);
+        EXPECT_EQ(HoversHandle(s, c.x, c.y), c.hover);
+    }
+}
+
+TEST(PointModeStep, StepsTurnsAtTheEdgesAndRecomputesB) {
+    struct Case {
+        const char* name;
+        int ax;
+        bool forward;
+        int step;
+        int expectedAx;
+        bool expectedForward;
+    };
+    const Case cases[] = {
+        {"worked tick", 107, true, 4, 111, true},
+        {"landing on the right edge keeps going", 772, true, 4, 776, true},
+        {"past the right edge turns", 774, true, 4, 778, false},
+        {"past the left edge turns", -49, false, 4, -53, true},
+        {"landing on the left edge keeps going", -46, false, 4, -50, false},
+        {"step 0", 107, true, 0, 107, true},
+        {"back from beyond the right edge", 778, false, 4, 774, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DesignFigure();
+        s.A().x = c.ax;
+        s.SimForward = c.forward;
+        s.SimStep = c.step;
+        PointModeStep(s, 826);
+        EXPECT_EQ(s.A(), (Point{c.expectedAx, 331}));
+        EXPECT_EQ(s.SimForward, c.expectedForward);
+        EXPECT_EQ(s.F1(), (Point{215, 331}));
+        EXPECT_EQ(s.B().x, 331);
+        EXPECT_LE(s.B().y, 331);
+    }
+}
+
+TEST(PointModeStep, MeasuresAFromTheUnroundedCentre) {
+    AppletState s = DesignFigure();
+    s.SimStep = 4;
+    PointModeStep(s, 826);
+    EXPECT_EQ(s.B().y, 145); // 331 - R(sqrt(219.5^2 - 116^2)); the drag rule would give 144
+
+    AppletState still = DesignFigure();
+    PointModeStep(still, 826); // step 0 still derives B: 331 - R(sqrt(223.5^2 - 116^2))
+    EXPECT_EQ(still.B().y, 140);
+}
+
+// ---- The window ----
+
+class Window : public ShownWindow {
+protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        ASSERT_EQ(w->PaintBox1->size(), QSize(826, 661));
+        ASSERT_EQ(w->State.OffsetX, 50);
+    }
+
+    // Canvas pixel of a handle held in square coordinates.
+    QPoint at(Point p) const { return {p.x + w->State.OffsetX, p.y}; }
+    void press(Qt::MouseButton button, QPoint p) { QTest::mousePress(w->PaintBox1, button, {}, p); }
+    void move(QPoint p) { QTest::mouseMove(w->PaintBox1, p); }
+    void release(Qt::MouseButton button, QPoint p) {
+        QTest::mouseRelease(w->PaintBox1, button, {}, p);
+    }
+    // A move with no button held, as the platform reports it to a tracking widget.
+    void hover(QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->PaintBox1->mapToGlobal(p)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->PaintBox1, &e);
+    }
+    // The set-up figure again, with CB1 as given.
+    void resetFigure(bool directrix) {
+        setCheck(w->CB1, directrix);
+        w->Neuwert();
+    }
+    void pressSpin(bool up) {
+        const QPoint p(w->s13->width() / 2, up ? w->s13->height() / 4 : w->s13->height() * 3 / 4);
+        QTest::mousePress(w->s13, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->s13, Qt::LeftButton, {}, p);
+    }
+};
+
+TEST_F(Window, WorkedDrags) {
+    struct Case {
+        const char* name;
+        bool directrix;
+        QPoint grab, to;
+        int k;
+        Point a, b, f1;
+    };
+    const Case cases[] = {
+        {"A", false, {157, 331}, {137, 331}, 1, {87, 331}, {331, 116}, {215, 331}},
+        {"B", false, {381, 132}, {381, 200}, 2, {107, 331}, {331, 200}, {149, 331}},
+        {"directrix handle", true, {814, 20}, {700, 20}, 4, {139, 331}, {331, 132}, {215, 331}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetFigure(c.directrix);
+        const int before = w->renderCount();
+        press(Qt::LeftButton, c.grab);
+        EXPECT_TRUE(w->State.Dragging);
+        EXPECT_EQ(w->State.CursorIndex, c.k);
+        EXPECT_EQ(w->renderCount(), before);
+        move(c.to);
+        EXPECT_EQ(w->renderCount(), before + 1);
+        EXPECT_EQ(w->State.A(), c.a);
+        EXPECT_EQ(w->State.B(), c.b);
+        EXPECT_EQ(w->State.F1(), c.f1);
+        release(Qt::LeftButton, c.to);
+        EXPECT_FALSE(w->State.Dragging);
+        EXPECT_EQ(w->renderCount(), before + 1);
+    }
+}
+
+TEST_F(Window, LeftPressHitsOnlyInsideTheBox) {
+    struct Case {
+        int dx, dy;
+        bool hit;
+    };
+    const Case cases[] = {{5, 0, false}, {-5, 0, false}, {0, 5, false}, {0, -5, false},
+                          {4, 4, true},  {-4, -4, true}, {4, -4, true}};
+    const QPoint a(157, 331);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        w->State.CursorIndex = -1;
+        const int before = w->renderCount();
+        press(Qt::LeftButton, a + QPoint(c.dx, c.dy));
+        EXPECT_EQ(w->State.Dragging, c.hit);
+        EXPECT_EQ(w->State.CursorIndex, c.hit ? 1 : -1);
+        EXPECT_EQ(w->renderCount(), before + (c.hit ? 0 : 1)); // empty space redraws once
+        release(Qt::LeftButton, a + QPoint(c.dx, c.dy));
+        EXPECT_FALSE(w->State.Dragging);
+    }
+}
+
+TEST_F(Window, F1LyingOnAIsGrabbedAsF1) {
+    w->State.F1() = w->State.A();
+    w->Darstellung();
+    press(Qt::LeftButton, {157, 331});
+    EXPECT_EQ(w->State.CursorIndex, 3);
+    move({81, 331});
+    release(Qt::LeftButton, {81, 331});
+    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+    EXPECT_EQ(w->State.F1(), (Point{31, 331}));
+    EXPECT_EQ(w->State.B(), (Point{331, 131}));
+}
+
+TEST_F(Window, RightPressStartsNoDragAndDoesNotRedraw) {
+    w->State.CursorIndex = 0;
+    const int before = w->renderCount();
+    press(Qt::RightButton, {157, 331});
+    EXPECT_EQ(w->State.CursorIndex, 1);
+    EXPECT_FALSE(w->State.Dragging);
+    move({137, 331});
+    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+    release(Qt::RightButton, {137, 331});
+    press(Qt::RightButton, {600, 500}); // empty space
+    release(Qt::RightButton, {600, 500});
+    EXPECT_EQ(w->State.CursorIndex, 1);
+    EXPECT_EQ(w->renderCount(), before);
+}
+
+TEST_F(Window, ReleaseOutsideThePaintBoxEndsTheDrag) {
+    press(Qt::LeftButton, {157, 331});
+    move({-300, 900});
+    EXPECT_EQ(w->State.A(), (Point{-350, 331}));
+    release(Qt::LeftButton, {-300, 900});
+    EXPECT_FALSE(w->State.Dragging);
+    hover({157, 331});
+    EXPECT_EQ(w->State.A(), (Point{-350, 331}));
+}
+
+TEST_F(Window, HandCursorOnlyOverOAndTheHandles) {
+    struct Case {
+        const char* name;
+        bool directrix;
+        QPoint p;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {"O", false, {381, 331}, Qt::PointingHandCursor},
+        {"empty", false, {600, 500}, Qt::ArrowCursor},
+        {"A", false, {157, 331}, Qt::PointingHandCursor},
+        {"P", false, {539, 190}, Qt::ArrowCursor},
+        {"B", false, {381, 132}, Qt::PointingHandCursor},
+        {"F1", false, {265, 331}, Qt::PointingHandCursor},
+        {"handle's spot without directrix", false, {814, 20}, Qt::ArrowCursor},
+        {"handle", true, {814, 20}, Qt::PointingHandCursor},
+        {"entries 10 to 12", true, {50, 0}, Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetFigure(c.directrix);
+        hover(c.p);
+        EXPECT_EQ(w->PaintBox1->cursor().shape(), c.shape);
+    }
+}
+
+TEST_F(Window, SpinButtonStepsTheAnomalyWithinItsRange) {
+    pressSpin(true);
+    EXPECT_EQ(w->State.Tb1Value, 46);
+    EXPECT_EQ(w->L7->text(), QStringLiteral("46°"));
+    pressSpin(false);
+    EXPECT_EQ(w->State.Tb1Value, 45);
+
+    struct Case {
+        int value;
+        bool up;
+        const char* label;
+    };
+    const Case ends[] = {{0, false, "0°"}, {360, true, "360°"}};
+    for (const auto& c : ends) {
+        SCOPED_TRACE(c.label);
+        w->TB1->setValue(c.value);
+        EXPECT_EQ(w->L7->text(), QString::fromUtf8(c.label));
+        const int before = w->renderCount();
+        pressSpin(c.up);
+        EXPECT_EQ(w->TB1->value(), c.value);
+        EXPECT_EQ(w->State.Tb1Value, c.value);
+        EXPECT_EQ(w->renderCount(), before);
+    }
+}
+
+TEST_F(Window, TrackbarIgnoresSetUpAndRepeatedPositions) {
+    const int before = w->renderCount();
+    w->TB1C(); // position already held
+    EXPECT_EQ(w->renderCount(), before);
+    w->State.Configuring = true;
+    w->TB1->setValue(90);
+    w->State.Configuring = false;
+    EXPECT_EQ(w->State.Tb1Value, 45);
+    EXPECT_EQ(w->L7->text(), QStringLiteral("45°"));
+    EXPECT_EQ(w->renderCount(), before);
+}
+
+TEST_F(Window, AxesButtonTwiceRestoresThePicture) {
+    const QImage before = w->Offscreen.copy();
+    w->S14->click();
+    EXPECT_TRUE(w->State.ShowAxes);
+    EXPECT_NE(w->Offscreen, before);
+    w->S14->click();
+    EXPECT_FALSE(w->State.ShowAxes);
+    EXPECT_EQ(w->Offscreen, before);
+}
+
+TEST_F(Window, HiddenGridSwitchesExcludeEachOther) {
+    struct Step {
+        void (TFInter::*handler)();
+        bool grid, fine;
+    };
+    const Step steps[] = {{&TFInter::S4C, true, false}, {&TFInter::miC, false, true},
+                          {&TFInter::S4C, true, false}, {&TFInter::S4C, false, false},
+                          {&TFInter::miC, false, true}, {&TFInter::miC, false, false}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        const int before = w->renderCount();
+        (w.get()->*steps[i].handler)();
+        EXPECT_EQ(w->State.ShowGrid, steps[i].grid);
+        EXPECT_EQ(w->State.ShowFineGrid, steps[i].fine);
+        EXPECT_EQ(w->renderCount(), before + 1);
+    }
+}
+
+TEST_F(Window, AnomalyTicksWrapToZero) {
+    setCheck(w->CB2, true);
+    w->rx2->setValue(7);
+    EXPECT_EQ(w->State.SimStep, 7);
+    struct Case {
+        int start; // -1: go on from the last tick
+        int value;
+    };
+    const Case ticks[] = {{343, 350}, {-1, 357}, {-1, 0}, {353, 360}, {-1, 0}};
+    for (const auto& t : ticks) {
+        SCOPED_TRACE(t.value);
+        if (t.start >= 0) w->TB1->setValue(t.start);
+        const int before = w->renderCount();
+        w->Timer1Timer();
+        EXPECT_EQ(w->TB1->value(), t.value);
+        EXPECT_EQ(w->State.Tb1Value, t.value);
+        EXPECT_EQ(w->L7->text(), QString::number(t.value) + QStringLiteral("°"));
+        EXPECT_EQ(w->renderCount(), before + 2); // TB1's change, then the tick
+    }
+}
+
+TEST_F(Window, StepZeroMovesNothingButRedraws) {
+    w->rx2->setValue(0);
+    EXPECT_EQ(w->State.SimStep, 0);
+
+    setCheck(w->CB2, true);
+    int before = w->renderCount();
+    w->Timer1Timer();
+    EXPECT_EQ(w->TB1->value(), 45);
+    EXPECT_EQ(w->renderCount(), before + 1);
+
+    setCheck(w->CB2, false);
+    before = w->renderCount();
+    w->Timer1Timer();
+    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+    EXPECT_EQ(w->State.B(), (Point{331, 140}));
+    EXPECT_EQ(w->renderCount(), before + 1);
+}
+
+TEST_F(Window, PointModeWorkedTick) {
+    setCheck(w->CB2, false);
+    w->rx2->setValue(4);
+    w->Timer1Timer();
+    EXPECT_EQ(w->State.A(), (Point{111, 331}));
+    EXPECT_EQ(w->State.B(), (Point{331, 145}));
+}
+
+TEST_F(Window, SimulationRunsOnTheTimerUntilStopped) {
+    w->Rx1->setValue(7); // stopped: the timer stays off
+    EXPECT_EQ(w->Timer1->interval(), 0);
+    w->Rx1->setValue(1);
+    setCheck(w->CB2, true);
+
+    w->D2->click();
+    EXPECT_TRUE(w->State.SimRunning);
+    EXPECT_EQ(w->D2->text(), QStringLiteral("Stopp"));
+    EXPECT_EQ(w->Timer1->interval(), 1);
+    w->Rx1->setValue(2);
+    EXPECT_EQ(w->Timer1->interval(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->State.Tb1Value >= 50; }, 5000));
+
+    w->D2->click();
+    EXPECT_FALSE(w->State.SimRunning);
+    EXPECT_EQ(w->D2->text(), QStringLiteral("Simulation"));
+    EXPECT_EQ(w->Timer1->interval(), 0);
+    const int stopped = w->State.Tb1Value;
+    QTest::qWait(30);
+    EXPECT_EQ(w->State.Tb1Value, stopped);
+}
+
+TEST_F(Window, ResizeStopsTheSimulationAndResetsTheFigure) {
+    setCheck(w->CB2, false);
+    w->D2->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->State.A().x != 107; }, 5000));
+
+    const QSize box = w->PaintBox1->size();
+    w->showMaximized(); // the window's size changes only by maximising or restoring
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PaintBox1->size() != box; }, 5000));
+
+    EXPECT_FALSE(w->State.SimRunning);
+    EXPECT_EQ(w->Timer1->interval(), 0);
+    EXPECT_EQ(w->D2->text(), QStringLiteral("Simulation"));
+    const double scale = w->State.ViewScale;
+    const int m = ToPixels(200, scale);
+    EXPECT_DOUBLE_EQ(scale, std::min(w->PaintBox1->width(), w->PaintBox1->height()) / 400.0);
+    EXPECT_EQ(w->State.A(), (Point{ToPixels(65, scale), m}));
+    EXPECT_EQ(w->State.B(), (Point{m, ToPixels(80, scale)}));
+    EXPECT_EQ(w->State.F1(), (Point{ToPixels(130, scale), m}));
+}
+
+} // namespace

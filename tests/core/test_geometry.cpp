@@ -1,0 +1,206 @@
+#include "core/geometry.h"
+#include "tests/support/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(ConicGeometry, DesignFigureAtFortyFiveDegrees) {
+    const AppletState s = DesignFigure();
+    const int m = 331;
+    const ConicOffsets o = OffsetsOf(s, m);
+    EXPECT_EQ(o.ax, -224);
+    EXPECT_EQ(o.by, -199);
+    EXPECT_EQ(o.fx, -116);
+    ASSERT_EQ(KindOf(o.ax, o.fx), ConicKind::Ellipse);
+
+    EXPECT_EQ(SecondFocus(s.F1(), m), (Point{447, 331}));
+
+    const auto d = DirectrixOffset(o.ax, o.fx);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_DOUBLE_EQ(*d, 50176.0 / 116.0); // 432.55...
+    EXPECT_EQ(DirectrixHandle(*d, m), (Point{764, 20}));
+
+    const RealPoint p = AnomalyPoint(ConicKind::Ellipse, 224, 199, s.Tb1Value, m);
+    EXPECT_NEAR(p.x, 331 + 224 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(p.y, 331 - 199 * std::sqrt(0.5), 1e-9);
+    EXPECT_EQ(Rounded(p), (Point{489, 190}));
+
+    const ConicQuantities q = QuantitiesOf(s, m, p);
+    EXPECT_DOUBLE_EQ(q.semiAxisA, 4.48);
+    EXPECT_DOUBLE_EQ(q.semiAxisB, 3.98);
+    EXPECT_DOUBLE_EQ(q.eccentricity, 2.32);
+    ASSERT_TRUE(q.numericalEccentricity.has_value());
+    EXPECT_DOUBLE_EQ(*q.numericalEccentricity, 116.0 / 224.0);
+    ASSERT_TRUE(q.halfParameter.has_value());
+    EXPECT_NEAR(*q.halfParameter, 3.98 * 3.98 / 4.48 / 2, 1e-12);
+    EXPECT_NEAR(q.pf1, std::hypot(p.x - 215, p.y - 331) / 50, 1e-12);
+    EXPECT_NEAR(q.pf2, std::hypot(p.x - 447, p.y - 331) / 50, 1e-12);
+    EXPECT_NEAR(q.po, std::hypot(p.x - 331, p.y - 331) / 50, 1e-12);
+    EXPECT_NEAR(q.pf1, 6.167, 5e-4);
+    EXPECT_NEAR(q.pf2, 2.939, 5e-4);
+    EXPECT_NEAR(q.po, 4.237, 5e-4);
+}
+
+TEST(ConicGeometry, KindIsEllipseOnlyWhileFocusLiesInsideTheVertex) {
+    struct Case {
+        int ax, fx;
+        ConicKind kind;
+    };
+    const Case cases[] = {
+        {-224, -116, ConicKind::Ellipse},     {224, -116, ConicKind::Ellipse},
+        {-224, 0, ConicKind::Ellipse},        {-224, 224, ConicKind::Hyperbola},
+        {224, 224, ConicKind::Hyperbola},     {-224, -225, ConicKind::Hyperbola},
+        {0, 50, ConicKind::Hyperbola},        {0, 0, ConicKind::Hyperbola},
+        {-100331, 99669, ConicKind::Ellipse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ax " << c.ax << " fx " << c.fx);
+        EXPECT_EQ(KindOf(c.ax, c.fx), c.kind);
+    }
+}
+
+TEST(ConicGeometry, DirectrixLiesAwayFromTheFocus) {
+    EXPECT_FALSE(DirectrixOffset(-224, 0).has_value());
+    EXPECT_DOUBLE_EQ(*DirectrixOffset(-224, 116), -50176.0 / 116.0);
+    EXPECT_DOUBLE_EQ(*DirectrixOffset(224, -116), 50176.0 / 116.0);
+    EXPECT_DOUBLE_EQ(*DirectrixOffset(-50, 50), -50.0); // e = a: through the vertex
+    EXPECT_DOUBLE_EQ(*DirectrixOffset(0, 70), 0.0);     // A at O: through O
+
+    // Points at the clamping limits: ax^2 is far beyond 32 bits and must stay exact.
+    EXPECT_DOUBLE_EQ(*DirectrixOffset(-200000, 1), -4e10);
+    EXPECT_DOUBLE_EQ(*DirectrixOffset(200000, -3), 4e10 / 3);
+    const Point far = DirectrixHandle(4e10, 331);
+    EXPECT_GT(far.x, 100000000);
+    EXPECT_EQ(far.y, 20);
+}
+
+TEST(ConicGeometry, AnomalyPointTurnsCounterClockwise) {
+    const int m = 331, a = 224, b = 199;
+    struct Case {
+        ConicKind kind;
+        int degrees;
+        double x, y;
+    };
+    const double ch = std::cosh(M_PI), sh = std::sinh(M_PI);
+    const double ch179 = std::cosh(179 * M_PI / 180), sh179 = std::sinh(179 * M_PI / 180);
+    const Case cases[] = {
+        {ConicKind::Ellipse, 0, m + a, m},
+        {ConicKind::Ellipse, 90, m, m - b},
+        {ConicKind::Ellipse, 180, m - a, m},
+        {ConicKind::Ellipse, 270, m, m + b},
+        {ConicKind::Ellipse, 360, m + a, m},
+        {ConicKind::Hyperbola, 0, m + a, m},
+        {ConicKind::Hyperbola, 360, m + a, m},
+        {ConicKind::Hyperbola, 180, m + a * ch, m - b * sh},       // far right, above
+        {ConicKind::Hyperbola, 181, m + a * ch179, m + b * sh179}, // far right, below
+        {ConicKind::Hyperbola, 45, m + a * std::cosh(M_PI / 4), m - b * std::sinh(M_PI / 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.kind == ConicKind::Ellipse ? "ellipse " : "hyperbola ") << c.degrees);
+        const RealPoint p = AnomalyPoint(c.kind, a, b, c.degrees, m);
+        EXPECT_NEAR(p.x, c.x, 1e-9);
+        EXPECT_NEAR(p.y, c.y, 1e-9);
+    }
+    const RealPoint p0 = AnomalyPoint(ConicKind::Ellipse, a, b, 0, m);
+    const RealPoint p360 = AnomalyPoint(ConicKind::Ellipse, a, b, 360, m);
+    EXPECT_EQ(Rounded(p0), Rounded(p360));
+
+    // A at O: P stays on the vertical line through O.
+    EXPECT_EQ(AnomalyPoint(ConicKind::Hyperbola, 0, 70, 120, m).x, m);
+}
+
+TEST(ConicGeometry, FocalRadiiSumOrDifferToTheMajorAxis) {
+    // 3-4-5 triangles scaled by 50: b^2 = |a^2 - e^2| holds exactly.
+    const int m = 331;
+    const AppletState ellipse = Figure(m, -250, -200, -150);
+    const AppletState hyperbola = Figure(m, 150, -200, 250);
+    for (int degrees : {0, 30, 45, 90, 135, 180, 181, 270, 359, 360}) {
+        SCOPED_TRACE(degrees);
+        const RealPoint pe = AnomalyPoint(ConicKind::Ellipse, 250, 200, degrees, m);
+        const ConicQuantities qe = QuantitiesOf(ellipse, m, pe);
+        EXPECT_NEAR(qe.pf1 + qe.pf2, 10.0, 1e-9);
+
+        const RealPoint ph = AnomalyPoint(ConicKind::Hyperbola, 150, 200, degrees, m);
+        const ConicQuantities qh = QuantitiesOf(hyperbola, m, ph);
+        EXPECT_NEAR(std::abs(qh.pf1 - qh.pf2), 6.0, 1e-9);
+    }
+}
+
+TEST(ConicGeometry, QuantitiesLeaveUndefinedQuotientsEmpty) {
+    const int m = 200;
+    struct Case {
+        const char* name;
+        AppletState s;
+        double a, b, e;
+        std::optional<double> eps, half;
+    };
+    const Case cases[] = {
+        // Smaller side 400 pixels: the set-up figure at scale 1.
+        {"scale 1", Figure(m, -135, -120, -70), 2.7, 2.4, 1.4, 70.0 / 135, 2.4 * 2.4 / 2.7 / 2},
+        {"A at O", Figure(m, 0, -120, -70), 0, 2.4, 1.4, std::nullopt, std::nullopt},
+        {"A and B at O", Figure(m, 0, 0, 0), 0, 0, 0, std::nullopt, std::nullopt},
+        {"F1 at O", Figure(m, -135, -135, 0), 2.7, 2.7, 0, 0.0, 1.35},
+        {"e = a", Figure(m, -135, 0, 135), 2.7, 0, 2.7, 1.0, 0.0},
+        {"B at O", Figure(m, 100, 0, 30), 2, 0, 0.6, 0.3, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConicOffsets o = OffsetsOf(c.s, m);
+        const RealPoint p = AnomalyPoint(KindOf(o.ax, o.fx), std::abs(o.ax), std::abs(o.by), 45, m);
+        const ConicQuantities q = QuantitiesOf(c.s, m, p);
+        EXPECT_DOUBLE_EQ(q.semiAxisA, c.a);
+        EXPECT_DOUBLE_EQ(q.semiAxisB, c.b);
+        EXPECT_DOUBLE_EQ(q.eccentricity, c.e);
+        ASSERT_EQ(q.numericalEccentricity.has_value(), c.eps.has_value());
+        if (c.eps) {
+            EXPECT_DOUBLE_EQ(*q.numericalEccentricity, *c.eps);
+        }
+        ASSERT_EQ(q.halfParameter.has_value(), c.half.has_value());
+        if (c.half) {
+            EXPECT_NEAR(*q.halfParameter, *c.half, 1e-12);
+        }
+        for (double v : {q.pf1, q.pf2, q.po}) EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+TEST(ConicGeometry, HugeOffsetsStayFinite) {
+    // Handles dragged to the clamping limits of the mouse handlers.
+    const int m = 331;
+    AppletState s;
+    s.A() = {-100000, m};
+    s.B() = {m, 100000};
+    s.F1() = {100000, m};
+    const ConicOffsets o = OffsetsOf(s, m);
+    const ConicKind kind = KindOf(o.ax, o.fx);
+    EXPECT_EQ(kind, ConicKind::Ellipse);
+    const auto d = DirectrixOffset(o.ax, o.fx);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_NEAR(*d, -100331.0 * 100331.0 / 99669.0, 1e-6);
+    for (int degrees : {0, 180, 181}) {
+        const RealPoint p =
+            AnomalyPoint(ConicKind::Hyperbola, std::abs(o.ax), std::abs(o.by), degrees, m);
+        const ConicQuantities q = QuantitiesOf(s, m, p);
+        EXPECT_TRUE(std::isfinite(q.pf1) && std::isfinite(q.pf2) && std::isfinite(q.po));
+        EXPECT_DOUBLE_EQ(q.semiAxisA, 100331.0 / 50);
+    }
+}
+
+TEST(ConicGeometry, RoundHalfEvenSaturates) {
+    struct Case {
+        long double v;
+        int rounded;
+    };
+    const Case cases[] = {
+        {0.5L, 0},      {1.5L, 2},     {2.5L, 2},       {-2.5L, -2},         {-0.5L, 0},
+        {489.39L, 489}, {763.5L, 764}, {2.5000001L, 3}, {1e12L, 1000000000}, {-1e12L, -1000000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.v));
+        EXPECT_EQ(RoundHalfEven(c.v), c.rounded);
+    }
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::quiet_NaN()), 0);
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::infinity()), 1000000000);
+}

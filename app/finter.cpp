@@ -1,8 +1,8 @@
 #include "app/finter.h"
 
-#include "drawing/picture.h"
-#include "app/applet29.h"
 #include "app/pictures.h"
+#include "core/applet29.h"
+#include "drawing/picture.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -172,7 +172,8 @@ void TFInter::buildWindow() {
     SpeedButton1->hide();
     ListBox1 = new QListWidget(P14);
     ListBox1->hide();
-    ListBox1->addItems(Applet29Script());
+    for (const std::string& line : Applet29Script())
+        ListBox1->addItem(QString::fromStdString(line));
 
     P11 = addPanel(P7, Align::Bottom, DesignSize.width(), 2, White);
     P17 = addPanel(P7, Align::Right, ColumnWidth, 661);

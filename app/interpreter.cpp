@@ -1,5 +1,6 @@
 #include "app/finter.h"
 #include "core/numbers.h"
+#include "core/script.h"
 
 #include <QScopeGuard>
 #include <QTableWidgetItem>
@@ -59,37 +60,21 @@ void setCellText(QTableWidget* table, int row, int column, const QString& text) 
 
 } // namespace
 
-// Reading outside the script yields the end marker "[" and leaves CursorIndex where it is, so
-// every reading loop ends at the last line.
 QString TFInter::ReadScriptLine() {
-    const int index = State.CursorIndex;
-    if (index < 0 || static_cast<std::size_t>(index) >= State.ScriptLines.size())
-        return QStringLiteral("[");
-    ++State.CursorIndex;
-    return QString::fromStdString(State.ScriptLines[static_cast<std::size_t>(index)]);
+    return QString::fromStdString(::ReadScriptLine(State));
 }
 
 int TFInter::ReadScriptNumber() {
-    currentLine_ = ReadScriptLine();
-    return TextToInt(currentLine_.toStdString());
+    std::string line;
+    const int number = ::ReadScriptNumber(State, line);
+    currentLine_ = QString::fromStdString(line);
+    return number;
 }
 
-// Titles are kept sorted without regard to case; a title equal to a listed one is dropped.
 void TFInter::listeerstellen() {
     TitleList.clear();
-    State.CursorIndex = 1;
-    for (;;) {
-        QString line = ReadScriptLine();
-        if (line.isEmpty()) line = QStringLiteral(" ");
-        if (line.startsWith(u'[')) break;
-        const auto lessIgnoringCase = [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        };
-        const auto at =
-            std::lower_bound(TitleList.begin(), TitleList.end(), line, lessIgnoringCase);
-        if (at == TitleList.end() || at->compare(line, Qt::CaseInsensitive) != 0)
-            TitleList.insert(at, line);
-    }
+    for (const std::string& title : ReadTitleList(State))
+        TitleList.append(QString::fromStdString(title));
     TitleIndex = 0;
 }
 
@@ -125,12 +110,7 @@ void TFInter::Neuwert() {
         State.PointCount = 3;
 
         const std::string appletText = std::to_string(State.AppletId);
-        const std::string head = "[" + appletText;
-        const auto& lines = State.ScriptLines;
-        const auto lineCount = static_cast<int>(std::min<std::size_t>(lines.size(), INT_MAX));
-        const auto found = std::find(lines.begin(), lines.end(), head);
-        State.CursorIndex =
-            found == lines.end() ? lineCount : static_cast<int>(found - lines.begin()) + 1;
+        State.CursorIndex = SectionStart(State.ScriptLines, State.AppletId);
         currentLine_ = ReadScriptLine();
 
         if (State.ConfiguredApplet != appletText) {
@@ -142,12 +122,8 @@ void TFInter::Neuwert() {
             while (currentLine_ != u"[");
 
             M2->clear();
-            for (;;) {
-                QString line = ReadScriptLine();
-                if (line.isEmpty()) line = QStringLiteral(" ");
-                if (line.startsWith(u'[')) break;
-                M2->appendPlainText(line);
-            }
+            for (const std::string& line : ReadScriptBlock(State))
+                M2->appendPlainText(QString::fromStdString(line));
         }
     } catch (...) {
         finish();

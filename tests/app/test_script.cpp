@@ -1,4 +1,4 @@
-#include "app/applet29.h"
+#include "core/applet29.h"
 #include "app/finter.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +40,15 @@ QString memoText(const TFInter& w) {
 } // namespace
 
 TEST(Applet29Script, IsTheWindowsScript) {
-    const QStringList script = Applet29Script();
-    ASSERT_EQ(script.size(), 32);
+    const std::vector<std::string> script = Applet29Script();
+    ASSERT_EQ(script.size(), 32u);
     EXPECT_EQ(script[2], "[29");
     EXPECT_EQ(script[31], "[#]");
 
     TFInter w;
     ASSERT_EQ(w.State.ScriptLines.size(), 32u);
-    for (int i = 0; i < script.size(); ++i)
-        EXPECT_EQ(QString::fromStdString(w.State.ScriptLines[i]), script[i]) << "line " << i;
+    for (std::size_t i = 0; i < script.size(); ++i)
+        EXPECT_EQ(w.State.ScriptLines[i], script[i]) << "line " << i;
 }
 
 TEST(ScriptSetUp, Applet29AtStart) {

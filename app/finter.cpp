@@ -2,7 +2,9 @@
 
 #include "app/pictures.h"
 #include "core/applet29.h"
+#include "core/figure.h"
 #include "drawing/picture.h"
+#include "player/canvasplayer.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -378,17 +380,17 @@ void TFInter::Darstellung() {
     ++renderCount_;
 }
 
+// The derived figure is computed once; the handlers get what they need of it before the
+// picture, which only reads the state, is recorded and played onto the canvas.
 void TFInter::Darstellungx(tk::Canvas& canvas) {
-    DrawContext dc;
-    dc.Canvas = &canvas;
-    dc.FormHeight = frameGeometry().height();
-    dc.AreaWidth = P12->width();
-    dc.AreaHeight = P12->height();
-    dc.BoxWidth = PaintBox1->width();
-    dc.BoxHeight = PaintBox1->height();
-    dc.Cb1Checked = CB1->isChecked();
-    dc.Cb3Checked = CB3->isChecked();
-    DrawPicture(dc, State);
+    const DrawArea area{P12->width(), P12->height(), PaintBox1->width(), PaintBox1->height(),
+                        frameGeometry().height()};
+    const Frame frame = MakeFrame(area, State.ViewScale);
+    const bool cb1 = CB1->isChecked();
+    const DerivedFigure figure = DeriveFigure(State, frame, cb1);
+    StoreForHandlers(State, frame, figure);
+    DrawPicture(drawList_, State, frame, figure, {cb1, CB3->isChecked()});
+    PlayOnCanvas(drawList_, canvas);
 }
 
 // Qt reports a resize also when only the position or the stacking changed; the figure is set

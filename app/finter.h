@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/drawcontext.h"
+#include "drawing/drawlist.h"
 #include "core/state.h"
 #include "player/canvas.h"
 #include "toolkit/controls.h"
@@ -200,6 +200,7 @@ private:
     void keepDesignSize();
 
     QString currentLine_; // the interpreter's current line
+    DrawList drawList_;   // the last picture; its memory is kept for the next
     QSize lastP12Size_;
     int renderCount_ = 0;
     bool shownOnce_ = false;

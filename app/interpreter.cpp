@@ -1,4 +1,5 @@
 #include "app/finter.h"
+#include "core/figure.h"
 #include "core/numbers.h"
 #include "core/script.h"
 
@@ -92,22 +93,8 @@ void TFInter::Neuwert() {
         Timer1->setInterval(0);
         D2->setText(QStringLiteral("Simulation"));
 
-        const auto byWidth =
-            static_cast<double>(static_cast<long double>(PaintBox1->width()) / 400.0L);
-        const auto byHeight =
-            static_cast<double>(static_cast<long double>(PaintBox1->height()) / 400.0L);
-        State.ViewScale = byHeight < byWidth ? byHeight : byWidth;
-        const int m = ToPixels(200, State.ViewScale);
-
+        SetUpFigure(State, PaintBox1->width(), PaintBox1->height());
         P14->setCaption(TitleList.value(TitleIndex));
-
-        State.PointCount = 0;
-        State.Points.fill({});
-        State.Centre = {m, m};
-        State.A() = {ToPixels(65, State.ViewScale), m};
-        State.B() = {m, ToPixels(80, State.ViewScale)};
-        State.F1() = {ToPixels(130, State.ViewScale), m};
-        State.PointCount = 3;
 
         const std::string appletText = std::to_string(State.AppletId);
         State.CursorIndex = SectionStart(State.ScriptLines, State.AppletId);

@@ -1,8 +1,8 @@
 #include "drawing/grids.h"
 
-#include "drawing/primitives.h"
 #include "core/numbers.h"
-#include "player/canvas.h"
+#include "drawing/drawlist.h"
+#include "drawing/primitives.h"
 
 #include <array>
 #include <cmath>
@@ -10,23 +10,23 @@
 
 namespace {
 
-constexpr QRgb PaleCyan = 0xFFC0FFFF;
-constexpr QRgb LightCyan = 0xFF80FFFF;
+constexpr Rgb PaleCyan = 0xFFC0FFFF;
+constexpr Rgb LightCyan = 0xFF80FFFF;
 
 // Vertical lines at phase + spacing * k from row 1 to the bottom of the paint box.
 void VerticalLines(const DrawContext& dc, int phase, int spacing) {
     for (int k = 1;; ++k) {
         const int x = phase + spacing * k;
-        DrawLine(dc, x, 1, x, dc.BoxHeight);
-        if (phase + spacing * (k + 1) > dc.BoxWidth) break;
+        DrawLine(dc, x, 1, x, dc.frame.BoxHeight);
+        if (phase + spacing * (k + 1) > dc.frame.BoxWidth) break;
     }
 }
 
 void HorizontalLines(const DrawContext& dc, int phase, int spacing) {
     for (int k = 1;; ++k) {
         const int y = phase + spacing * k;
-        DrawLine(dc, 1, y, dc.BoxWidth, y);
-        if (phase + spacing * (k + 1) > dc.BoxHeight) break;
+        DrawLine(dc, 1, y, dc.frame.BoxWidth, y);
+        if (phase + spacing * (k + 1) > dc.frame.BoxHeight) break;
     }
 }
 
@@ -38,19 +38,19 @@ int GridPhase(int modelMid) {
 }
 
 void DrawGrid(const DrawContext& dc) {
-    tk::Canvas& canvas = *dc.Canvas;
-    canvas.setPenColor(tk::colors::clSilver);
-    canvas.setPenStyle(tk::PenStyle::Dot);
-    const int s = GridPhase(dc.ModelMid);
+    Recorder& canvas = *dc.Canvas;
+    canvas.setPenColor(colors::clSilver);
+    canvas.setPenStyle(PenStyle::Dot);
+    const int s = GridPhase(dc.frame.ModelMid);
     VerticalLines(dc, s, 50);
     HorizontalLines(dc, s, 50);
-    canvas.setPenStyle(tk::PenStyle::Solid);
-    canvas.setPenColor(tk::colors::clBlack);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenColor(colors::clBlack);
 }
 
 void DrawFineGrid(const DrawContext& dc) {
-    tk::Canvas& canvas = *dc.Canvas;
-    const int s = GridPhase(dc.ModelMid);
+    Recorder& canvas = *dc.Canvas;
+    const int s = GridPhase(dc.frame.ModelMid);
     canvas.setPenColor(PaleCyan);
     VerticalLines(dc, s, 10);
     canvas.setPenColor(LightCyan);
@@ -59,7 +59,7 @@ void DrawFineGrid(const DrawContext& dc) {
     HorizontalLines(dc, s, 10);
     canvas.setPenColor(LightCyan);
     HorizontalLines(dc, s, 50);
-    canvas.setPenColor(tk::colors::clBlack);
+    canvas.setPenColor(colors::clBlack);
 }
 
 void DrawArrow(int x1, int y1, int x2, int y2, const DrawContext& dc) {
@@ -75,8 +75,8 @@ void DrawArrow(int x1, int y1, int x2, int y2, const DrawContext& dc) {
     else
         phi = y2 < y1 ? -std::numbers::pi / 2 : std::numbers::pi / 2;
 
-    std::array<QPoint, 3> head;
-    head[1] = QPoint(x2, y2);
+    std::array<Point, 3> head;
+    head[1] = Point{x2, y2};
     const double sides[2] = {phi - HeadAngle, phi + HeadAngle};
     for (int i = 0; i < 2; ++i) {
         int dx = RoundClamp(HeadLength * std::cos(sides[i]));
@@ -85,35 +85,35 @@ void DrawArrow(int x1, int y1, int x2, int y2, const DrawContext& dc) {
             dx = -dx;
             dy = -dy;
         }
-        head[i == 0 ? 0 : 2] = QPoint(x2 + dx, y2 - dy);
+        head[i == 0 ? 0 : 2] = Point{x2 + dx, y2 - dy};
     }
 
-    tk::Canvas& canvas = *dc.Canvas;
+    Recorder& canvas = *dc.Canvas;
     canvas.setPenWidth(1);
     canvas.setBrushColor(canvas.penColor());
     canvas.polygon(head);
-    canvas.setBrushStyle(tk::BrushStyle::Clear);
+    canvas.setBrushStyle(BrushStyle::Clear);
 }
 
 void DrawAxes(const DrawContext& dc) {
-    tk::Canvas& canvas = *dc.Canvas;
-    canvas.setPenColor(tk::colors::clBlack);
-    DrawArrow(10, dc.ModelMid, dc.BoxWidth - 20, dc.ModelMid, dc);
-    canvas.textOut(dc.BoxWidth - 30, dc.ModelMid - 25, QStringLiteral("x"));
+    Recorder& canvas = *dc.Canvas;
+    canvas.setPenColor(colors::clBlack);
+    DrawArrow(10, dc.frame.ModelMid, dc.frame.BoxWidth - 20, dc.frame.ModelMid, dc);
+    canvas.textOut(dc.frame.BoxWidth - 30, dc.frame.ModelMid - 25, u"x");
     DrawAxisTicks(dc);
-    DrawArrow(dc.OriginX, dc.BoxHeight - 20, dc.OriginX, 20, dc);
-    canvas.textOut(dc.OriginX - 15, 10, QStringLiteral("y"));
-    canvas.setPenColor(tk::colors::clBlack);
+    DrawArrow(dc.frame.OriginX, dc.frame.BoxHeight - 20, dc.frame.OriginX, 20, dc);
+    canvas.textOut(dc.frame.OriginX - 15, 10, u"y");
+    canvas.setPenColor(colors::clBlack);
 }
 
 void DrawAxisTicks(const DrawContext& dc) {
-    const int m = dc.ModelMid;
-    const int o = dc.OriginX;
+    const int m = dc.frame.ModelMid;
+    const int o = dc.frame.OriginX;
     for (int k = 1;; ++k) {
         const int x = o + 50 * k;
         DrawLine(dc, x, m - 2, x, m + 3);
         DrawNumber(dc, x, m + 2, k);
-        if (50 * (k + 1) > dc.AreaWidth - m - 70) break;
+        if (50 * (k + 1) > dc.frame.AreaWidth - m - 70) break;
     }
     for (int k = 1;; ++k) {
         const int x = o - 50 * k;
@@ -131,6 +131,6 @@ void DrawAxisTicks(const DrawContext& dc) {
         const int y = m + 50 * k;
         DrawLine(dc, o - 2, y, o + 3, y);
         DrawNumber(dc, o - 24, y, -k);
-        if (50 * (k + 1) > dc.AreaHeight - m) break;
+        if (50 * (k + 1) > dc.frame.AreaHeight - m) break;
     }
 }

@@ -1,30 +1,26 @@
 #include "drawing/picture.h"
 
-#include "drawing/scene.h"
+#include "drawing/drawcontext.h"
+#include "drawing/drawlist.h"
 #include "drawing/grids.h"
-#include "core/numbers.h"
-#include "player/canvas.h"
+#include "drawing/scene.h"
 
-int OffsetXFor(int areaWidth, int modelMid) {
-    return (areaWidth / 2 - modelMid) / 50 * 50;
-}
-
-void DrawPicture(DrawContext& dc, AppletState& s) {
-    using namespace tk::colors;
-    tk::Canvas& canvas = *dc.Canvas;
-    canvas.setBrushColor(clWhite);
-    canvas.setPenColor(clBlack);
+void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const DerivedFigure& figure,
+                 PictureSwitches switches) {
+    list.clear();
+    list.width = f.AreaWidth;
+    list.height = f.AreaHeight;
+    Recorder canvas(list);
+    canvas.setBrushColor(colors::clWhite);
+    canvas.setPenColor(colors::clBlack);
     canvas.setPenWidth(1);
-    canvas.setPenStyle(tk::PenStyle::Solid);
+    canvas.setPenStyle(PenStyle::Solid);
     // The outline of this rectangle lies entirely outside the canvas.
-    canvas.rectangle(-1, -1, dc.AreaWidth + 1, dc.AreaHeight + 1);
-    canvas.setFont(QStringLiteral("Verdana"), 10, clBlack);
+    canvas.rectangle(-1, -1, f.AreaWidth + 1, f.AreaHeight + 1);
+    canvas.setFont("Verdana", 10, colors::clBlack);
 
-    dc.ModelMid = ToPixels(200, s.ViewScale);
-    s.OffsetX = OffsetXFor(dc.AreaWidth, dc.ModelMid);
-    dc.OriginX = dc.ModelMid + s.OffsetX;
-
+    const DrawContext dc{&canvas, f, &figure, switches.Cb1Checked, switches.Cb3Checked};
     if (s.ShowGrid) DrawGrid(dc);
     if (s.ShowFineGrid) DrawFineGrid(dc);
-    DrawConicScene(dc, s);
+    DrawConicScene(dc, s.ShowAxes);
 }

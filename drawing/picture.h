@@ -1,13 +1,19 @@
 #pragma once
 
-#include "drawing/drawcontext.h"
+#include "core/figure.h"
+#include "core/frame.h"
 #include "core/state.h"
 
-// Horizontal offset of the model square: the multiple of 50 (truncated toward zero) of the
-// distance from the model centre to the middle of the drawing area.
-int OffsetXFor(int areaWidth, int modelMid);
+struct DrawList;
 
-// One whole picture on dc.Canvas from a blank start: clears to white, sets the default pen,
-// brush and font, fixes ModelMid, OriginX and s.OffsetX, draws the grid layers and the scene.
-// The caller fills Canvas, FormHeight, the four sizes and the two check-box states.
-void DrawPicture(DrawContext& dc, AppletState& s);
+// Which of the figure's optional parts are drawn besides the state's grid and axes flags.
+struct PictureSwitches {
+    bool Cb1Checked = false; // the directrix
+    bool Cb3Checked = false; // the read-outs
+};
+
+// The whole picture as a list of drawing operations for the frame's drawing area, from a blank
+// start: the area cleared to white with the default pen, brush and font, the grid layers and
+// the scene. The list is cleared first; the state is only read.
+void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const DerivedFigure& figure,
+                 PictureSwitches switches);

@@ -1,20 +1,20 @@
 #include "drawing/primitives.h"
 
-#include "player/canvas.h"
+#include "drawing/drawlist.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// DrawLabel for any text, so that a single letter needs no string of its own.
-void Label(const DrawContext& dc, const AppletState& s, int x, int y, QStringView text) {
-    dc.Canvas->textOut(x + s.OffsetX, y, text);
+Point At(const DrawContext& dc, int i) {
+    return dc.Figure->Points[static_cast<std::size_t>(i)];
 }
 
 } // namespace
 
-QChar PointLetter(int i) {
-    return QChar(i <= 26 ? 64 + i : 70 + i);
+char16_t PointLetter(int i) {
+    return static_cast<char16_t>(i <= 26 ? 64 + i : 70 + i);
 }
 
 void DrawNumber(const DrawContext& dc, int x, int y, int n) {
@@ -27,11 +27,12 @@ void DrawNumber(const DrawContext& dc, int x, int y, int n) {
         magnitude /= 10;
     } while (magnitude != 0);
     if (n < 0) *--start = u'-';
-    dc.Canvas->textOut(x, y, QStringView(start, std::end(text)));
+    dc.Canvas->textOut(
+        x, y, std::u16string_view(start, static_cast<std::size_t>(std::end(text) - start)));
 }
 
-void DrawLabel(const DrawContext& dc, const AppletState& s, int x, int y, const QString& text) {
-    Label(dc, s, x, y, text);
+void DrawLabel(const DrawContext& dc, int x, int y, std::u16string_view text) {
+    dc.Canvas->textOut(dc.frame.CanvasX(x), y, text);
 }
 
 void DrawDot(const DrawContext& dc, int x, int y) {
@@ -43,39 +44,39 @@ void DrawLine(const DrawContext& dc, int x1, int y1, int x2, int y2) {
     dc.Canvas->lineTo(x2, y2);
 }
 
-void DrawSquareLine(const DrawContext& dc, const AppletState& s, int x1, int y1, int x2, int y2) {
-    DrawLine(dc, x1 + s.OffsetX, y1, x2 + s.OffsetX, y2);
+void DrawSquareLine(const DrawContext& dc, int x1, int y1, int x2, int y2) {
+    DrawLine(dc, dc.frame.CanvasX(x1), y1, dc.frame.CanvasX(x2), y2);
 }
 
-void DrawPointLine(const DrawContext& dc, const AppletState& s, int i, int j) {
-    DrawSquareLine(dc, s, s.Points[i].x, s.Points[i].y, s.Points[j].x, s.Points[j].y);
+void DrawPointLine(const DrawContext& dc, int i, int j) {
+    const Point a = At(dc, i), b = At(dc, j);
+    DrawSquareLine(dc, a.x, a.y, b.x, b.y);
 }
 
-void DrawPointDot(const DrawContext& dc, const AppletState& s, int i) {
-    dc.Canvas->setPenColor(tk::colors::clBlack);
-    DrawDot(dc, s.Points[i].x + s.OffsetX, s.Points[i].y);
+void DrawPointDot(const DrawContext& dc, int i) {
+    dc.Canvas->setPenColor(colors::clBlack);
+    DrawDot(dc, dc.frame.CanvasX(At(dc, i).x), At(dc, i).y);
 }
 
-void DrawYellowPoint(const DrawContext& dc, const AppletState& s, int i) {
-    dc.Canvas->setBrushColor(tk::colors::clYellow);
-    DrawDot(dc, s.Points[i].x + s.OffsetX, s.Points[i].y);
+void DrawYellowPoint(const DrawContext& dc, int i) {
+    dc.Canvas->setBrushColor(colors::clYellow);
+    DrawDot(dc, dc.frame.CanvasX(At(dc, i).x), At(dc, i).y);
 }
 
-void DrawLetteredPoint(const DrawContext& dc, const AppletState& s, int i, QChar letter) {
-    dc.Canvas->setBrushColor(tk::colors::clYellow);
-    DrawDot(dc, s.Points[i].x + s.OffsetX, s.Points[i].y);
-    dc.Canvas->setBrushStyle(tk::BrushStyle::Clear);
-    Label(dc, s, s.Points[i].x + 4, s.Points[i].y + 4, QStringView(&letter, 1));
+void DrawLetteredPoint(const DrawContext& dc, int i, char16_t letter) {
+    DrawYellowPoint(dc, i);
+    dc.Canvas->setBrushStyle(BrushStyle::Clear);
+    DrawLabel(dc, At(dc, i).x + 4, At(dc, i).y + 4, std::u16string_view(&letter, 1));
 }
 
-void DrawMovablePoints(const DrawContext& dc, const AppletState& s) {
+void DrawMovablePoints(const DrawContext& dc, int count) {
     // Only the table's entries can be drawn, whatever the count says.
-    const int count = std::min(s.PointCount, PointTableSize);
+    count = std::min(count, PointTableSize);
     for (int i = 1; i <= count; ++i) {
-        dc.Canvas->setBrushColor(tk::colors::clRed);
-        DrawPointDot(dc, s, i);
-        dc.Canvas->setBrushColor(tk::colors::clWhite);
-        const QChar letter = PointLetter(i);
-        Label(dc, s, s.Points[i].x + 4, s.Points[i].y + 4, QStringView(&letter, 1));
+        dc.Canvas->setBrushColor(colors::clRed);
+        DrawPointDot(dc, i);
+        dc.Canvas->setBrushColor(colors::clWhite);
+        const char16_t letter = PointLetter(i);
+        DrawLabel(dc, At(dc, i).x + 4, At(dc, i).y + 4, std::u16string_view(&letter, 1));
     }
 }

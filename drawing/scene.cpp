@@ -1,74 +1,61 @@
 #include "drawing/scene.h"
 
-#include "core/geometry.h"
-#include "drawing/readouts.h"
-#include "drawing/trace.h"
+#include "core/numbers.h"
+#include "drawing/drawlist.h"
 #include "drawing/grids.h"
 #include "drawing/primitives.h"
-#include "core/numbers.h"
-#include "player/canvas.h"
+#include "drawing/readouts.h"
+#include "drawing/trace.h"
 
-#include <cstdlib>
-
-void DrawConicScene(const DrawContext& dc, AppletState& s) {
-    tk::Canvas& canvas = *dc.Canvas;
-    const int m = dc.ModelMid;
-    s.PointCount = 3;
+void DrawConicScene(const DrawContext& dc, bool showAxes) {
+    Recorder& canvas = *dc.Canvas;
+    const DerivedFigure& fig = *dc.Figure;
+    const int m = dc.frame.ModelMid;
+    const int five = ToPixels(5, dc.frame.ViewScale);
 
     // Dotted lines of symmetry through O, the axes over them.
-    canvas.setPenStyle(tk::PenStyle::Dot);
-    DrawLine(dc, ToPixels(5, s.ViewScale), m, dc.AreaWidth, m);
-    DrawSquareLine(dc, s, m, ToPixels(5, s.ViewScale), m, dc.AreaHeight - 5);
-    canvas.setPenStyle(tk::PenStyle::Solid);
-    if (s.ShowAxes) DrawAxes(dc);
+    canvas.setPenStyle(PenStyle::Dot);
+    DrawLine(dc, five, m, dc.frame.AreaWidth, m);
+    DrawSquareLine(dc, m, five, m, dc.frame.AreaHeight - 5);
+    canvas.setPenStyle(PenStyle::Solid);
+    if (showAxes) DrawAxes(dc);
 
-    DrawMovablePoints(dc, s);
-    TraceConic(dc, s);
+    DrawMovablePoints(dc, PointF1);
+    TraceConic(dc);
 
     // "F" with subscript "1" over the letter "C" of the movable point, on white boxes.
-    const Point f1 = s.F1();
-    DrawLabel(dc, s, f1.x + 4, f1.y + 4, QStringLiteral("F"));
-    DrawLabel(dc, s, f1.x + 12, f1.y + 8, QStringLiteral("1"));
+    const Point f1 = fig.Points[PointF1];
+    DrawLabel(dc, f1.x + 4, f1.y + 4, u"F");
+    DrawLabel(dc, f1.x + 12, f1.y + 8, u"1");
 
-    s.Points[PointF2] = SecondFocus(f1, m);
-    DrawYellowPoint(dc, s, PointF2);
-    canvas.setBrushStyle(tk::BrushStyle::Clear);
-    const Point f2 = s.Points[PointF2];
-    DrawLabel(dc, s, f2.x + 4, f2.y + 4, QStringLiteral("F"));
-    DrawLabel(dc, s, f2.x + 12, f2.y + 8, QStringLiteral("2"));
+    DrawYellowPoint(dc, PointF2);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    const Point f2 = fig.Points[PointF2];
+    DrawLabel(dc, f2.x + 4, f2.y + 4, u"F");
+    DrawLabel(dc, f2.x + 12, f2.y + 8, u"2");
 
-    if (dc.Cb3Checked) DrawConicReadouts(dc, s);
+    if (dc.Cb3Checked) DrawConicReadouts(dc);
 
-    const ConicOffsets o = OffsetsOf(s, m);
-    if (dc.Cb1Checked) {
-        if (const auto d = DirectrixOffset(o.ax, o.fx)) {
-            canvas.setPenColor(tk::colors::clRed);
-            const int xd = RoundHalfEven(static_cast<long double>(dc.OriginX) + *d);
-            canvas.moveTo(xd, 0);
-            canvas.lineTo(xd, dc.AreaHeight + 1);
-            canvas.setFontSize(8);
-            canvas.textOut(xd + 6, 4, QStringLiteral("Leitlinie"));
-            s.Points[PointHandle] = DirectrixHandle(*d, m);
-            s.PointCount = 4;
-            DrawYellowPoint(dc, s, PointHandle);
-        }
+    if (fig.directrix) {
+        canvas.setPenColor(colors::clRed);
+        canvas.moveTo(fig.directrixX, 0);
+        canvas.lineTo(fig.directrixX, dc.frame.AreaHeight + 1);
+        canvas.setFontSize(8);
+        canvas.textOut(fig.directrixX + 6, 4, u"Leitlinie");
+        DrawYellowPoint(dc, PointHandle);
     }
     canvas.setFontSize(9);
 
-    // P at the anomaly; the focal distances use it unrounded.
-    const RealPoint p =
-        AnomalyPoint(KindOf(o.ax, o.fx), std::abs(o.ax), std::abs(o.by), s.Tb1Value, m);
-    s.Points[PointP] = Rounded(p);
-    canvas.setPenColor(tk::colors::clLime);
-    DrawPointLine(dc, s, PointF2, PointP);
-    DrawPointLine(dc, s, PointF1, PointP);
-    canvas.setPenColor(tk::colors::clBlack);
-    DrawYellowPoint(dc, s, PointP);
+    canvas.setPenColor(colors::clLime);
+    DrawPointLine(dc, PointF2, PointP);
+    DrawPointLine(dc, PointF1, PointP);
+    canvas.setPenColor(colors::clBlack);
+    DrawYellowPoint(dc, PointP);
 
-    s.Points[PointO] = {m, m};
-    DrawLetteredPoint(dc, s, PointO, QLatin1Char('O'));
-    canvas.setBrushStyle(tk::BrushStyle::Clear);
-    DrawLabel(dc, s, s.Points[PointP].x + 4, s.Points[PointP].y + 4, QStringLiteral("P"));
+    DrawLetteredPoint(dc, PointO, u'O');
+    canvas.setBrushStyle(BrushStyle::Clear);
+    const Point p = fig.Points[PointP];
+    DrawLabel(dc, p.x + 4, p.y + 4, u"P");
 
-    if (dc.Cb3Checked) DrawFocalDistances(dc, s, p.x, p.y);
+    if (dc.Cb3Checked) DrawFocalDistances(dc);
 }

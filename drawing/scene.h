@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/drawcontext.h"
-#include "core/state.h"
 
-// The whole conic figure over the background; writes Points[4..7] and PointCount.
-void DrawConicScene(const DrawContext& dc, AppletState& s);
+// The whole conic figure over the background, from the derived figure; axes while ShowAxes is
+// set.
+void DrawConicScene(const DrawContext& dc, bool showAxes);

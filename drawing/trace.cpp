@@ -1,8 +1,7 @@
 #include "drawing/trace.h"
 
-#include "core/geometry.h"
+#include "drawing/drawlist.h"
 #include "drawing/primitives.h"
-#include "player/canvas.h"
 
 #include <cmath>
 #include <cstdint>
@@ -43,35 +42,34 @@ HyperbolaXY OffsetFrom(long double cosh, long double sinh, int ax, int by) {
 }
 
 // The ellipse from the co-vertex B (t = 0) through A (t = pi/2), 251 segments, not closed.
-void TraceEllipse(tk::Canvas& canvas, const DrawContext& dc, const AppletState& s, int ax, int by) {
+void TraceEllipse(Recorder& canvas, const DrawContext& dc, int ax, int by) {
     const ParameterTable& p = Parameters();
-    canvas.moveTo(dc.OriginX, s.B().y);
+    canvas.moveTo(dc.frame.OriginX, dc.Figure->Points[PointB].y);
     for (std::size_t k = 1; k < p.sin.size(); ++k)
-        canvas.lineTo(RoundHalfEven(dc.OriginX + ax * p.sin[k]),
-                      RoundHalfEven(dc.ModelMid + by * p.cos[k]));
+        canvas.lineTo(RoundHalfEven(dc.frame.OriginX + ax * p.sin[k]),
+                      RoundHalfEven(dc.frame.ModelMid + by * p.cos[k]));
 }
 
 // One quarter branch from its vertex outward; the first point beyond the right, top or bottom
 // bound ends it without a segment towards it.
-void TraceHyperbolaBranch(tk::Canvas& canvas, const DrawContext& dc, const AppletState& s, int ax,
-                          int by, int sx, int sy) {
+void TraceHyperbolaBranch(Recorder& canvas, const DrawContext& dc, int ax, int by, int sx, int sy) {
     const ParameterTable& p = Parameters();
     const auto squareX = [&](const HyperbolaXY& h) {
-        return RoundHalfEven(dc.ModelMid + sx * 40 * static_cast<long double>(h.X));
+        return RoundHalfEven(dc.frame.ModelMid + sx * 40 * static_cast<long double>(h.X));
     };
     const auto squareY = [&](const HyperbolaXY& h) {
-        return RoundHalfEven(dc.ModelMid + sy * 40 * static_cast<long double>(h.Y));
+        return RoundHalfEven(dc.frame.ModelMid + sy * 40 * static_cast<long double>(h.Y));
     };
     const HyperbolaXY vertex = OffsetFrom(p.cosh[0], p.sinh[0], ax, by);
-    canvas.moveTo(squareX(vertex) + s.OffsetX, squareY(vertex));
+    canvas.moveTo(dc.frame.CanvasX(squareX(vertex)), squareY(vertex));
 
-    const std::int64_t rightBound = static_cast<std::int64_t>(dc.AreaWidth) + 50;
-    const std::int64_t bottomBound = static_cast<std::int64_t>(dc.FormHeight) + 50;
+    const std::int64_t rightBound = static_cast<std::int64_t>(dc.frame.AreaWidth) + 50;
+    const std::int64_t bottomBound = static_cast<std::int64_t>(dc.frame.FormHeight) + 50;
     for (std::size_t k = 1; k < p.cosh.size(); ++k) {
         const HyperbolaXY h = OffsetFrom(p.cosh[k], p.sinh[k], ax, by);
         const int xr = squareX(h);
         const int yr = squareY(h);
-        const std::int64_t canvasX = static_cast<std::int64_t>(xr) + s.OffsetX;
+        const std::int64_t canvasX = dc.frame.CanvasX(xr);
         if (canvasX > rightBound || yr < -50 || yr > bottomBound) break;
         canvas.lineTo(static_cast<int>(canvasX), yr);
     }
@@ -84,21 +82,22 @@ HyperbolaXY HyperbolaOffset(double t, int ax, int by) {
     return OffsetFrom(coshl(lt), sinhl(lt), ax, by);
 }
 
-void TraceConic(const DrawContext& dc, const AppletState& s) {
-    tk::Canvas& canvas = *dc.Canvas;
-    canvas.setPenStyle(tk::PenStyle::Solid);
-    canvas.setPenColor(tk::colors::clBlue);
+void TraceConic(const DrawContext& dc) {
+    Recorder& canvas = *dc.Canvas;
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenColor(colors::clBlue);
 
-    const ConicOffsets o = OffsetsOf(s, dc.ModelMid);
-    if (KindOf(o.ax, o.fx) == ConicKind::Ellipse) {
-        TraceEllipse(canvas, dc, s, o.ax, o.by);
+    const ConicOffsets& o = dc.Figure->offsets;
+    if (dc.Figure->kind == ConicKind::Ellipse) {
+        TraceEllipse(canvas, dc, o.ax, o.by);
     } else {
         static constexpr int Quarters[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-        for (const auto& q : Quarters) TraceHyperbolaBranch(canvas, dc, s, o.ax, o.by, q[0], q[1]);
+        for (const auto& q : Quarters) TraceHyperbolaBranch(canvas, dc, o.ax, o.by, q[0], q[1]);
     }
 
     // The triangle A-B-F1, ending at A.
-    DrawPointLine(dc, s, PointA, PointB);
-    canvas.lineTo(s.F1().x + s.OffsetX, s.F1().y);
-    canvas.lineTo(s.A().x + s.OffsetX, s.A().y);
+    const auto& points = dc.Figure->Points;
+    DrawPointLine(dc, PointA, PointB);
+    canvas.lineTo(dc.frame.CanvasX(points[PointF1].x), points[PointF1].y);
+    canvas.lineTo(dc.frame.CanvasX(points[PointA].x), points[PointA].y);
 }

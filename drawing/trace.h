@@ -1,10 +1,9 @@
 #pragma once
 
 #include "drawing/drawcontext.h"
-#include "core/state.h"
 
 // The blue conic and the triangle A-B-F1; leaves the pen solid blue, width 1, at A.
-void TraceConic(const DrawContext& dc, const AppletState& s);
+void TraceConic(const DrawContext& dc);
 
 // Offsets of the hyperbola point at parameter t from O, in units of 40 pixels.
 struct HyperbolaXY {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/drawlist.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -17,20 +19,10 @@
 
 namespace tk {
 
-enum class PenStyle { Solid, Dot };
-enum class BrushStyle { Solid, Clear };
-
-// Colours of the drawing, by the names the applet uses.
-namespace colors {
-inline constexpr QRgb clBlack = 0xFF000000;
-inline constexpr QRgb clWhite = 0xFFFFFFFF;
-inline constexpr QRgb clRed = 0xFFFF0000;
-inline constexpr QRgb clBlue = 0xFF0000FF;
-inline constexpr QRgb clYellow = 0xFFFFFF00;
-inline constexpr QRgb clLime = 0xFF00FF00;
-inline constexpr QRgb clSilver = 0xFFC0C0C0;
-inline constexpr QRgb clNavy = 0xFF000080;
-} // namespace colors
+// The drawing's pen and brush styles and colours, under the names the canvas has always used.
+using ::BrushStyle;
+using ::PenStyle;
+namespace colors = ::colors;
 
 struct FontEntry;
 

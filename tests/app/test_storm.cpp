@@ -3,7 +3,7 @@
 // variables QUIRINEL_STORM_SEED and QUIRINEL_STORM_EVENTS replace the seed and the number of
 // events (100,000).
 #include "core/geometry.h"
-#include "drawing/readouts.h"
+#include "core/figure.h"
 #include "core/sim.h"
 #include "app/finter.h"
 #include "core/numbers.h"
@@ -130,9 +130,8 @@ std::string FigureFault(TFInter& w) {
     const ConicOffsets o = OffsetsOf(s, m);
     const RealPoint p =
         AnomalyPoint(KindOf(o.ax, o.fx), std::abs(o.ax), std::abs(o.by), s.Tb1Value, m);
-    const ReadoutTexts texts = ReadoutsOf(s, m, p.x, p.y);
-    for (const QString& line : texts.lines)
-        if (HasNanOrInf(line)) return "read-out \"" + line.toStdString() + "\"";
+    for (const std::string& line : ReadoutTexts(QuantitiesOf(s, m, p)))
+        if (HasNanOrInf(QString::fromStdString(line))) return "read-out \"" + line + "\"";
     if (HasNanOrInf(w.L7->text())) return "L7 \"" + w.L7->text().toStdString() + "\"";
 
     // The controls and the state agree.

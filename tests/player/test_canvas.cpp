@@ -1,5 +1,5 @@
-#include "tests/support/pixels.h"
 #include "player/canvas.h"
+#include "tests/support/pixels.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,10 @@
+#include "core/numbers.h"
 #include "drawing/grids.h"
 #include "drawing/picture.h"
 #include "drawing/primitives.h"
-#include "core/numbers.h"
-#include "tests/support/pixels.h"
 #include "player/canvas.h"
+#include "tests/support/pixels.h"
+#include "tests/support/sheet.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,95 +22,87 @@ constexpr QRgb Grey = 0xFF808080;
 constexpr QRgb PaleCyan = 0xFFC0FFFF;
 constexpr QRgb LightCyan = 0xFF80FFFF;
 
-// An image in one colour with a canvas and a context whose sizes are the image's.
-struct Frame {
-    QImage image;
-    std::optional<tk::Canvas> canvas;
-    DrawContext dc;
-    AppletState s;
-
-    Frame(int w, int h, QRgb background = clWhite) : image(w, h, QImage::Format_RGB32) {
-        image.fill(background);
-        canvas.emplace(image);
-        dc.Canvas = &*canvas;
-        dc.AreaWidth = dc.BoxWidth = w;
-        dc.AreaHeight = dc.BoxHeight = h;
-    }
-    Frame(const Frame&) = delete;
-    tk::Canvas& c() { return *canvas; }
-    QRgb at(int x, int y) const { return At(image, x, y); }
-};
+// The drawing routines on a sheet whose picture the canvas player draws.
+using Canvas = Sheet;
 
 // The text as the canvas writes it on white in the current default font.
 QImage TextAlone(int w, int h, int x, int y, const QString& text) {
-    Frame f(w, h);
-    f.c().textOut(x, y, text);
-    return f.image;
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(clWhite);
+    tk::Canvas canvas(image);
+    canvas.textOut(x, y, text);
+    return image;
+}
+
+// Width and height of the text cell in the default font.
+QSize TextExtent(const QString& text) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    return tk::Canvas(image).textExtent(text);
 }
 
 // ---- primitives ----
 
 TEST(Primitives, PointLetters) {
     const std::pair<int, char> cases[] = {{1, 'A'}, {3, 'C'}, {26, 'Z'}, {27, 'a'}, {52, 'z'}};
-    for (const auto& [i, letter] : cases) EXPECT_EQ(PointLetter(i), QChar(letter)) << i;
+    for (const auto& [i, letter] : cases) EXPECT_EQ(PointLetter(i), char16_t(letter)) << i;
 }
 
 TEST(Primitives, NumbersAreWrittenInDecimal) {
     for (const int n : {0, 7, -7, 120, -48, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(n);
-        Frame f(160, 20);
+        Canvas f(160, 20);
         DrawNumber(f.dc, 3, 2, n);
-        EXPECT_EQ(f.image, TextAlone(160, 20, 3, 2, QString::number(n)));
+        EXPECT_EQ(f.image(), TextAlone(160, 20, 3, 2, QString::number(n)));
     }
 }
 
 TEST(Primitives, DotCoversNinePixelsEachWay) {
-    Frame f(30, 30);
+    Canvas f(30, 30);
     DrawDot(f.dc, 10, 10);
-    EXPECT_EQ(Bounds(f.image, clWhite), (std::array{6, 6, 14, 14}));
+    EXPECT_EQ(Bounds(f.image(), clWhite), (std::array{6, 6, 14, 14}));
     EXPECT_EQ(f.at(10, 10), clWhite); // filled with the default white brush
     EXPECT_EQ(f.at(6, 10), clBlack);
 }
 
 TEST(Primitives, PointAtTheSquaresCornerIsDrawnAtTheOffset) {
-    Frame f(100, 30);
-    f.s.OffsetX = 50;
-    f.s.Points[2] = {0, 0};
-    DrawPointDot(f.dc, f.s, 2);
-    EXPECT_EQ(Bounds(f.image, clWhite), (std::array{46, 0, 54, 4}));
+    Canvas f(100, 30);
+    f.dc.frame.OffsetX = 50;
+    f.fig.Points[2] = {0, 0};
+    DrawPointDot(f.dc, 2);
+    EXPECT_EQ(Bounds(f.image(), clWhite), (std::array{46, 0, 54, 4}));
 }
 
 TEST(Primitives, LinesLeaveOutTheirEndPixelAndSquareLinesAddTheOffset) {
     struct Case {
         const char* name;
         int offsetX;
-        void (*draw)(Frame&);
+        void (*draw)(Canvas&);
     };
     const Case cases[] = {
-        {"DrawLine", 0, [](Frame& f) { DrawLine(f.dc, 1, 5, 1, 9); }},
-        {"DrawSquareLine", 3, [](Frame& f) { DrawSquareLine(f.dc, f.s, -2, 5, -2, 9); }},
+        {"DrawLine", 0, [](Canvas& f) { DrawLine(f.dc, 1, 5, 1, 9); }},
+        {"DrawSquareLine", 3, [](Canvas& f) { DrawSquareLine(f.dc, -2, 5, -2, 9); }},
         {"DrawPointLine", 3,
-         [](Frame& f) {
-             f.s.Points[8] = {-2, 5};
-             f.s.Points[9] = {-2, 9};
-             DrawPointLine(f.dc, f.s, 8, 9);
+         [](Canvas& f) {
+             f.fig.Points[8] = {-2, 5};
+             f.fig.Points[9] = {-2, 9};
+             DrawPointLine(f.dc, 8, 9);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Frame f(12, 12);
-        f.s.OffsetX = c.offsetX;
+        Canvas f(12, 12);
+        f.dc.frame.OffsetX = c.offsetX;
         c.draw(f);
-        EXPECT_EQ(Bounds(f.image, clWhite), (std::array{1, 5, 1, 8}));
+        EXPECT_EQ(Bounds(f.image(), clWhite), (std::array{1, 5, 1, 8}));
     }
 }
 
 TEST(Primitives, PointDotSetsThePenBlackAndKeepsTheBrush) {
-    Frame f(30, 30);
+    Canvas f(30, 30);
     f.c().setPenColor(clRed);
     f.c().setBrushColor(clLime);
-    f.s.Points[5] = {10, 10};
-    DrawPointDot(f.dc, f.s, 5);
+    f.fig.Points[5] = {10, 10};
+    DrawPointDot(f.dc, 5);
     EXPECT_EQ(f.c().penColor(), clBlack);
     EXPECT_EQ(f.c().brushColor(), clLime);
     EXPECT_EQ(f.at(10, 10), clLime);
@@ -117,12 +110,12 @@ TEST(Primitives, PointDotSetsThePenBlackAndKeepsTheBrush) {
 }
 
 TEST(Primitives, YellowPointKeepsThePenAndLeavesTheBrushSolidYellow) {
-    Frame f(30, 30);
+    Canvas f(30, 30);
     f.c().setPenColor(clBlue);
     f.c().setBrushStyle(tk::BrushStyle::Clear);
-    f.s.OffsetX = 5;
-    f.s.Points[6] = {5, 10};
-    DrawYellowPoint(f.dc, f.s, 6);
+    f.dc.frame.OffsetX = 5;
+    f.fig.Points[6] = {5, 10};
+    DrawYellowPoint(f.dc, 6);
     EXPECT_EQ(f.c().brushStyle(), tk::BrushStyle::Solid);
     EXPECT_EQ(f.c().brushColor(), clYellow);
     EXPECT_EQ(f.c().penColor(), clBlue);
@@ -131,57 +124,58 @@ TEST(Primitives, YellowPointKeepsThePenAndLeavesTheBrushSolidYellow) {
 }
 
 TEST(Primitives, MovablePointsAreRedDotsWithLettersOnWhiteBoxes) {
-    Frame f(200, 100, Grey);
+    Canvas f(200, 100, Grey);
     f.c().setPenColor(clBlue);
-    f.s.OffsetX = 50;
-    f.s.PointCount = 3;
-    f.s.Points[1] = {10, 20};
-    f.s.Points[2] = {60, 50};
-    f.s.Points[3] = {110, 20};
-    DrawMovablePoints(f.dc, f.s);
+    f.dc.frame.OffsetX = 50;
+    const int pointCount = 3;
+    f.fig.Points[1] = {10, 20};
+    f.fig.Points[2] = {60, 50};
+    f.fig.Points[3] = {110, 20};
+    DrawMovablePoints(f.dc, pointCount);
 
     EXPECT_EQ(f.c().penColor(), clBlack);
     EXPECT_EQ(f.c().brushStyle(), tk::BrushStyle::Solid);
     EXPECT_EQ(f.c().brushColor(), clWhite);
-    const QSize cell = f.c().textExtent(QStringLiteral("A"));
+    const QSize cell = TextExtent(QStringLiteral("A"));
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
-        const int x = f.s.Points[i].x + 50;
-        const int y = f.s.Points[i].y;
+        const int x = f.fig.Points[i].x + 50;
+        const int y = f.fig.Points[i].y;
         EXPECT_EQ(f.at(x, y), clRed);
         EXPECT_EQ(f.at(x - 4, y), clBlack);
         EXPECT_EQ(f.at(x, y - 4), clBlack);
         // The letter's cell, 4 pixels right of and below the centre, is the letter on white.
-        const QImage letter = TextAlone(cell.width(), cell.height(), 0, 0, QString(PointLetter(i)));
-        EXPECT_EQ(f.image.copy(x + 4, y + 4, cell.width(), cell.height()), letter);
+        const QImage letter =
+            TextAlone(cell.width(), cell.height(), 0, 0, QString(QChar(PointLetter(i))));
+        EXPECT_EQ(f.image().copy(x + 4, y + 4, cell.width(), cell.height()), letter);
         EXPECT_EQ(f.at(x + 4 + cell.width(), y + 4 + cell.height() - 1), Grey);
         EXPECT_EQ(f.at(x + 4, y + 4 + cell.height()), Grey);
     }
 }
 
 TEST(Primitives, NoMovablePointsDrawNothingAndKeepTheState) {
-    Frame f(50, 50, Grey);
+    Canvas f(50, 50, Grey);
     f.c().setPenColor(clBlue);
     f.c().setBrushStyle(tk::BrushStyle::Clear);
-    f.s.PointCount = 0;
-    f.s.Points[1] = {20, 20};
-    DrawMovablePoints(f.dc, f.s);
-    EXPECT_EQ(Bounds(f.image, Grey), (std::array{50, 50, -1, -1}));
+    const int pointCount = 0;
+    f.fig.Points[1] = {20, 20};
+    DrawMovablePoints(f.dc, pointCount);
+    EXPECT_EQ(Bounds(f.image(), Grey), (std::array{50, 50, -1, -1}));
     EXPECT_EQ(f.c().penColor(), clBlue);
     EXPECT_EQ(f.c().brushStyle(), tk::BrushStyle::Clear);
 }
 
 TEST(Primitives, LetteredPointWritesItsLetterTransparentlyAndLeavesTheBrushClear) {
-    Frame f(60, 60, Grey);
-    f.s.OffsetX = 10;
-    f.s.Points[7] = {10, 15};
-    DrawLetteredPoint(f.dc, f.s, 7, QLatin1Char('O'));
+    Canvas f(60, 60, Grey);
+    f.dc.frame.OffsetX = 10;
+    f.fig.Points[7] = {10, 15};
+    DrawLetteredPoint(f.dc, 7, u'O');
     EXPECT_EQ(f.c().brushStyle(), tk::BrushStyle::Clear);
     EXPECT_EQ(f.at(20, 15), clYellow);
     EXPECT_EQ(f.at(16, 15), clBlack);
 
     // Inside the letter's cell only the strokes change the picture.
-    const QSize cell = f.c().textExtent(QStringLiteral("O"));
+    const QSize cell = TextExtent(QStringLiteral("O"));
     const QImage letter = TextAlone(cell.width(), cell.height(), 0, 0, QStringLiteral("O"));
     int strokes = 0;
     for (int y = 0; y < cell.height(); ++y)
@@ -243,28 +237,28 @@ TEST(Grids, CoarseGridIsDottedSilverEvery50PixelsThroughTheOrigin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modelMid);
-        Frame f(900, 700, Grey);
-        f.dc.ModelMid = c.modelMid;
-        f.dc.BoxWidth = c.boxWidth;
-        f.dc.BoxHeight = c.boxHeight;
+        Canvas f(900, 700, Grey);
+        f.dc.frame.ModelMid = c.modelMid;
+        f.dc.frame.BoxWidth = c.boxWidth;
+        f.dc.frame.BoxHeight = c.boxHeight;
         DrawGrid(f.dc);
         EXPECT_EQ(f.c().penColor(), clBlack);
         EXPECT_EQ(f.c().penStyle(), tk::PenStyle::Solid);
         // Dots start on row and column 1; the gaps take the white brush.
-        EXPECT_EQ(ColumnsIn(f.image, 1, clSilver), c.columns);
-        EXPECT_EQ(RowsIn(f.image, 1, clSilver), c.rows);
+        EXPECT_EQ(ColumnsIn(f.image(), 1, clSilver), c.columns);
+        EXPECT_EQ(RowsIn(f.image(), 1, clSilver), c.rows);
         const int x = *c.columns.begin();
         EXPECT_EQ(f.at(x, 2), clWhite);
         EXPECT_EQ(f.at(x, 4), clSilver);
         EXPECT_EQ(f.at(x, c.boxHeight), Grey);
-        EXPECT_EQ(ColumnsIn(f.image, 0, Grey).size(), 900u);
-        EXPECT_EQ(RowsIn(f.image, 0, Grey).size(), 700u);
+        EXPECT_EQ(ColumnsIn(f.image(), 0, Grey).size(), 900u);
+        EXPECT_EQ(RowsIn(f.image(), 0, Grey).size(), 700u);
     }
 }
 
 TEST(Grids, FineGridIsPaleCyanEvery10AndLightCyanEvery50) {
-    Frame f(826, 661, Grey);
-    f.dc.ModelMid = 331;
+    Canvas f(826, 661, Grey);
+    f.dc.frame.ModelMid = 331;
     DrawFineGrid(f.dc);
     EXPECT_EQ(f.c().penColor(), clBlack);
     EXPECT_EQ(f.at(11, 5), PaleCyan);
@@ -272,10 +266,10 @@ TEST(Grids, FineGridIsPaleCyanEvery10AndLightCyanEvery50) {
     EXPECT_EQ(f.at(5, 11), PaleCyan);
     EXPECT_EQ(f.at(5, 331), LightCyan);
     EXPECT_EQ(f.at(5, 5), Grey);
-    EXPECT_EQ(ColumnsIn(f.image, 5, LightCyan), Every50(31, 781));
-    EXPECT_EQ(ColumnsIn(f.image, 5, PaleCyan).size(), 83u - 16u); // 1, 11, ..., 821
-    EXPECT_EQ(ColumnsIn(f.image, 0, Grey).size(), 826u);
-    EXPECT_EQ(RowsIn(f.image, 0, Grey).size(), 661u);
+    EXPECT_EQ(ColumnsIn(f.image(), 5, LightCyan), Every50(31, 781));
+    EXPECT_EQ(ColumnsIn(f.image(), 5, PaleCyan).size(), 83u - 16u); // 1, 11, ..., 821
+    EXPECT_EQ(ColumnsIn(f.image(), 0, Grey).size(), 826u);
+    EXPECT_EQ(RowsIn(f.image(), 0, Grey).size(), 661u);
 }
 
 // ---- arrows and axes ----
@@ -293,7 +287,7 @@ TEST(Arrows, HeadsForTheFourDirections) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
-        Frame f(60, 60, Grey);
+        Canvas f(60, 60, Grey);
         f.c().setPenColor(clRed);
         f.c().setPenWidth(2);
         DrawArrow(c.from.x(), c.from.y(), c.tip.x(), c.tip.y(), f.dc);
@@ -307,28 +301,28 @@ TEST(Arrows, HeadsForTheFourDirections) {
 }
 
 TEST(Arrows, EqualEndsDrawNothingAndKeepTheBrush) {
-    Frame f(30, 30, Grey);
+    Canvas f(30, 30, Grey);
     f.c().setBrushColor(clLime);
     DrawArrow(10, 10, 10, 10, f.dc);
-    EXPECT_EQ(Bounds(f.image, Grey), (std::array{30, 30, -1, -1}));
+    EXPECT_EQ(Bounds(f.image(), Grey), (std::array{30, 30, -1, -1}));
     EXPECT_EQ(f.c().brushStyle(), tk::BrushStyle::Solid);
     EXPECT_EQ(f.c().brushColor(), clLime);
 }
 
 // Tick lines cross the axis from 2 pixels before it to 2 after it.
-bool VerticalTickAt(const Frame& f, int x, int axisY) {
+bool VerticalTickAt(const Canvas& f, int x, int axisY) {
     for (int y = axisY - 2; y <= axisY + 2; ++y)
         if (f.at(x, y) != clBlack) return false;
     return f.at(x, axisY - 3) == clWhite;
 }
 
-bool HorizontalTickAt(const Frame& f, int y, int axisX) {
+bool HorizontalTickAt(const Canvas& f, int y, int axisX) {
     for (int x = axisX - 2; x <= axisX + 2; ++x)
         if (f.at(x, y) != clBlack) return false;
     return f.at(axisX + 3, y) == clWhite;
 }
 
-bool InkIn(const Frame& f, QPoint topLeft, QSize size) {
+bool InkIn(const Canvas& f, QPoint topLeft, QSize size) {
     for (int y = topLeft.y(); y < topLeft.y() + size.height(); ++y)
         for (int x = topLeft.x(); x < topLeft.x() + size.width(); ++x)
             if (f.at(x, y) == clBlack) return true;
@@ -337,15 +331,15 @@ bool InkIn(const Frame& f, QPoint topLeft, QSize size) {
 
 TEST(Axes, TicksOfTheFourRunsAndTheirNumbers) {
     // A larger image than the area shows where runs 1 and 4 stop.
-    Frame f(900, 760);
-    f.dc.AreaWidth = f.dc.BoxWidth = 826;
-    f.dc.AreaHeight = f.dc.BoxHeight = 661;
-    f.dc.ModelMid = 331;
-    f.dc.OriginX = 381;
+    Canvas f(900, 760);
+    f.dc.frame.AreaWidth = f.dc.frame.BoxWidth = 826;
+    f.dc.frame.AreaHeight = f.dc.frame.BoxHeight = 661;
+    f.dc.frame.ModelMid = 331;
+    f.dc.frame.OriginX = 381;
     f.c().setBrushStyle(tk::BrushStyle::Clear);
     DrawAxisTicks(f.dc);
 
-    const QSize digit = f.c().textExtent(QStringLiteral("8"));
+    const QSize digit = TextExtent(QStringLiteral("8"));
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(VerticalTickAt(f, 381 + 50 * k, 331));
@@ -371,9 +365,9 @@ TEST(Axes, TicksOfTheFourRunsAndTheirNumbers) {
 }
 
 TEST(Axes, AxesWithHeadsLettersAndTicksLeaveTheBrushClear) {
-    Frame f(826, 661);
-    f.dc.ModelMid = 331;
-    f.dc.OriginX = 381;
+    Canvas f(826, 661);
+    f.dc.frame.ModelMid = 331;
+    f.dc.frame.OriginX = 381;
     f.c().setPenColor(clRed);
     DrawAxes(f.dc);
     EXPECT_EQ(f.c().penColor(), clBlack);
@@ -385,7 +379,7 @@ TEST(Axes, AxesWithHeadsLettersAndTicksLeaveTheBrushClear) {
     EXPECT_EQ(f.at(381, 20), clBlack); // the tip of the y axis
     EXPECT_EQ(f.at(377, 34), clBlack);
     EXPECT_EQ(f.at(381, 641), clBlack); // its bottom end
-    const QSize letter = f.c().textExtent(QStringLiteral("x"));
+    const QSize letter = TextExtent(QStringLiteral("x"));
     EXPECT_TRUE(InkIn(f, {796, 306}, letter));
     EXPECT_TRUE(InkIn(f, {366, 10}, letter));
     EXPECT_TRUE(VerticalTickAt(f, 431, 331));
@@ -419,23 +413,20 @@ TEST(Picture, ClearsToWhiteFixesTheFrameAndDrawsTheGridLayersAsFlagged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.grid << c.fine);
-        Frame f(826, 661, Grey);
-        f.s.ViewScale = 661.0 / 400.0;
-        const int m = ToPixels(200, f.s.ViewScale);
-        f.s.A() = {ToPixels(65, f.s.ViewScale), m};
-        f.s.B() = {m, ToPixels(80, f.s.ViewScale)};
-        f.s.F1() = {ToPixels(130, f.s.ViewScale), m};
-        f.s.ShowGrid = c.grid;
-        f.s.ShowFineGrid = c.fine;
-        f.s.OffsetX = 999;
-        DrawPicture(f.dc, f.s);
-        EXPECT_EQ(f.dc.ModelMid, 331);
-        EXPECT_EQ(f.s.OffsetX, 50);
-        EXPECT_EQ(f.dc.OriginX, 381);
+        AppletState s;
+        SetUpFigure(s, 826, 661);
+        s.ShowGrid = c.grid;
+        s.ShowFineGrid = c.fine;
+        s.OffsetX = 999;
+        const QImage image = RenderPicture(s, {826, 661, 826, 661, 690}, false, false, Grey);
+        const Frame frame = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+        EXPECT_EQ(frame.ModelMid, 331);
+        EXPECT_EQ(s.OffsetX, 50);
+        EXPECT_EQ(frame.OriginX, 381);
         for (const QPoint p : {QPoint(0, 0), QPoint(825, 0), QPoint(0, 660), QPoint(825, 660)})
-            EXPECT_EQ(f.at(p.x(), p.y()), clWhite);
-        EXPECT_EQ(f.at(31, 1), c.at31x1);
-        EXPECT_EQ(f.at(31, 5), c.at31x5);
+            EXPECT_EQ(At(image, p.x(), p.y()), clWhite);
+        EXPECT_EQ(At(image, 31, 1), c.at31x1);
+        EXPECT_EQ(At(image, 31, 5), c.at31x5);
     }
 }
 

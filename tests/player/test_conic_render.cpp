@@ -1,11 +1,12 @@
 #include "core/geometry.h"
+#include "core/numbers.h"
+#include "drawing/picture.h"
 #include "drawing/readouts.h"
 #include "drawing/trace.h"
-#include "drawing/picture.h"
-#include "core/numbers.h"
+#include "player/canvas.h"
 #include "tests/support/figures.h"
 #include "tests/support/pixels.h"
-#include "player/canvas.h"
+#include "tests/support/sheet.h"
 
 #include <QImage>
 
@@ -19,37 +20,16 @@ namespace {
 using namespace tk::colors;
 
 // The figure as the set-up leaves it for a drawing area of w x h pixels, anomaly 45 degrees.
-AppletState SetUpFigure(int w, int h) {
+AppletState SetUpAt(int w, int h) {
     AppletState s;
-    s.ViewScale = static_cast<double>(static_cast<long double>(std::min(w, h)) / 400.0L);
-    const int m = ToPixels(200, s.ViewScale);
-    s.Centre = {m, m};
-    s.A() = {ToPixels(65, s.ViewScale), m};
-    s.B() = {m, ToPixels(80, s.ViewScale)};
-    s.F1() = {ToPixels(130, s.ViewScale), m};
-    s.PointCount = 3;
+    SetUpFigure(s, w, h);
     s.Tb1Value = 45;
     return s;
 }
 
 // One whole picture of w x h pixels as the window draws it.
 QImage Render(AppletState& s, int w, int h, bool cb1, bool cb3) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    {
-        tk::Canvas canvas(image);
-        DrawContext dc;
-        dc.Canvas = &canvas;
-        dc.FormHeight = h + 29;
-        dc.AreaWidth = w;
-        dc.AreaHeight = h;
-        dc.BoxWidth = w;
-        dc.BoxHeight = h;
-        dc.Cb1Checked = cb1;
-        dc.Cb3Checked = cb3;
-        DrawPicture(dc, s);
-    }
-    return image;
+    return RenderPicture(s, {w, h, w, h, h + 29}, cb1, cb3, 0xFFA0A0A4);
 }
 
 RealPoint AnomalyOf(const AppletState& s, int m) {
@@ -57,22 +37,23 @@ RealPoint AnomalyOf(const AppletState& s, int m) {
     return AnomalyPoint(KindOf(o.ax, o.fx), std::abs(o.ax), std::abs(o.by), s.Tb1Value, m);
 }
 
-// A white canvas and a context for drawing the curve alone, O at canvas (m + offsetX, m).
+// A white sheet and a context for drawing the curve alone, O at canvas (m + offsetX, m).
 struct CurveCanvas {
+    Sheet sheet;
     QImage image;
-    DrawContext dc;
-    CurveCanvas(int w, int h) : image(w, h, QImage::Format_RGB32) { image.fill(Qt::white); }
-    void Trace(AppletState& s, int m, int offsetX, int areaWidth, int formHeight) {
-        tk::Canvas canvas(image);
-        s.OffsetX = offsetX;
-        dc.Canvas = &canvas;
-        dc.ModelMid = m;
-        dc.OriginX = m + offsetX;
-        dc.AreaWidth = areaWidth;
-        dc.AreaHeight = image.height();
-        dc.FormHeight = formHeight;
-        TraceConic(dc, s);
-        dc.Canvas = nullptr;
+    CurveCanvas(int w, int h) : sheet(w, h) {}
+    void Trace(const AppletState& s, int m, int offsetX, int areaWidth, int formHeight) {
+        Frame& f = sheet.frame();
+        f.ModelMid = m;
+        f.OffsetX = offsetX;
+        f.OriginX = m + offsetX;
+        f.AreaWidth = areaWidth;
+        f.FormHeight = formHeight;
+        sheet.fig.Points = s.Points;
+        sheet.fig.offsets = OffsetsOf(s, m);
+        sheet.fig.kind = KindOf(sheet.fig.offsets.ax, sheet.fig.offsets.fx);
+        TraceConic(sheet.dc);
+        image = sheet.image();
     }
     bool BlueIn(int x1, int x2, int y1, int y2) const {
         for (int y = std::max(y1, 0); y <= std::min(y2, image.height() - 1); ++y)
@@ -102,13 +83,13 @@ TEST(ConicReadouts, TextsOfTheSetUpFigure) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        const AppletState s = SetUpFigure(c.w, c.h);
+        const AppletState s = SetUpAt(c.w, c.h);
         const int m = ToPixels(200, s.ViewScale);
         const RealPoint p = AnomalyOf(s, m);
-        const ReadoutTexts texts = ReadoutsOf(s, m, p.x, p.y);
-        for (int i = 0; i < 8; ++i) {
+        const auto texts = ReadoutTexts(QuantitiesOf(s, m, p));
+        for (std::size_t i = 0; i < 8; ++i) {
             if (c.lines[i]) {
-                EXPECT_EQ(texts.lines[i], QString::fromUtf8(c.lines[i])) << i;
+                EXPECT_EQ(texts[i], c.lines[i]) << i;
             }
         }
     }
@@ -145,18 +126,19 @@ TEST(ConicReadouts, DegenerateFiguresShowDashesNeverNan) {
         for (int degrees : {0, 45, 180, 181, 360}) {
             c.s.Tb1Value = degrees;
             const RealPoint p = AnomalyOf(c.s, m);
-            const ReadoutTexts texts = ReadoutsOf(c.s, m, p.x, p.y);
-            for (const QString& line : texts.lines) {
+            const auto texts = ReadoutTexts(QuantitiesOf(c.s, m, p));
+            for (const std::string& text : texts) {
+                const QString line = QString::fromStdString(text);
                 EXPECT_FALSE(line.contains(QLatin1String("nan"), Qt::CaseInsensitive))
                     << line.toStdString();
                 EXPECT_FALSE(line.contains(QLatin1String("inf"), Qt::CaseInsensitive))
                     << line.toStdString();
             }
             if (c.eps) {
-                EXPECT_EQ(texts.lines[3], QString::fromUtf8(c.eps));
+                EXPECT_EQ(texts[3], c.eps);
             }
             if (c.half) {
-                EXPECT_EQ(texts.lines[4], QString::fromUtf8(c.half));
+                EXPECT_EQ(texts[4], c.half);
             }
 
             // The whole picture, with P far out on the hyperbolas.
@@ -174,7 +156,7 @@ TEST(ConicReadouts, DegenerateFiguresShowDashesNeverNan) {
 }
 
 TEST(ConicScene, DirectrixOfTheSetUpFigure) {
-    AppletState s = SetUpFigure(826, 661);
+    AppletState s = SetUpAt(826, 661);
     s.Points[PointHandle] = {-7, -7};
     const QImage plain = Render(s, 826, 661, false, true);
     EXPECT_EQ(s.PointCount, 3);
@@ -207,7 +189,7 @@ TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
             for (int x = 0; x < 220; ++x) ink += At(image, x, y) != clWhite;
         return ink;
     };
-    AppletState s = SetUpFigure(826, 661);
+    AppletState s = SetUpAt(826, 661);
     EXPECT_EQ(inkInCorner(Render(s, 826, 661, false, false)), 0);
     const QImage shown = Render(s, 826, 661, false, true);
     EXPECT_GT(inkInCorner(shown), 200);
@@ -222,24 +204,17 @@ TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
 }
 
 TEST(ConicTrace, EllipseIsNotClosedAndLeavesThePenAtA) {
-    AppletState s = SetUpFigure(826, 661);
+    AppletState s = SetUpAt(826, 661);
     CurveCanvas c(826, 661);
     {
-        tk::Canvas canvas(c.image);
+        Recorder& canvas = c.sheet.c();
         canvas.setPenColor(clRed);
         canvas.setPenStyle(tk::PenStyle::Dot);
-        s.OffsetX = 50;
-        c.dc.Canvas = &canvas;
-        c.dc.ModelMid = 331;
-        c.dc.OriginX = 381;
-        c.dc.AreaWidth = 826;
-        c.dc.AreaHeight = 661;
-        c.dc.FormHeight = 690;
-        TraceConic(c.dc, s);
+        c.Trace(s, 331, 50, 826, 690);
         EXPECT_EQ(canvas.penColor(), clBlue);
         EXPECT_EQ(canvas.penStyle(), tk::PenStyle::Solid);
         EXPECT_EQ(canvas.penWidth(), 1);
-        EXPECT_EQ(canvas.penPos(), QPoint(157, 331));
+        EXPECT_EQ(canvas.penPos(), (Point{157, 331}));
     }
     // The curve starts at B (381, 132) heading left and its 251st segment ends at (383, 132),
     // whose end pixel is left out; a closing segment or a 252nd one would colour 382 and 383.

@@ -1,0 +1,11 @@
+#pragma once
+
+struct DrawList;
+
+namespace tk {
+class Canvas;
+}
+
+// Draws a list of drawing operations on the pixel-exact canvas, one canvas call per operation
+// with the pen, brush and font the operation carries.
+void PlayOnCanvas(const DrawList& list, tk::Canvas& canvas);

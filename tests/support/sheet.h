@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/figure.h"
+#include "core/frame.h"
+#include "drawing/drawcontext.h"
+#include "drawing/drawlist.h"
+#include "drawing/picture.h"
+#include "player/canvas.h"
+#include "player/canvasplayer.h"
+
+#include <QImage>
+
+#include <cstddef>
+
+// A bitmap in one colour with a context for the drawing routines: they record into a list,
+// which the canvas player draws onto a copy of the background whenever the picture is looked
+// at. The frame's sizes are the bitmap's; the figure's points are the ones drawn by number.
+struct Sheet {
+    QImage background;
+    DrawList list;
+    Recorder rec{list};
+    DerivedFigure fig;
+    DrawContext dc;
+
+    Sheet(int w, int h, QRgb color = colors::clWhite) : background(w, h, QImage::Format_RGB32) {
+        background.fill(color);
+        dc.Canvas = &rec;
+        dc.Figure = &fig;
+        dc.frame.AreaWidth = dc.frame.BoxWidth = w;
+        dc.frame.AreaHeight = dc.frame.BoxHeight = h;
+    }
+    Sheet(const Sheet&) = delete;
+    Recorder& c() { return rec; }
+    Frame& frame() { return dc.frame; }
+
+    const QImage& image() const {
+        if (playedOps_ != list.ops.size()) {
+            played_ = background.copy();
+            tk::Canvas canvas(played_);
+            PlayOnCanvas(list, canvas);
+            playedOps_ = list.ops.size();
+        }
+        return played_;
+    }
+    QRgb at(int x, int y) const { return image().pixel(x, y) | 0xFF000000u; }
+
+private:
+    mutable QImage played_;
+    mutable std::size_t playedOps_ = static_cast<std::size_t>(-1);
+};
+
+// One whole picture as the window renders it: the frame of the area, the derived figure, what
+// the handlers need stored into the state, the list recorded and played onto a bitmap of the
+// area's size filled with `background` first.
+inline QImage RenderPicture(AppletState& s, const DrawArea& area, bool cb1, bool cb3,
+                            QRgb background = 0xFF808080) {
+    const Frame frame = MakeFrame(area, s.ViewScale);
+    const DerivedFigure figure = DeriveFigure(s, frame, cb1);
+    StoreForHandlers(s, frame, figure);
+    DrawList list;
+    DrawPicture(list, s, frame, figure, {cb1, cb3});
+    QImage image(area.AreaWidth, area.AreaHeight, QImage::Format_RGB32);
+    image.fill(background);
+    tk::Canvas canvas(image);
+    PlayOnCanvas(list, canvas);
+    return image;
+}

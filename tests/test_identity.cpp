@@ -108,9 +108,18 @@ struct Figure {
 
 const Figure Figures[] = {
     {"setup", [](TFInter&) {}},
-    {"drag_a", [](TFInter& w) { Drag(w, GrabA, {137, 331}); }},
-    {"drag_b", [](TFInter& w) { Drag(w, GrabB, {381, 200}); }},
-    {"drag_f1", [](TFInter& w) { Drag(w, GrabF1, {300, 331}); }},
+    {"drag_a",
+     [](TFInter& w) {
+         Drag(w, GrabA, {137, 331});
+     }},
+    {"drag_b",
+     [](TFInter& w) {
+         Drag(w, GrabB, {381, 200});
+     }},
+    {"drag_f1",
+     [](TFInter& w) {
+         Drag(w, GrabF1, {300, 331});
+     }},
     {"drag_handle",
      [](TFInter& w) {
          SetCheck(w, 1, true);
@@ -139,7 +148,10 @@ const Figure Figures[] = {
          SetCheck(w, 1, true);
          Drag(w, GrabA, O);
      }},
-    {"b_zero_a_equals_e", [](TFInter& w) { Drag(w, GrabA, {497, 331}); }},
+    {"b_zero_a_equals_e",
+     [](TFInter& w) {
+         Drag(w, GrabA, {497, 331});
+     }},
     {"b_on_axis", [](TFInter& w) { Drag(w, GrabB, O); }},
     {"directrix", [](TFInter& w) { SetCheck(w, 1, true); }},
     {"axes", ClickAxes},
@@ -195,8 +207,8 @@ std::string Difference(const QImage& actual, const QImage& expected) {
             const QRgb e = expected.pixel(x, y) | 0xFF000000u;
             if (a == e) continue;
             if (differing++ == 0)
-                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
-                        QString::number(a, 16).toStdString() + ", expected " +
+                first = "first at (" + std::to_string(x) + ", " + std::to_string(y) +
+                        "): " + QString::number(a, 16).toStdString() + ", expected " +
                         QString::number(e, 16).toStdString();
         }
     if (differing == 0) return {};

@@ -266,6 +266,25 @@ TEST_F(Window, F1LyingOnAIsGrabbedAsF1) {
     EXPECT_EQ(w->State.B(), (Point{331, 131}));
 }
 
+// A point lying on O wins over O, the first candidate tested.
+TEST_F(Window, F1DraggedOntoOIsGrabbedAsF1) {
+    press(Qt::LeftButton, {265, 331});
+    move({381, 331});
+    release(Qt::LeftButton, {381, 331});
+    ASSERT_EQ(w->State.F1(), (Point{331, 331}));
+    ASSERT_EQ(w->State.B(), (Point{331, 107})); // e = 0: b = a = 224
+
+    press(Qt::LeftButton, {381, 331});
+    EXPECT_EQ(w->State.CursorIndex, 3);
+    EXPECT_TRUE(w->State.Dragging);
+    move({300, 331});
+    release(Qt::LeftButton, {300, 331});
+    // F1 at square 250, e = 81: B.y = 331 - R(sqrt(224^2 - 81^2)) = 331 - R(208.84) = 122.
+    EXPECT_EQ(w->State.F1(), (Point{250, 331}));
+    EXPECT_EQ(w->State.B(), (Point{331, 122}));
+    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+}
+
 TEST_F(Window, RightPressStartsNoDragAndDoesNotRedraw) {
     w->State.CursorIndex = 0;
     const int before = w->renderCount();

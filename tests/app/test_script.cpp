@@ -309,6 +309,13 @@ TEST(ScriptCommands, TrackbarSetUps) {
     EXPECT_EQ(s.Tb4Value, 12);
     EXPECT_EQ(w.L12->text(), "12");
     EXPECT_EQ(w.L11->text(), "Vier");
+
+    // One row: 48 x 1 pixels, and TB6 hidden again after the three rows above.
+    runSection(w, {"0", "#4", "1", "50", "0", "5", "7", "Eine", "["});
+    EXPECT_EQ(w.P20->height(), 48);
+    EXPECT_TRUE(w.TB6->isHidden());
+    EXPECT_EQ(s.Tb4Value, 7);
+    EXPECT_EQ(w.L11->text(), "Eine");
 }
 
 // Trackbar bounds stay within +-1e9 and a fine frequency over a wide range is coarsened to at
@@ -353,12 +360,13 @@ TEST(ScriptCommands, CaptionsAndSizes) {
                    "l15", "#L4", "l12", "#L3", "l10", "#L2", "l8", "#L22", "0",   "1",  "2",
                    "3",   "4",   "5",   "6",   "7",   "8",   "["});
     EXPECT_EQ(w.P13->height(), 70);
-    EXPECT_EQ(w.r1->text(), "a");
-    EXPECT_EQ(w.R5->text(), "e");
+    EXPECT_EQ(w.r1->text() + w.R2->text() + w.R3->text() + w.R4->text() + w.R5->text(), "abcde");
     EXPECT_EQ(w.R6->text(), "f");
     EXPECT_EQ(w.P25->height(), 77);
     EXPECT_EQ(w.E1->geometry().left(), 48);
     EXPECT_EQ(w.E1->width(), 116);
+    EXPECT_EQ(w.E2->geometry().left(), 64);
+    EXPECT_EQ(w.E2->width(), 100);
     EXPECT_EQ(w.E3->geometry().left(), 64);
     EXPECT_EQ(w.E3->width(), 100);
     EXPECT_EQ(w.L4->text() + w.E1->text() + w.L5->text() + w.E2->text() + w.L19->text() +

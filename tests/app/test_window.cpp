@@ -53,6 +53,16 @@ TEST(Window, DesignSizesAfterSetUp) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.widget->geometry(), c.expected);
     }
+    // The value labels above TB1: their places are fixed, their sizes follow the font.
+    const struct {
+        const char* name;
+        QWidget* widget;
+        QPoint topLeft;
+    } labels[] = {{"L2", w->L2, {16, 2}}, {"L7", w->L7, {112, 2}}};
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(l.widget->pos(), l.topLeft);
+    }
     const std::pair<const char*, QWidget*> hidden[] = {
         {"P24", w->P24}, {"P21", w->P21}, {"P20", w->P20}, {"P25", w->P25},
         {"P15", w->P15}, {"P27", w->P27}, {"P13", w->P13}, {"P29", w->P29},

@@ -60,6 +60,8 @@ TEST(TextToInt, AcceptsOnlyWholeIntegers) {
         {"7 ", 0},
         {"-", 0},
         {"$1F", 31},
+        {"$ff", 255},  // lower-case digits: 15 * 16 + 15
+        {"-$10", -16}, // the sign applies to a hexadecimal number too
         {"$", 0},
         {"$FFFFFFFF", -1},
         {"$1FFFFFFFF", 0},

@@ -8,7 +8,10 @@
 #include "tests/support/pixels.h"
 #include "tests/support/sheet.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,16 @@ AppletState SetUpAt(int w, int h) {
 // One whole picture of w x h pixels as the window draws it.
 QImage Render(AppletState& s, int w, int h, bool cb1, bool cb3) {
     return RenderPicture(s, {w, h, w, h, h + 29}, cb1, cb3, 0xFFA0A0A4);
+}
+
+// The hyperbola of A dragged from canvas (157, 331) to (481, 331) at the design size: a = 100
+// right of O, e = 116, b = 331 - R(sqrt(116^2 - 100^2)) = 331 - R(58.79) = 272, so by = -59.
+// fx = -116 leaves F1 where the set-up put it, left of O; +116 mirrors it to the right.
+AppletState DraggedHyperbola(int fx) {
+    AppletState s = Figure(331, 100, -59, fx);
+    s.ViewScale = static_cast<double>(661.0L / 400.0L);
+    s.Tb1Value = 45;
+    return s;
 }
 
 RealPoint AnomalyOf(const AppletState& s, int m) {
@@ -181,6 +194,91 @@ TEST(ConicScene, DirectrixOfTheSetUpFigure) {
     EXPECT_EQ(At(image, 818, 20), clRed);
 }
 
+// The directrix lies on the side of O away from F1, whichever side A is on: d = -ax^2 / fx =
+// -10000 / fx = -+86.2, the red column at OriginX 381 + d and the handle at (331 + d, 20).
+TEST(ConicScene, DirectrixLiesOnTheSideAwayFromF1) {
+    struct Case {
+        const char* name;
+        int fx;
+        int column;
+        Point handle;
+    };
+    const Case cases[] = {
+        {"F1 left of O", -116, 467, {417, 20}}, // 381 + 86.2, 331 + 86.2
+        {"F1 right of O", 116, 295, {245, 20}}, // 381 - 86.2, 331 - 86.2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DraggedHyperbola(c.fx);
+        const QImage image = Render(s, 826, 661, true, true);
+        EXPECT_EQ(s.PointCount, 4);
+        EXPECT_EQ(s.Points[PointHandle], c.handle);
+        // Rows 30 to 270 of the column: below the handle; the branches leave the vertices at
+        // columns 281 and 481 outward, and the triangle and the focal radii keep to rows 272
+        // to 331.
+        for (int y = 30; y <= 270; ++y) ASSERT_EQ(At(image, c.column, y), clRed) << "row " << y;
+        EXPECT_NE(At(image, c.column - 1, 150), clRed);
+        EXPECT_NE(At(image, c.column + 1, 150), clRed);
+        EXPECT_EQ(At(image, c.column, 20), clYellow);         // the handle's fill
+        EXPECT_EQ(At(image, c.column - 4, 20), clRed);        // and its outline
+        EXPECT_NE(At(image, 2 * 381 - c.column, 150), clRed); // nothing on F1's side
+    }
+}
+
+// The eight read-out lines as drawn must be exactly the texts written by plain Qt text drawing:
+// the face the window asks for ("Verdana") resolves to DejaVu Sans here, 10 points are 13 pixels
+// and 9 points 12 pixels at 96 dpi, aliased, unkerned, the baseline at the row plus the ascent.
+TEST(ConicReadouts, BlockAsDrawnIsThePlainText) {
+    // Texts of the set-up figure at the design size (a = 224, b = 199, e = 116 pixels, T = 45).
+    const char* const lines[8] = {"Halbachse a = 4,48      ",
+                                  "Halbachse b = 3,98      ",
+                                  "Exzentrizität e = 2,32",
+                                  "numer.Exzentrizität 0,518",
+                                  "Halbparameter p/2 = 1,768",
+                                  "PF1 = 6,17",
+                                  "PF2 = 2,94",
+                                  "PO = 4,24"};
+    QImage expected(826, 661, QImage::Format_RGB32);
+    expected.fill(clWhite);
+    int right = 0;
+    int bottom = 0;
+    {
+        QPainter painter(&expected);
+        painter.setPen(QColor::fromRgb(clBlack));
+        for (int row = 0; row < 8; ++row) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(row < 5 ? 13 : 12);
+            font.setStyleStrategy(QFont::NoAntialias);
+            font.setKerning(false);
+            const QFontMetrics metrics(font);
+            const QString text = QString::fromUtf8(lines[row]);
+            const int y = 10 + 16 * row;
+            painter.setFont(font);
+            painter.drawText(QPoint(10, y + metrics.ascent()), text);
+            right = std::max(right, 10 + metrics.horizontalAdvance(text));
+            bottom = std::max(bottom, y + metrics.height());
+        }
+    }
+    // Nothing else of the figure reaches this corner: above row 140 the ellipse (centre
+    // (381, 331), a = 224, b = 199) keeps within 224 * sqrt(1 - (191 / 199)^2) = 63 columns of
+    // 381, the side A-B of the triangle from (157, 331) to (381, 132) lies right of column 370,
+    // and the dotted vertical line is column 381; the foci, P and their lines lie lower.
+    const QRect corner(0, 0, right + 4, bottom + 4);
+    ASSERT_LT(corner.right(), 381 - 63);
+    ASSERT_LT(corner.bottom(), 140);
+
+    AppletState s = SetUpAt(826, 661);
+    const QImage image = Render(s, 826, 661, false, true);
+    const QImage drawn = image.copy(corner);
+    const QImage plain = expected.copy(corner);
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x < corner.width(); ++x)
+            if (At(drawn, x, y) != At(plain, x, y) && differing++ == 0) first = {x, y};
+    EXPECT_EQ(differing, 0) << "first at (" << first.x() << ", " << first.y() << ")";
+}
+
 TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
     // The read-outs occupy the top-left corner, where the figure draws nothing else.
     const auto inkInCorner = [](const QImage& image) {
@@ -270,6 +368,22 @@ TEST(ConicTrace, HyperbolaBranchEndsAtTheFirstPointBeyondABound) {
             EXPECT_TRUE(c.BlueIn(m, m, m + 5, formHeight + 40));
             EXPECT_FALSE(c.BlueIn(0, 599, formHeight + 60, 699));
         }
+    }
+}
+
+// All four quarter branches of an ordinary hyperbola, O at canvas (381, 331), a = 100, b = 59.
+// A branch point lies at (381 +- 100 cosh t, 331 -+ 59 sinh t): column 535 or 227 is 154 from O,
+// cosh t = 1.54, sinh t = 1.171, rows 331 -+ 69.1; column 616 or 146 is 235 from O,
+// cosh t = 2.35, sinh t = 2.127, rows 331 -+ 125.5 (the polyline takes 205 and 457).
+TEST(ConicTrace, HyperbolaHasFourQuarterBranches) {
+    AppletState s = DraggedHyperbola(-116);
+    const QImage image = Render(s, 826, 661, false, true);
+    ASSERT_EQ(s.OffsetX, 50);
+    const QPoint points[] = {{535, 262}, {535, 400}, {227, 262}, {227, 400},
+                             {616, 205}, {616, 457}, {146, 205}, {146, 457}};
+    for (const QPoint p : points) {
+        SCOPED_TRACE(testing::Message() << p.x() << ", " << p.y());
+        EXPECT_EQ(At(image, p.x(), p.y()), clBlue);
     }
 }
 

@@ -6,13 +6,18 @@
 #include "tests/support/pixels.h"
 #include "tests/support/sheet.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -383,6 +388,122 @@ TEST(Axes, AxesWithHeadsLettersAndTicksLeaveTheBrushClear) {
     EXPECT_TRUE(InkIn(f, {796, 306}, letter));
     EXPECT_TRUE(InkIn(f, {366, 10}, letter));
     EXPECT_TRUE(VerticalTickAt(f, 431, 331));
+}
+
+// Text as plain Qt draws it: the face the canvas asks for ("Verdana") resolves to DejaVu Sans on
+// this platform, 10 points are 13 pixels at 96 dpi, aliased and unkerned, black, with the
+// baseline at the cell's top plus the ascent.
+QFont PlainFont(int pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setKerning(false);
+    return font;
+}
+
+struct Label {
+    QString text;
+    QPoint at; // top-left corner of the text cell
+};
+
+TEST(Axes, LabelsAndTickRunsWhereTheFormulasPutThem) {
+    // Last k of each run, from "continue while 50 (k + 1) <= bound":
+    //  run 1 (right) bound AreaWidth - ModelMid - 70, run 2 (left) OriginX,
+    //  run 3 (up) ModelMid, run 4 (down) AreaHeight - ModelMid.
+    struct Case {
+        const char* name;
+        int width, height, modelMid, originX;
+        int last[4];
+    };
+    const Case cases[] = {
+        // 425 -> 8; 381 -> 7; 331 -> 6; 330 -> 6.
+        {"design size", 826, 661, 331, 381, {8, 7, 6, 6}},
+        // Smaller side 600: scale 1.5, OffsetX (300 - 300) = 0. 230 -> 4; 300 -> 6, the last
+        // left tick at x 0; 300 -> 6, the last upward tick at y 0; 300 -> 6.
+        {"600 x 600", 600, 600, 300, 300, {4, 6, 6, 6}},
+        // Smaller side 700: scale 1.75, OffsetX 0. 280 -> 5; 350 -> 7; 350 -> 7, y 0; 350 -> 7.
+        {"700 x 700", 700, 700, 350, 350, {5, 7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int m = c.modelMid;
+        const int o = c.originX;
+        // Room beyond the area shows ticks and numbers that fall outside it.
+        Canvas f(c.width + 60, c.height + 60);
+        f.dc.frame.AreaWidth = f.dc.frame.BoxWidth = c.width;
+        f.dc.frame.AreaHeight = f.dc.frame.BoxHeight = c.height;
+        f.dc.frame.ModelMid = m;
+        f.dc.frame.OriginX = o;
+        DrawAxes(f.dc);
+        // The top ticks lie under the head of the y axis, so only the tick's own pixels count.
+        const auto tickAcrossYAxis = [&](int y) {
+            for (int x = o - 2; x <= o + 2; ++x)
+                if (f.at(x, y) != clBlack) return false;
+            return true;
+        };
+
+        std::vector<Label> labels = {{QStringLiteral("x"), {c.width - 30, m - 25}},
+                                     {QStringLiteral("y"), {o - 15, 10}}};
+        for (int k = 1; k <= c.last[0]; ++k) {
+            EXPECT_TRUE(VerticalTickAt(f, o + 50 * k, m)) << "right " << k;
+            labels.push_back({QString::number(k), {o + 50 * k, m + 2}});
+        }
+        for (int k = 1; k <= c.last[1]; ++k) {
+            EXPECT_TRUE(VerticalTickAt(f, o - 50 * k, m)) << "left " << k;
+            labels.push_back({QString::number(-k), {o - 50 * k, m + 2}});
+        }
+        for (int k = 1; k <= c.last[2]; ++k) {
+            EXPECT_TRUE(tickAcrossYAxis(m - 50 * k)) << "up " << k;
+            labels.push_back({QString::number(k), {o - 18, m - 50 * k}});
+        }
+        for (int k = 1; k <= c.last[3]; ++k) {
+            EXPECT_TRUE(tickAcrossYAxis(m + 50 * k)) << "down " << k;
+            labels.push_back({QString::number(-k), {o - 24, m + 50 * k}});
+        }
+        EXPECT_FALSE(VerticalTickAt(f, o + 50 * (c.last[0] + 1), m)) << "right, one more";
+        EXPECT_FALSE(HorizontalTickAt(f, m + 50 * (c.last[3] + 1), o)) << "down, one more";
+
+        // All labels written by plain Qt on white, so that touching cells ("6" and "y" when the
+        // last upward tick is at the top) are expected as the union of both.
+        QImage plain(f.image().size(), QImage::Format_RGB32);
+        plain.fill(clWhite);
+        const QFont font = PlainFont(13);
+        const QFontMetrics metrics(font);
+        {
+            QPainter painter(&plain);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(clBlack));
+            for (const Label& l : labels)
+                painter.drawText(l.at + QPoint(0, metrics.ascent()), l.text);
+        }
+        // Pixels of the axes themselves that a label cell can share: the axis lines, the two
+        // heads and the ticks, whose end pixel on the x axis is the top-left of the number.
+        const auto onAxes = [&](int x, int y) {
+            const bool xTick = (x - o) % 50 == 0 && y >= m - 2 && y <= m + 2;
+            const bool yTick = (y - m) % 50 == 0 && x >= o - 2 && x <= o + 2;
+            const bool rightHead =
+                x >= c.width - 34 && x <= c.width - 20 && y >= m - 4 && y <= m + 4;
+            const bool topHead = x >= o - 4 && x <= o + 4 && y >= 20 && y <= 34;
+            return y == m || x == o || xTick || yTick || rightHead || topHead;
+        };
+        for (const Label& l : labels) {
+            SCOPED_TRACE(l.text.toStdString() + " at " + std::to_string(l.at.x()) + ", " +
+                         std::to_string(l.at.y()));
+            const QRect cell =
+                QRect(l.at, QSize(metrics.horizontalAdvance(l.text), metrics.height()))
+                    .intersected(f.image().rect());
+            int differing = 0;
+            int ink = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    if (onAxes(x, y)) continue;
+                    ink += At(plain, x, y) == clBlack;
+                    differing += f.at(x, y) != At(plain, x, y);
+                }
+            EXPECT_GT(ink, 3);
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }
 
 // ---- the picture ----

@@ -372,9 +372,10 @@ TEST(ConicTrace, HyperbolaBranchEndsAtTheFirstPointBeyondABound) {
 }
 
 // All four quarter branches of an ordinary hyperbola, O at canvas (381, 331), a = 100, b = 59.
-// A branch point lies at (381 +- 100 cosh t, 331 -+ 59 sinh t): column 535 or 227 is 154 from O,
-// cosh t = 1.54, sinh t = 1.171, rows 331 -+ 69.1; column 616 or 146 is 235 from O,
-// cosh t = 2.35, sinh t = 2.127, rows 331 -+ 125.5 (the polyline takes 205 and 457).
+// The right upper branch has its polyline corners at (381 + 100 cosh t, 331 - 59 sinh t) for
+// t = 0.025 k: t = 1 gives (535.31, 261.66) -> (535, 262), t = 1.5 gives (616.24, 205.37) ->
+// (616, 205). The other quarters mirror them through the axes: rows 400 and 457, columns 227
+// and 146.
 TEST(ConicTrace, HyperbolaHasFourQuarterBranches) {
     AppletState s = DraggedHyperbola(-116);
     const QImage image = Render(s, 826, 661, false, true);

@@ -1,5 +1,5 @@
 // Leaves the simulation running at a delay of 1 ms for the given minutes in each mode (default
-// 10) and reports the resident memory at the start, every tenth of the time and at the end of
+// 10; a second argument "point" or "anomaly" runs one mode only) and reports the resident memory at the start, every tenth of the time and at the end of
 // each mode. Exits with 1 when a mode grows by 1 MiB or more.
 #include "app/finter.h"
 
@@ -45,8 +45,9 @@ void RunFor(qint64 ms) {
 
 int main(int argc, char** argv) {
     const double minutes = argc > 1 ? std::atof(argv[1]) : 10.0;
-    if (minutes <= 0) {
-        std::fprintf(stderr, "usage: soak [minutes per mode, default 10]\n");
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (minutes <= 0 || (!only.empty() && only != "point" && only != "anomaly")) {
+        std::fprintf(stderr, "usage: soak [minutes per mode, default 10] [point|anomaly]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     bool withinLimit = true;
     for (const bool anomaly : {false, true}) {
         const char* mode = anomaly ? "anomaly" : "point";
+        if (!only.empty() && only != mode) continue;
         if (w.CB2->isChecked() != anomaly) w.CB2->click();
         if (!w.State.SimRunning) w.D2->click();
         RunFor(warmUpMs);

@@ -1,8 +1,11 @@
+#include "core/figure.h"
+#include "core/frame.h"
 #include "core/geometry.h"
 #include "tests/support/figures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -203,4 +206,51 @@ TEST(ConicGeometry, RoundHalfEvenSaturates) {
     }
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::quiet_NaN()), 0);
     EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::infinity()), 1000000000);
+}
+
+// The set-up at the design size: the smaller side 661 gives ViewScale 1.6525 and m = 331;
+// A at 65 * 1.6525 = 107.4 -> 107, B at 80 * 1.6525 = 132.2 -> 132, F1 at 130 * 1.6525 =
+// 214.8 -> 215. The frame of the 826-pixel area puts O at canvas x 331 + (82 div 50) * 50 = 381.
+TEST(DerivedFigure, SetUpFigureAndWhatARenderingDerivesFromIt) {
+    AppletState s;
+    s.Points[12] = {5, 5};
+    s.PointCount = 9;
+    SetUpFigure(s, 826, 661);
+    EXPECT_DOUBLE_EQ(s.ViewScale, 1.6525);
+    EXPECT_EQ(s.Centre, (Point{331, 331}));
+    EXPECT_EQ(s.A(), (Point{107, 331}));
+    EXPECT_EQ(s.B(), (Point{331, 132}));
+    EXPECT_EQ(s.F1(), (Point{215, 331}));
+    EXPECT_EQ(s.Points[12], (Point{}));
+    EXPECT_EQ(s.PointCount, 3);
+
+    s.Tb1Value = 45;
+    s.Points[PointHandle] = {-7, -7};
+    const Frame f = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+    EXPECT_EQ((std::array{f.ModelMid, f.OffsetX, f.OriginX}), (std::array{331, 50, 381}));
+    EXPECT_EQ(f.ToCanvas({107, 331}), (Point{157, 331}));
+
+    const DerivedFigure plain = DeriveFigure(s, f, false);
+    EXPECT_EQ(plain.PointCount, 3);
+    EXPECT_FALSE(plain.directrix.has_value());
+    EXPECT_EQ(plain.Points[PointHandle], (Point{-7, -7})); // kept while no handle is drawn
+    EXPECT_EQ(plain.Points[PointF2], (Point{447, 331}));
+    EXPECT_EQ(plain.Points[PointP], (Point{489, 190}));
+    EXPECT_EQ(plain.Points[PointO], (Point{331, 331}));
+    EXPECT_EQ(plain.readouts[0], "Halbachse a = 4,48      ");
+    EXPECT_EQ(plain.readouts[7], "PO = 4,24");
+
+    // d = -(-224)^2 / -116 = 432.55: column 381 + 432.55 -> 814, handle at square x 764.
+    const DerivedFigure shown = DeriveFigure(s, f, true);
+    EXPECT_EQ(shown.PointCount, 4);
+    EXPECT_EQ(shown.directrixX, 814);
+    EXPECT_EQ(shown.Points[PointHandle], (Point{764, 20}));
+
+    AppletState stored = s;
+    StoreForHandlers(stored, f, shown);
+    EXPECT_EQ(stored.OffsetX, 50);
+    EXPECT_EQ(stored.PointCount, 4);
+    for (const int i : {PointHandle, PointF2, PointP, PointO})
+        EXPECT_EQ(stored.Points[i], shown.Points[i]);
+    EXPECT_EQ(stored.A(), s.A());
 }

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "core/figure.h"
 #include "core/state.h"
 
-// The set-up figure at the design size (drawing area 826 x 661): m = 331, OffsetX = 50,
-// a = 224, b = 199, e = 116 pixels, anomaly 45 degrees.
+// The set-up figure at the design size (drawing area 826 x 661) as the last rendering left it:
+// m = 331, OffsetX = 50, a = 224, b = 199, e = 116 pixels, anomaly 45 degrees.
 inline AppletState DesignFigure() {
     AppletState s;
-    s.ViewScale = static_cast<double>(661.0L / 400.0L);
+    SetUpFigure(s, 826, 661);
     s.OffsetX = 50;
-    s.Centre = {331, 331};
-    s.A() = {107, 331};
-    s.B() = {331, 132};
-    s.F1() = {215, 331};
-    s.PointCount = 3;
     s.Tb1Value = 45;
     return s;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tk {
@@ -45,7 +46,54 @@ struct FontEntry {
     int height = 0;
     std::array<quint32, 256> glyph{};
     std::array<int, 256> advance64{}; // 1/64 pixel
+
+    // The pixels glyph c sets when drawn alone at `fraction` 64ths of a pixel right of a whole
+    // pixel on the baseline, relative to that pixel; made on first use. A glyph whose drawing is
+    // not plain full pixels has `exact` false and is always left to the painter.
+    struct Mask {
+        bool exact = false;
+        std::vector<QPoint> pixels;
+    };
+    const Mask& mask(unsigned char c, int fraction) const;
+    mutable std::unordered_map<int, Mask> masks; // by 64 c + fraction
 };
+
+const FontEntry::Mask& FontEntry::mask(unsigned char c, int fraction) const {
+    const auto [at, added] = masks.try_emplace(c * 64 + fraction);
+    Mask& m = at->second;
+    if (!added) return m;
+    const int pad = pixelSize + 2;
+    const int advance = advance64[c] < 0 ? 0 : advance64[c] >> 6;
+    QImage image(advance + 2 * pad, height + 2 * pad, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        // The same path as a canvas: a painter with its default hints and a glyph run.
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        const quint32 index = glyph[c];
+        const QPointF origin(fraction / 64.0, 0);
+        run.setRawData(&index, &origin, 1);
+        painter.drawGlyphRun(QPointF(pad, pad + ascent), run);
+    }
+    m.exact = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            if (p == 0)
+                m.pixels.emplace_back(x - pad, y - pad - ascent);
+            else if (p != 0xFFFFFF)
+                m.exact = false;
+        }
+    // Ink on the border means the glyph may reach beyond what was drawn.
+    for (const QPoint& q : m.pixels)
+        if (q.x() <= -pad || q.y() <= -pad - ascent || q.x() >= advance + pad - 1 ||
+            q.y() >= height + pad - ascent - 1)
+            m.exact = false;
+    if (!m.exact) m.pixels.clear();
+    return m;
+}
 
 namespace {
 
@@ -375,8 +423,9 @@ void Canvas::textOut(int x, int y, QStringView text) {
     if (brushStyle_ == BrushStyle::Solid) fillBox(x, y, x + width, y + font.height, brushColor_);
     if (text.isEmpty()) return;
 
-    applyTextPen();
     const QPoint baseline(x, y + font.ascent);
+    if (advance >= 0 && blitGlyphs(font, text, baseline)) return;
+    applyTextPen();
     if (advance >= 0) {
         glyphRun_.setRawData(glyphs_.data(), glyphPositions_.data(), static_cast<int>(text.size()));
         painter_.drawGlyphRun(baseline, glyphRun_);
@@ -387,6 +436,33 @@ void Canvas::textOut(int x, int y, QStringView text) {
         }
         painter_.drawText(baseline, general);
     }
+}
+
+// Aliased glyphs are set pixel by pixel from their masks, which gives what the painter draws at
+// a fraction of its cost; false (nothing drawn) when a glyph of the text has no exact mask. The
+// glyphs stand where layoutGlyphs put them: whole pixels from the baseline plus a fraction.
+bool Canvas::blitGlyphs(const FontEntry& font, QStringView text, QPoint baseline) {
+    const FontEntry::Mask* masks[64];
+    const auto n = static_cast<std::size_t>(text.size());
+    if (n > std::size(masks)) return false;
+    qint64 advance = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = text[static_cast<qsizetype>(i)].unicode();
+        masks[i] = &font.mask(static_cast<unsigned char>(c), static_cast<int>(advance % 64));
+        if (!masks[i]->exact) return false;
+        advance += font.advance64[c];
+    }
+    advance = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const qint64 x0 = baseline.x() + advance / 64, y0 = baseline.y();
+        for (const QPoint& q : masks[i]->pixels) {
+            const qint64 px = x0 + q.x(), py = y0 + q.y();
+            if (px >= 0 && px < width_ && py >= 0 && py < height_)
+                pixel(static_cast<int>(px), static_cast<int>(py)) = fontColor_ | 0xFF000000u;
+        }
+        advance += font.advance64[text[static_cast<qsizetype>(i)].unicode()];
+    }
+    return true;
 }
 
 void Canvas::draw(int x, int y, const QImage& image) {

@@ -92,6 +92,7 @@ private:
     void applyTextPen();
     const FontEntry& currentFont();
     int layoutGlyphs(const FontEntry& font, QStringView text);
+    bool blitGlyphs(const FontEntry& font, QStringView text, QPoint baseline);
 
     QImage& image_;
     QPainter painter_;

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <utility>
 
-TFInter* FInter = nullptr;
-
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
@@ -118,7 +116,6 @@ bool isMaximised(Qt::WindowStates states) {
 } // namespace
 
 TFInter::TFInter(QWidget* parent) : QWidget(parent) {
-    if (!FInter) FInter = this;
     buildWindow();
     connectHandlers();
     FormCreate();
@@ -128,7 +125,6 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
 
 TFInter::~TFInter() {
     FormDestroy();
-    if (FInter == this) FInter = nullptr;
 }
 
 void TFInter::buildWindow() {

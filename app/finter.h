@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/drawcontext.h"
 #include "core/state.h"
+#include "drawing/drawcontext.h"
 #include "player/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/paintbox.h"
@@ -204,6 +204,3 @@ private:
     int renderCount_ = 0;
     bool shownOnce_ = false;
 };
-
-// The single main window of the running program.
-extern TFInter* FInter;

@@ -1,4 +1,5 @@
 #include "app/finter.h"
+#include "app/help.h"
 
 void TFInter::TB1C() {
     if (State.Configuring) return;
@@ -79,6 +80,10 @@ void TFInter::miC() {
     State.ShowFineGrid = !State.ShowFineGrid;
     if (State.ShowFineGrid) State.ShowGrid = false;
     Darstellung();
+}
+
+void TFInter::showHelp() {
+    ShowHelp(this, HelpContext);
 }
 
 // A hidden trackbar's value is stored and, when it changed, the picture redrawn.

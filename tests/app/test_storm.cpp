@@ -2,16 +2,17 @@
 // resize events, with the figure and every read-out checked after each event. The environment
 // variables QUIRINEL_STORM_SEED and QUIRINEL_STORM_EVENTS replace the seed and the number of
 // events (100,000).
-#include "core/geometry.h"
-#include "drawing/readouts.h"
-#include "core/sim.h"
 #include "app/finter.h"
+#include "core/geometry.h"
 #include "core/numbers.h"
+#include "core/sim.h"
+#include "drawing/readouts.h"
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
@@ -245,9 +246,13 @@ TEST_F(Storm, ClosingWhileEverythingRuns) {
         [&] { return w->renderCount() > before + 20 && w->TB1->value() > anomaly; }, 5000));
     mouse(QEvent::MouseMove, a + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
 
+    const QPointer<TFInter> window = w.get();
     w->close();
     w.reset();
-    EXPECT_EQ(FInter, nullptr);
+    // Neither the window nor its help dialog is left.
+    EXPECT_TRUE(window.isNull());
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<const TFInter*>(top) || top->objectName() == "HelpDialog");
     QTest::qWait(SpinButtonRepeatWait);
 }
 

@@ -21,7 +21,7 @@ constexpr int MaxScriptExtent = 32767;
 // from tick to tick in int arithmetic and never ends on a range that reaches the top of int.
 constexpr int MaxTrackValue = 1'000'000'000;
 
-int trackNumber(int value) {
+int TrackNumber(int value) {
     return std::clamp(value, -MaxTrackValue, MaxTrackValue);
 }
 
@@ -30,27 +30,27 @@ constexpr std::int64_t MaxTicks = 1000;
 
 // The script's tick frequency, raised where the bar's range would otherwise hold more than
 // MaxTicks marks; 0 (the style picks the step) is kept for ranges of up to MaxTicks.
-int tickFrequency(int frequency, const QSlider* bar) {
+int TickFrequency(int frequency, const QSlider* bar) {
     const std::int64_t range = std::int64_t{bar->maximum()} - bar->minimum();
     if (range <= MaxTicks) return frequency;
     return static_cast<int>(std::max<std::int64_t>(frequency, (range + MaxTicks - 1) / MaxTicks));
 }
 
-int clampExtent(std::int64_t pixels) {
+int ClampExtent(std::int64_t pixels) {
     return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, MaxScriptExtent));
 }
 
 // A new height for an aligned panel; its parent lays its children out again at once.
-void setHeight(QWidget* widget, std::int64_t pixels) {
-    widget->resize(widget->width(), clampExtent(pixels));
+void SetHeight(QWidget* widget, std::int64_t pixels) {
+    widget->resize(widget->width(), ClampExtent(pixels));
     if (auto* parent = qobject_cast<tk::Panel*>(widget->parentWidget())) parent->layoutChildren();
 }
 
-void setLeftAndWidth(QWidget* widget, int left, int width) {
+void SetLeftAndWidth(QWidget* widget, int left, int width) {
     widget->setGeometry(left, widget->y(), width, widget->height());
 }
 
-void setCellText(QTableWidget* table, int row, int column, const QString& text) {
+void SetCellText(QTableWidget* table, int row, int column, const QString& text) {
     if (row >= table->rowCount() || column >= table->columnCount()) return;
     if (QTableWidgetItem* item = table->item(row, column))
         item->setText(text);
@@ -87,19 +87,19 @@ void TFInter::Neuwert() {
         Darstellung();
     };
     try {
-        D1->setText(QStringLiteral("Darstellung"));
+        ui_.D1->setText(QStringLiteral("Darstellung"));
         State.SimRunning = false;
-        Timer1->setInterval(0);
-        D2->setText(QStringLiteral("Simulation"));
+        ui_.Timer1->setInterval(0);
+        ui_.D2->setText(QStringLiteral("Simulation"));
 
         const auto byWidth =
-            static_cast<double>(static_cast<long double>(PaintBox1->width()) / 400.0L);
+            static_cast<double>(static_cast<long double>(ui_.PaintBox1->width()) / 400.0L);
         const auto byHeight =
-            static_cast<double>(static_cast<long double>(PaintBox1->height()) / 400.0L);
+            static_cast<double>(static_cast<long double>(ui_.PaintBox1->height()) / 400.0L);
         State.ViewScale = byHeight < byWidth ? byHeight : byWidth;
         const int m = ToPixels(200, State.ViewScale);
 
-        P14->setCaption(TitleList.value(TitleIndex));
+        ui_.P14->setCaption(TitleList.value(TitleIndex));
 
         State.PointCount = 0;
         State.Points.fill({});
@@ -116,14 +116,14 @@ void TFInter::Neuwert() {
         if (State.ConfiguredApplet != appletText) {
             applyPanelFlags(currentLine_);
             State.ConfiguredApplet = appletText;
-            SG1->setRowCount(6);
+            ui_.SG1->setRowCount(6);
 
             do runCommand(ReadScriptLine());
             while (currentLine_ != u"[");
 
-            M2->clear();
+            ui_.M2->clear();
             for (const std::string& line : ReadScriptBlock(State))
-                M2->appendPlainText(QString::fromStdString(line));
+                ui_.M2->appendPlainText(QString::fromStdString(line));
         }
     } catch (...) {
         finish();
@@ -136,8 +136,8 @@ void TFInter::Neuwert() {
 // hides the panels beyond its end.
 void TFInter::applyPanelFlags(const QString& flags) {
     const std::pair<tk::Panel*, int> panels[] = {
-        {P23, 2}, {P24, 3}, {P21, 9},  {P20, 10}, {P28, 6},  {P29, 7},
-        {P27, 5}, {P25, 4}, {P13, 12}, {P15, 13}, {P19, 11},
+        {ui_.P23, 2}, {ui_.P24, 3}, {ui_.P21, 9},  {ui_.P20, 10}, {ui_.P28, 6},  {ui_.P29, 7},
+        {ui_.P27, 5}, {ui_.P25, 4}, {ui_.P13, 12}, {ui_.P15, 13}, {ui_.P19, 11},
     };
     for (const auto& [panel, position] : panels)
         panel->setVisible(position <= flags.size() && flags[position - 1] == u'1');
@@ -146,9 +146,9 @@ void TFInter::applyPanelFlags(const QString& flags) {
 void TFInter::trackbarSetup(tk::TrackBar* bar, int& value, QLabel* valueLabel, QLabel* nameLabel,
                             bool degreeLabel) {
     bar->setMinimum(0);
-    bar->setMaximum(trackNumber(ReadScriptNumber()));
-    bar->setMinimum(trackNumber(ReadScriptNumber()));
-    bar->setFrequency(tickFrequency(trackNumber(ReadScriptNumber()), bar));
+    bar->setMaximum(TrackNumber(ReadScriptNumber()));
+    bar->setMinimum(TrackNumber(ReadScriptNumber()));
+    bar->setFrequency(TickFrequency(TrackNumber(ReadScriptNumber()), bar));
     value = ReadScriptNumber();
     bar->setValue(value);
     valueLabel->setText(QString::number(value) + (degreeLabel ? QStringLiteral("°") : QString()));
@@ -167,63 +167,71 @@ void TFInter::runCommand(const QString& line) {
     };
     static const Command commands[] = {
         {u"#H", [](TFInter& w) { w.HelpContext = w.ReadScriptNumber(); }},
-        {u"#1", [](TFInter& w) { w.trackbarSetup(w.TB1, w.State.Tb1Value, w.L7, w.L2); }},
-        {u"#2", [](TFInter& w) { w.trackbarSetup(w.TB2, w.State.Tb2Value, w.L8, w.L3); }},
-        {u"#3", [](TFInter& w) { w.trackbarSetup(w.TB3, w.State.Tb3Value, w.L10, w.L9); }},
+        {u"#1",
+         [](TFInter& w) { w.trackbarSetup(w.ui_.TB1, w.State.Tb1Value, w.ui_.L7, w.ui_.L2); }},
+        {u"#2",
+         [](TFInter& w) { w.trackbarSetup(w.ui_.TB2, w.State.Tb2Value, w.ui_.L8, w.ui_.L3); }},
+        {u"#3",
+         [](TFInter& w) { w.trackbarSetup(w.ui_.TB3, w.State.Tb3Value, w.ui_.L10, w.ui_.L9); }},
         {u"#4",
          [](TFInter& w) {
              const int rows = w.ReadScriptNumber();
-             setHeight(w.P20, std::int64_t{48} * rows);
-             w.TB6->setVisible(rows > 1);
-             w.trackbarSetup(w.TB4, w.State.Tb4Value, w.L12, w.L11);
+             SetHeight(w.ui_.P20, std::int64_t{48} * rows);
+             w.ui_.TB6->setVisible(rows > 1);
+             w.trackbarSetup(w.ui_.TB4, w.State.Tb4Value, w.ui_.L12, w.ui_.L11);
          }},
         {u"#RX",
          [](TFInter& w) {
-             setHeight(w.P13, w.ReadScriptNumber());
-             for (QRadioButton* r : {w.r1, w.R2, w.R3, w.R4, w.R5}) r->setText(w.ReadScriptLine());
+             SetHeight(w.ui_.P13, w.ReadScriptNumber());
+             for (QRadioButton* r : {w.ui_.r1, w.ui_.R2, w.ui_.R3, w.ui_.R4, w.ui_.R5})
+                 r->setText(w.ReadScriptLine());
          }},
-        {u"#R6", [](TFInter& w) { w.R6->setText(w.ReadScriptLine()); }},
+        {u"#R6", [](TFInter& w) { w.ui_.R6->setText(w.ReadScriptLine()); }},
         {u"#13",
          [](TFInter& w) {
-             setLeftAndWidth(w.E1, 48, 116);
-             setLeftAndWidth(w.E2, 64, 100);
-             setLeftAndWidth(w.E3, 64, 100);
-             setHeight(w.P25, w.ReadScriptNumber());
-             w.L4->setText(w.ReadScriptLine());
-             w.E1->setText(w.ReadScriptLine());
-             w.L5->setText(w.ReadScriptLine());
-             w.E2->setText(w.ReadScriptLine());
-             w.L19->setText(w.ReadScriptLine());
-             w.E3->setText(w.ReadScriptLine());
+             SetLeftAndWidth(w.ui_.E1, 48, 116);
+             SetLeftAndWidth(w.ui_.E2, 64, 100);
+             SetLeftAndWidth(w.ui_.E3, 64, 100);
+             SetHeight(w.ui_.P25, w.ReadScriptNumber());
+             w.ui_.L4->setText(w.ReadScriptLine());
+             w.ui_.E1->setText(w.ReadScriptLine());
+             w.ui_.L5->setText(w.ReadScriptLine());
+             w.ui_.E2->setText(w.ReadScriptLine());
+             w.ui_.L19->setText(w.ReadScriptLine());
+             w.ui_.E3->setText(w.ReadScriptLine());
          }},
         {u"#14",
          [](TFInter& w) {
-             w.L13->setText(w.ReadScriptLine());
-             w.E4->setText(w.ReadScriptLine());
+             w.ui_.L13->setText(w.ReadScriptLine());
+             w.ui_.E4->setText(w.ReadScriptLine());
          }},
-        {u"#10", [](TFInter& w) { w.trackbarSetup(w.TB6, w.State.Tb6Value, w.L15, w.L14); }},
-        {u"#12", [](TFInter& w) { w.trackbarSetup(w.TB7, w.State.Tb7Value, w.L18, w.L17); }},
+        {u"#10",
+         [](TFInter& w) { w.trackbarSetup(w.ui_.TB6, w.State.Tb6Value, w.ui_.L15, w.ui_.L14); }},
+        {u"#12",
+         [](TFInter& w) { w.trackbarSetup(w.ui_.TB7, w.State.Tb7Value, w.ui_.L18, w.ui_.L17); }},
         {u"#15",
-         [](TFInter& w) { w.trackbarSetup(w.TB8, w.State.Tb8Value, w.tb8y, w.tb8x, true); }},
+         [](TFInter& w) {
+             w.trackbarSetup(w.ui_.TB8, w.State.Tb8Value, w.ui_.tb8y, w.ui_.tb8x, true);
+         }},
         {u"#5",
          [](TFInter& w) {
-             w.CB1->setText(w.ReadScriptLine());
-             setHeight(w.P19, w.ReadScriptNumber());
+             w.ui_.CB1->setText(w.ReadScriptLine());
+             SetHeight(w.ui_.P19, w.ReadScriptNumber());
          }},
-        {u"#12S", [](TFInter& w) { w.L18->setText(w.ReadScriptLine()); }},
+        {u"#12S", [](TFInter& w) { w.ui_.L18->setText(w.ReadScriptLine()); }},
         {u"#1S", [](TFInter& w) { w.ReadScriptNumber(); }},
-        {u"#6", [](TFInter& w) { w.CB2->setText(w.ReadScriptLine()); }},
-        {u"#7", [](TFInter& w) { w.CB3->setText(w.ReadScriptLine()); }},
-        {u"#8", [](TFInter& w) { w.CB4->setText(w.ReadScriptLine()); }},
-        {u"#8b", [](TFInter& w) { w.CB5->setText(w.ReadScriptLine()); }},
-        {u"#8c", [](TFInter& w) { w.CB6->setText(w.ReadScriptLine()); }},
-        {u"#9", [](TFInter& w) { setHeight(w.P29, w.ReadScriptNumber()); }},
+        {u"#6", [](TFInter& w) { w.ui_.CB2->setText(w.ReadScriptLine()); }},
+        {u"#7", [](TFInter& w) { w.ui_.CB3->setText(w.ReadScriptLine()); }},
+        {u"#8", [](TFInter& w) { w.ui_.CB4->setText(w.ReadScriptLine()); }},
+        {u"#8b", [](TFInter& w) { w.ui_.CB5->setText(w.ReadScriptLine()); }},
+        {u"#8c", [](TFInter& w) { w.ui_.CB6->setText(w.ReadScriptLine()); }},
+        {u"#9", [](TFInter& w) { SetHeight(w.ui_.P29, w.ReadScriptNumber()); }},
         {u"#11",
          [](TFInter& w) {
              // D1's right edge stays at 163 whatever its width.
-             w.D1->setText(w.ReadScriptLine());
-             const int width = clampExtent(w.ReadScriptNumber());
-             setLeftAndWidth(w.D1, 163 - width, width);
+             w.ui_.D1->setText(w.ReadScriptLine());
+             const int width = ClampExtent(w.ReadScriptNumber());
+             SetLeftAndWidth(w.ui_.D1, 163 - width, width);
          }},
         {u"#G",
          [](TFInter& w) {
@@ -236,66 +244,67 @@ void TFInter::runCommand(const QString& line) {
              w.State.ShowFineGrid = false;
          }},
         {u"#M", [](TFInter& w) { w.State.ShowFineGrid = true; }},
-        {u"#C1", [](TFInter& w) { w.CB1->setChecked(true); }},
-        {u"#C1a", [](TFInter& w) { w.CB1->setChecked(false); }},
-        {u"#C2", [](TFInter& w) { w.CB2->setChecked(true); }},
-        {u"#C2a", [](TFInter& w) { w.CB2->setChecked(false); }},
-        {u"#C3", [](TFInter& w) { w.CB3->setChecked(true); }},
-        {u"#C4a", [](TFInter& w) { w.CB4->setChecked(true); }},
-        {u"#C4b", [](TFInter& w) { w.CB4->setChecked(false); }},
+        {u"#C1", [](TFInter& w) { w.ui_.CB1->setChecked(true); }},
+        {u"#C1a", [](TFInter& w) { w.ui_.CB1->setChecked(false); }},
+        {u"#C2", [](TFInter& w) { w.ui_.CB2->setChecked(true); }},
+        {u"#C2a", [](TFInter& w) { w.ui_.CB2->setChecked(false); }},
+        {u"#C3", [](TFInter& w) { w.ui_.CB3->setChecked(true); }},
+        {u"#C4a", [](TFInter& w) { w.ui_.CB4->setChecked(true); }},
+        {u"#C4b", [](TFInter& w) { w.ui_.CB4->setChecked(false); }},
         {u"#C4",
          [](TFInter& w) {
-             w.CB4->setChecked(true);
-             w.CB5->setChecked(true);
+             w.ui_.CB4->setChecked(true);
+             w.ui_.CB5->setChecked(true);
          }},
-        {u"#C5", [](TFInter& w) { w.CB5->setChecked(true); }},
-        {u"#C6", [](TFInter& w) { w.CB6->setChecked(true); }},
-        {u"#R1", [](TFInter& w) { w.r1->setChecked(true); }},
-        {u"#R2", [](TFInter& w) { w.R2->setChecked(true); }},
-        {u"#L5", [](TFInter& w) { w.L15->setText(w.ReadScriptLine()); }},
-        {u"#L6", [](TFInter& w) { w.L18->setText(w.ReadScriptLine()); }},
-        {u"#L4", [](TFInter& w) { w.L12->setText(w.ReadScriptLine()); }},
-        {u"#L3", [](TFInter& w) { w.L10->setText(w.ReadScriptLine()); }},
-        {u"#L2", [](TFInter& w) { w.L8->setText(w.ReadScriptLine()); }},
-        {u"#L1", [](TFInter& w) { w.L7->setText(w.ReadScriptLine()); }},
+        {u"#C5", [](TFInter& w) { w.ui_.CB5->setChecked(true); }},
+        {u"#C6", [](TFInter& w) { w.ui_.CB6->setChecked(true); }},
+        {u"#R1", [](TFInter& w) { w.ui_.r1->setChecked(true); }},
+        {u"#R2", [](TFInter& w) { w.ui_.R2->setChecked(true); }},
+        {u"#L5", [](TFInter& w) { w.ui_.L15->setText(w.ReadScriptLine()); }},
+        {u"#L6", [](TFInter& w) { w.ui_.L18->setText(w.ReadScriptLine()); }},
+        {u"#L4", [](TFInter& w) { w.ui_.L12->setText(w.ReadScriptLine()); }},
+        {u"#L3", [](TFInter& w) { w.ui_.L10->setText(w.ReadScriptLine()); }},
+        {u"#L2", [](TFInter& w) { w.ui_.L8->setText(w.ReadScriptLine()); }},
+        {u"#L1", [](TFInter& w) { w.ui_.L7->setText(w.ReadScriptLine()); }},
         {u"#L21a",
          [](TFInter& w) {
-             w.CB7->setChecked(false);
-             w.P18->setVisible(false);
+             w.ui_.CB7->setChecked(false);
+             w.ui_.P18->setVisible(false);
          }},
         {u"#L21b",
          [](TFInter& w) {
-             w.CB7->setChecked(true);
-             w.P18->setVisible(true);
+             w.ui_.CB7->setChecked(true);
+             w.ui_.P18->setVisible(true);
          }},
         {u"#L22",
          [](TFInter& w) {
              for (int column = 0; column < 9; ++column)
-                 setCellText(w.SG1, 0, column, w.ReadScriptLine());
+                 SetCellText(w.ui_.SG1, 0, column, w.ReadScriptLine());
          }},
         {u"#R",
          [](TFInter& w) {
-             setHeight(w.P13, 90);
-             for (QRadioButton* r : {w.r1, w.R2, w.R3, w.R4, w.R5}) r->setText(w.ReadScriptLine());
+             SetHeight(w.ui_.P13, 90);
+             for (QRadioButton* r : {w.ui_.r1, w.ui_.R2, w.ui_.R3, w.ui_.R4, w.ui_.R5})
+                 r->setText(w.ReadScriptLine());
          }},
         {u"#Sa",
          [](TFInter& w) {
-             w.S14->setVisible(true);
+             w.ui_.S14->setVisible(true);
              w.State.ShowAxes = true;
          }},
         {u"#Sb",
          [](TFInter& w) {
-             w.S14->setVisible(true);
+             w.ui_.S14->setVisible(true);
              w.State.ShowAxes = false;
          }},
         {u"#D10",
          [](TFInter& w) {
-             w.S10->setVisible(false);
+             w.ui_.S10->setVisible(false);
              w.State.ShowGrid = false;
          }},
         {u"#D16",
          [](TFInter& w) {
-             w.S16->setVisible(false);
+             w.ui_.S16->setVisible(false);
              w.State.ShowFineGrid = false;
          }},
     };

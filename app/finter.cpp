@@ -1,12 +1,16 @@
 #include "app/finter.h"
 
+#include "core/numbers.h"
+#include "core/script.h"
 #include "drawing/drawcontext.h"
 #include "drawing/picture.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -64,6 +68,60 @@ void TFInter::FormDestroy() {
     State.ScriptLines.clear();
     Offscreen = QImage();
     State.ConfiguredApplet.clear();
+}
+
+QString TFInter::ReadScriptLine() {
+    return script_.readLine();
+}
+
+int TFInter::ReadScriptNumber() {
+    return script_.readNumber();
+}
+
+void TFInter::listeerstellen() {
+    TitleList.clear();
+    for (const std::string& title : ReadTitleList(State))
+        TitleList.append(QString::fromStdString(title));
+    TitleIndex = 0;
+}
+
+// Stops the simulation, puts the figure back to its start at the paint box's scale and, the
+// first time, sets the window up from the applet's section of the script; then draws.
+void TFInter::Neuwert() {
+    State.Configuring = true;
+    const auto finish = [this] {
+        const auto clearConfiguring = qScopeGuard([this] { State.Configuring = false; });
+        Darstellung();
+    };
+    try {
+        ui_.D1->setText(QStringLiteral("Darstellung"));
+        State.SimRunning = false;
+        ui_.Timer1->setInterval(0);
+        ui_.D2->setText(QStringLiteral("Simulation"));
+
+        const auto byWidth =
+            static_cast<double>(static_cast<long double>(ui_.PaintBox1->width()) / 400.0L);
+        const auto byHeight =
+            static_cast<double>(static_cast<long double>(ui_.PaintBox1->height()) / 400.0L);
+        State.ViewScale = byHeight < byWidth ? byHeight : byWidth;
+        const int m = ToPixels(200, State.ViewScale);
+
+        ui_.P14->setCaption(TitleList.value(TitleIndex));
+
+        State.PointCount = 0;
+        State.Points.fill({});
+        State.Centre = {m, m};
+        State.A() = {ToPixels(65, State.ViewScale), m};
+        State.B() = {m, ToPixels(80, State.ViewScale)};
+        State.F1() = {ToPixels(130, State.ViewScale), m};
+        State.PointCount = 3;
+
+        script_.configure(State.AppletId);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 // The bitmap keeps its memory while P12 keeps its size, so a rendering allocates nothing but

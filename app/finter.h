@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/finter_script.h"
 #include "app/finter_ui.h"
+#include "app/interpreter.h"
 #include "core/state.h"
 #include "player/canvas.h"
 
@@ -84,10 +86,6 @@ private:
     void FormShow();
     void FormDestroy();
     void connectHandlers();
-    void applyPanelFlags(const QString& flags);
-    void runCommand(const QString& line);
-    void trackbarSetup(tk::TrackBar* bar, int& value, QLabel* valueLabel, QLabel* nameLabel,
-                       bool degreeLabel = false);
     void storeTrackbar(tk::TrackBar* bar, int& value);
     void stepTrackbar(tk::TrackBar* bar, tk::SpinButton* button);
     void onP12Resized();
@@ -100,8 +98,8 @@ private:
     QStringList TitleList;
     int TitleIndex = 0;
     int HelpContext = 101;
-
-    QString currentLine_; // the interpreter's current line
+    FInterScriptTarget scriptTarget_{ui_, State, HelpContext};
+    ScriptInterpreter script_{State, scriptTarget_};
 
     QSize lastP12Size_;
     int renderCount_ = 0;

@@ -1,16 +1,103 @@
+// The window's handlers and the events they are bound to.
 #include "app/finter.h"
+#include "app/help.h"
+#include "core/drag.h"
+#include "core/sim.h"
+
+void TFInter::connectHandlers() {
+    const FInterUi& u = ui_;
+    const auto arrows = [this](tk::SpinButton* spin, void (TFInter::*handler)()) {
+        connect(spin, &tk::SpinButton::topClick, this, handler);
+        connect(spin, &tk::SpinButton::bottomClick, this, handler);
+    };
+    connect(u.TB1, &tk::TrackBar::valueChanged, this, &TFInter::TB1C);
+    arrows(u.s13, &TFInter::S13C);
+    connect(u.Rx1, &tk::SpinEdit::valueChanged, this, &TFInter::Rx1C);
+    connect(u.rx2, &tk::SpinEdit::valueChanged, this, &TFInter::Rx2C);
+    connect(u.D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(u.CB1, &QCheckBox::clicked, this, &TFInter::CB1Click);
+    connect(u.CB2, &QCheckBox::clicked, this, &TFInter::Darstellung);
+    connect(u.CB3, &QCheckBox::clicked, this, &TFInter::Darstellung);
+    connect(u.CB4, &QCheckBox::clicked, this, &TFInter::Darstellung);
+    connect(u.CB5, &QCheckBox::clicked, this, &TFInter::Darstellung);
+    connect(u.CB6, &QCheckBox::clicked, this, &TFInter::Darstellung);
+    connect(u.S14, &QToolButton::clicked, this, &TFInter::ksclick);
+    connect(u.PaintBox1, &tk::PaintBox::mouseDown, this, &TFInter::PB1MD);
+    connect(u.PaintBox1, &tk::PaintBox::mouseMove, this, &TFInter::PB1MM);
+    connect(u.PaintBox1, &tk::PaintBox::mouseUp, this, &TFInter::PB1MU);
+    connect(u.P12, &tk::Panel::resized, this, &TFInter::onP12Resized);
+    connect(u.Timer1, &tk::Timer::tick, this, &TFInter::Timer1Timer);
+
+    // Controls of the panels this applet keeps hidden.
+    connect(u.TB2, &tk::TrackBar::valueChanged, this, &TFInter::TB2C);
+    connect(u.TB3, &tk::TrackBar::valueChanged, this, &TFInter::TB3C);
+    connect(u.TB4, &tk::TrackBar::valueChanged, this, &TFInter::TB4C);
+    connect(u.TB6, &tk::TrackBar::valueChanged, this, &TFInter::TB6C);
+    connect(u.TB7, &tk::TrackBar::valueChanged, this, &TFInter::TB7C);
+    connect(u.TB8, &tk::TrackBar::valueChanged, this, &TFInter::TB8C);
+    arrows(u.s15, &TFInter::S15C);
+    arrows(u.Rx3, &TFInter::S17C);
+    arrows(u.Rx4, &TFInter::S22C);
+    arrows(u.Rx5, &TFInter::S24C);
+    arrows(u.Rx6, &TFInter::S26C);
+    arrows(u.Rx8, &TFInter::Rx8BC);
+    connect(u.CB7, &QCheckBox::clicked, this, &TFInter::CB7Click);
+    connect(u.S10, &QToolButton::clicked, this, &TFInter::S4C);
+    connect(u.S16, &QToolButton::clicked, this, &TFInter::miC);
+    connect(u.SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
+    connect(u.D1, &QPushButton::clicked, this, &TFInter::B1C);
+    connect(u.r1, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.R2, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.R3, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.R4, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.R5, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.R6, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.r7, &QRadioButton::clicked, this, &TFInter::r1Click);
+    connect(u.E1, &QLineEdit::textChanged, this, &TFInter::E1Change);
+    connect(u.E2, &QLineEdit::textChanged, this, &TFInter::E1Change);
+}
+
+// ---- The mouse on the paint box ----
+
+void TFInter::PB1MD(Qt::MouseButton button, int x, int y) {
+    const std::optional<int> hit = PressedCandidate(State, x, y);
+    if (hit) State.CursorIndex = *hit;
+    if (button != Qt::LeftButton) return;
+    if (hit)
+        State.Dragging = true;
+    else
+        Darstellung();
+}
+
+void TFInter::PB1MM(int x, int y) {
+    if (!State.Dragging) {
+        // The shape is set only when it changes, so that plain moves stay cheap.
+        const Qt::CursorShape shape =
+            HoversHandle(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        if (ui_.PaintBox1->cursor().shape() != shape) ui_.PaintBox1->setCursor(shape);
+        return;
+    }
+    ApplyDrag(State, State.CursorIndex, x, y);
+    Darstellung();
+}
+
+void TFInter::PB1MU(Qt::MouseButton, int, int) {
+    State.Dragging = false;
+}
+
+// ---- The controls this applet shows ----
 
 void TFInter::TB1C() {
     if (State.Configuring) return;
     const int old = State.Tb1Value;
-    State.Tb1Value = TB1->value();
+    State.Tb1Value = ui_.TB1->value();
     if (State.Tb1Value == old) return;
-    L7->setText(QString::number(State.Tb1Value) + QStringLiteral("°"));
+    ui_.L7->setText(QString::number(State.Tb1Value) + QStringLiteral("°"));
     Darstellung();
 }
 
 void TFInter::S13C() {
-    stepTrackbar(TB1, s13);
+    stepTrackbar(ui_.TB1, ui_.s13);
 }
 
 void TFInter::CB1Click() {
@@ -22,51 +109,90 @@ void TFInter::ksclick() {
     Darstellung();
 }
 
+// ---- The simulation ----
+
+void TFInter::S2C() {
+    State.SimRunning = !State.SimRunning;
+    if (State.SimRunning) {
+        ui_.Timer1->setInterval(ui_.Rx1->value());
+        ui_.D2->setText(QStringLiteral("Stopp"));
+    } else {
+        ui_.Timer1->setInterval(0);
+        ui_.D2->setText(QStringLiteral("Simulation"));
+    }
+}
+
+void TFInter::Rx1C() {
+    if (ui_.Timer1->interval() != 0) ui_.Timer1->setInterval(ui_.Rx1->value());
+}
+
+void TFInter::Rx2C() {
+    State.SimStep = ui_.rx2->value();
+}
+
+void TFInter::Timer1Timer() {
+    if (ui_.CB2->isChecked()) {
+        // The anomaly wraps to 0, not to the minimum; a change of TB1 runs TB1C at once.
+        int p = ui_.TB1->value() + State.SimStep;
+        if (p > ui_.TB1->maximum()) p = 0;
+        ui_.TB1->setValue(p);
+    } else {
+        PointModeStep(State, ui_.PaintBox1->width());
+    }
+    Darstellung();
+}
+
+// ---- The controls this applet keeps hidden ----
+
 void TFInter::TB2C() {
-    storeTrackbar(TB2, State.Tb2Value);
+    storeTrackbar(ui_.TB2, State.Tb2Value);
 }
 void TFInter::TB3C() {
-    storeTrackbar(TB3, State.Tb3Value);
+    storeTrackbar(ui_.TB3, State.Tb3Value);
 }
 void TFInter::TB4C() {
-    storeTrackbar(TB4, State.Tb4Value);
+    storeTrackbar(ui_.TB4, State.Tb4Value);
 }
 void TFInter::TB6C() {
-    storeTrackbar(TB6, State.Tb6Value);
+    storeTrackbar(ui_.TB6, State.Tb6Value);
 }
 void TFInter::TB7C() {
-    storeTrackbar(TB7, State.Tb7Value);
+    storeTrackbar(ui_.TB7, State.Tb7Value);
 }
 void TFInter::TB8C() {
-    storeTrackbar(TB8, State.Tb8Value);
+    storeTrackbar(ui_.TB8, State.Tb8Value);
 }
 
 void TFInter::S15C() {
-    stepTrackbar(TB2, s15);
+    stepTrackbar(ui_.TB2, ui_.s15);
 }
 void TFInter::S17C() {
-    stepTrackbar(TB3, Rx3);
+    stepTrackbar(ui_.TB3, ui_.Rx3);
 }
 void TFInter::S22C() {
-    stepTrackbar(TB4, Rx4);
+    stepTrackbar(ui_.TB4, ui_.Rx4);
 }
 void TFInter::S24C() {
-    stepTrackbar(TB6, Rx5);
+    stepTrackbar(ui_.TB6, ui_.Rx5);
 }
 void TFInter::S26C() {
-    stepTrackbar(TB7, Rx6);
+    stepTrackbar(ui_.TB7, ui_.Rx6);
 }
 void TFInter::Rx8BC() {
-    stepTrackbar(TB8, Rx8);
+    stepTrackbar(ui_.TB8, ui_.Rx8);
 }
 
+void TFInter::r1Click() {}
+
+void TFInter::E1Change() {}
+
 void TFInter::B1C() {
-    D1->setText(QStringLiteral("Abbruch"));
-    D1->setText(QStringLiteral("Darstellung"));
+    ui_.D1->setText(QStringLiteral("Abbruch"));
+    ui_.D1->setText(QStringLiteral("Darstellung"));
 }
 
 void TFInter::CB7Click() {
-    P18->setVisible(CB7->isChecked());
+    ui_.P18->setVisible(ui_.CB7->isChecked());
 }
 
 void TFInter::S4C() {
@@ -79,6 +205,12 @@ void TFInter::miC() {
     State.ShowFineGrid = !State.ShowFineGrid;
     if (State.ShowFineGrid) State.ShowGrid = false;
     Darstellung();
+}
+
+// ---- The keyboard ----
+
+void TFInter::showHelp() {
+    ShowHelp(this, HelpContext);
 }
 
 // A hidden trackbar's value is stored and, when it changed, the picture redrawn.

@@ -1,9 +1,10 @@
 #include "app/help.h"
 
-#include "app/finter.h"
+#include "toolkit/panel.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -72,10 +73,11 @@ QString HelpText(int context) {
     return QString::fromUtf8(context == AppletHelpContext ? AppletPage : GeneralPage);
 }
 
-void TFInter::showHelp() {
-    auto* dialog = findChild<QDialog*>(QStringLiteral("HelpDialog"), Qt::FindDirectChildrenOnly);
+void ShowHelp(QWidget* owner, int context) {
+    auto* dialog =
+        owner->findChild<QDialog*>(QStringLiteral("HelpDialog"), Qt::FindDirectChildrenOnly);
     if (!dialog) {
-        dialog = new QDialog(this);
+        dialog = new QDialog(owner);
         dialog->setObjectName(QStringLiteral("HelpDialog"));
         dialog->setWindowTitle(QStringLiteral("Hilfe zu Quirinel"));
         dialog->setModal(false);
@@ -85,12 +87,12 @@ void TFInter::showHelp() {
         browser->setFont(tk::pixelFont(13));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
         buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-        connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(browser);
         layout->addWidget(buttons);
     }
-    dialog->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->setHtml(HelpText(HelpContext));
+    dialog->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"))->setHtml(HelpText(context));
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 // Help context of this applet's page, set by the applet script.
 inline constexpr int AppletHelpContext = 309;
@@ -8,3 +9,7 @@ inline constexpr int AppletHelpContext = 309;
 // The help page (HTML, German) for a help context; any context other than the applet's gives
 // the general page of the window.
 QString HelpText(int context);
+
+// Shows the help page of `context` in the non-modal help dialog of `owner`, created on first
+// use and kept as its child.
+void ShowHelp(QWidget* owner, int context);

@@ -1,18 +1,21 @@
-#include "app/finter.h"
-#include "core/figure.h"
-#include "core/numbers.h"
+#include "app/interpreter.h"
+
 #include "core/script.h"
 
-#include <QScopeGuard>
-#include <QTableWidgetItem>
+#include <QStringView>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace {
+
+using Trackbar = ScriptTarget::Trackbar;
+using Caption = ScriptTarget::Caption;
+using Panel = ScriptTarget::Panel;
+using Check = ScriptTarget::Check;
+using Button = ScriptTarget::Button;
+using Layer = ScriptTarget::Layer;
 
 // Largest height or width a script may give a control, in pixels; keeps every widget inside
 // the 16-bit coordinate range of the window systems.
@@ -22,270 +25,258 @@ constexpr int MaxScriptExtent = 32767;
 // from tick to tick in int arithmetic and never ends on a range that reaches the top of int.
 constexpr int MaxTrackValue = 1'000'000'000;
 
-int trackNumber(int value) {
+int TrackNumber(int value) {
     return std::clamp(value, -MaxTrackValue, MaxTrackValue);
 }
 
 // Most tick marks a trackbar may carry; the style draws them one by one on every repaint.
 constexpr std::int64_t MaxTicks = 1000;
 
-// The script's tick frequency, raised where the bar's range would otherwise hold more than
-// MaxTicks marks; 0 (the style picks the step) is kept for ranges of up to MaxTicks.
-int tickFrequency(int frequency, const QSlider* bar) {
-    const std::int64_t range = std::int64_t{bar->maximum()} - bar->minimum();
-    if (range <= MaxTicks) return frequency;
-    return static_cast<int>(std::max<std::int64_t>(frequency, (range + MaxTicks - 1) / MaxTicks));
+// The script's tick frequency, raised where the bar's range (`span`, maximum minus minimum)
+// would otherwise hold more than MaxTicks marks; 0 (the style picks the step) is kept for
+// ranges of up to MaxTicks.
+int TickFrequency(int frequency, std::int64_t span) {
+    if (span <= MaxTicks) return frequency;
+    return static_cast<int>(std::max<std::int64_t>(frequency, (span + MaxTicks - 1) / MaxTicks));
 }
 
-int clampExtent(std::int64_t pixels) {
+int ClampExtent(std::int64_t pixels) {
     return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, MaxScriptExtent));
-}
-
-// A new height for an aligned panel; its parent lays its children out again at once.
-void setHeight(QWidget* widget, std::int64_t pixels) {
-    widget->resize(widget->width(), clampExtent(pixels));
-    if (auto* parent = qobject_cast<tk::Panel*>(widget->parentWidget())) parent->layoutChildren();
-}
-
-void setLeftAndWidth(QWidget* widget, int left, int width) {
-    widget->setGeometry(left, widget->y(), width, widget->height());
-}
-
-void setCellText(QTableWidget* table, int row, int column, const QString& text) {
-    if (row >= table->rowCount() || column >= table->columnCount()) return;
-    if (QTableWidgetItem* item = table->item(row, column))
-        item->setText(text);
-    else
-        table->setItem(row, column, new QTableWidgetItem(text));
 }
 
 } // namespace
 
-QString TFInter::ReadScriptLine() {
-    return QString::fromStdString(::ReadScriptLine(State));
+ScriptInterpreter::ScriptInterpreter(AppletState& state, ScriptTarget& target)
+    : state_(state), target_(target) {}
+
+QString ScriptInterpreter::readLine() {
+    return QString::fromStdString(ReadScriptLine(state_));
 }
 
-int TFInter::ReadScriptNumber() {
+int ScriptInterpreter::readNumber() {
     std::string line;
-    const int number = ::ReadScriptNumber(State, line);
+    const int number = ReadScriptNumber(state_, line);
     currentLine_ = QString::fromStdString(line);
     return number;
 }
 
-void TFInter::listeerstellen() {
-    TitleList.clear();
-    for (const std::string& title : ReadTitleList(State))
-        TitleList.append(QString::fromStdString(title));
-    TitleIndex = 0;
-}
-
-// A script without the section head of AppletId counts as an empty section: every panel of
+// A script without the section head of `appletId` counts as an empty section: every panel of
 // the flag string is hidden, no command runs and the description stays empty.
-void TFInter::Neuwert() {
-    State.Configuring = true;
-    const auto finish = [this] {
-        const auto clearConfiguring = qScopeGuard([this] { State.Configuring = false; });
-        Darstellung();
-    };
-    try {
-        D1->setText(QStringLiteral("Darstellung"));
-        State.SimRunning = false;
-        Timer1->setInterval(0);
-        D2->setText(QStringLiteral("Simulation"));
+void ScriptInterpreter::configure(int appletId) {
+    const std::string appletText = std::to_string(appletId);
+    state_.CursorIndex = SectionStart(state_.ScriptLines, appletId);
+    currentLine_ = readLine();
+    if (state_.ConfiguredApplet == appletText) return;
 
-        SetUpFigure(State, PaintBox1->width(), PaintBox1->height());
-        P14->setCaption(TitleList.value(TitleIndex));
+    applyPanelFlags(currentLine_);
+    state_.ConfiguredApplet = appletText;
+    target_.setTableRows(6);
 
-        const std::string appletText = std::to_string(State.AppletId);
-        State.CursorIndex = SectionStart(State.ScriptLines, State.AppletId);
-        currentLine_ = ReadScriptLine();
+    do runCommand(readLine());
+    while (currentLine_ != u"[");
 
-        if (State.ConfiguredApplet != appletText) {
-            applyPanelFlags(currentLine_);
-            State.ConfiguredApplet = appletText;
-            SG1->setRowCount(6);
-
-            do runCommand(ReadScriptLine());
-            while (currentLine_ != u"[");
-
-            M2->clear();
-            for (const std::string& line : ReadScriptBlock(State))
-                M2->appendPlainText(QString::fromStdString(line));
-        }
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    QStringList description;
+    for (const std::string& line : ReadScriptBlock(state_))
+        description.append(QString::fromStdString(line));
+    target_.setDescription(description);
 }
 
 // Positions count from 1; a panel is shown only when its character is "1", so a short string
 // hides the panels beyond its end.
-void TFInter::applyPanelFlags(const QString& flags) {
-    const std::pair<tk::Panel*, int> panels[] = {
-        {P23, 2}, {P24, 3}, {P21, 9},  {P20, 10}, {P28, 6},  {P29, 7},
-        {P27, 5}, {P25, 4}, {P13, 12}, {P15, 13}, {P19, 11},
+void ScriptInterpreter::applyPanelFlags(const QString& flags) {
+    const std::pair<Panel, int> panels[] = {
+        {Panel::P23, 2},  {Panel::P24, 3},  {Panel::P21, 9},  {Panel::P20, 10},
+        {Panel::P28, 6},  {Panel::P29, 7},  {Panel::P27, 5},  {Panel::P25, 4},
+        {Panel::P13, 12}, {Panel::P15, 13}, {Panel::P19, 11},
     };
     for (const auto& [panel, position] : panels)
-        panel->setVisible(position <= flags.size() && flags[position - 1] == u'1');
+        target_.setShown(panel, position <= flags.size() && flags[position - 1] == u'1');
 }
 
-void TFInter::trackbarSetup(tk::TrackBar* bar, int& value, QLabel* valueLabel, QLabel* nameLabel,
-                            bool degreeLabel) {
-    bar->setMinimum(0);
-    bar->setMaximum(trackNumber(ReadScriptNumber()));
-    bar->setMinimum(trackNumber(ReadScriptNumber()));
-    bar->setFrequency(tickFrequency(trackNumber(ReadScriptNumber()), bar));
-    value = ReadScriptNumber();
-    bar->setValue(value);
-    valueLabel->setText(QString::number(value) + (degreeLabel ? QStringLiteral("°") : QString()));
-    nameLabel->setText(ReadScriptLine());
+// Maximum, minimum, tick frequency and position, then the name. The value label shows the
+// script's position even where the bar clamps it.
+void ScriptInterpreter::trackbarSetup(const TrackbarRow& row) {
+    const int maximum = TrackNumber(readNumber());
+    const int minimum = TrackNumber(readNumber());
+    target_.setTrackbarRange(row.bar, maximum, minimum);
+    const int frequency = TrackNumber(readNumber());
+    target_.setTrackbarFrequency(row.bar, TickFrequency(frequency, target_.trackbarSpan(row.bar)));
+    const int position = readNumber();
+    target_.setTrackbarPosition(row.bar, position);
+    target_.setCaption(row.value,
+                       QString::number(position) + (row.degrees ? QStringLiteral("°") : QString()));
+    readCaption(row.name);
+}
+
+void ScriptInterpreter::readCaption(Caption control) {
+    target_.setCaption(control, readLine());
+}
+
+void ScriptInterpreter::setHeight(Panel panel, std::int64_t pixels) {
+    target_.setHeight(panel, ClampExtent(pixels));
 }
 
 // One pass of the command loop: `line` becomes the current line and is compared with every
 // command in turn. A number argument replaces the current line, so the later comparisons of
 // the same pass see the argument's text.
-void TFInter::runCommand(const QString& line) {
+void ScriptInterpreter::runCommand(const QString& line) {
     currentLine_ = line;
-    using Action = void (*)(TFInter&);
+    using Self = ScriptInterpreter;
+    using Target = ScriptTarget;
+    using Action = void (*)(Self&, Target&);
     struct Command {
         QStringView name;
         Action run;
     };
     static const Command commands[] = {
-        {u"#H", [](TFInter& w) { w.HelpContext = w.ReadScriptNumber(); }},
-        {u"#1", [](TFInter& w) { w.trackbarSetup(w.TB1, w.State.Tb1Value, w.L7, w.L2); }},
-        {u"#2", [](TFInter& w) { w.trackbarSetup(w.TB2, w.State.Tb2Value, w.L8, w.L3); }},
-        {u"#3", [](TFInter& w) { w.trackbarSetup(w.TB3, w.State.Tb3Value, w.L10, w.L9); }},
+        {u"#H", [](Self& s, Target& t) { t.setHelpContext(s.readNumber()); }},
+        {u"#1",
+         [](Self& s, Target&) {
+             s.trackbarSetup({Trackbar::TB1, Caption::L7, Caption::L2});
+         }},
+        {u"#2",
+         [](Self& s, Target&) {
+             s.trackbarSetup({Trackbar::TB2, Caption::L8, Caption::L3});
+         }},
+        {u"#3",
+         [](Self& s, Target&) {
+             s.trackbarSetup({Trackbar::TB3, Caption::L10, Caption::L9});
+         }},
         {u"#4",
-         [](TFInter& w) {
-             const int rows = w.ReadScriptNumber();
-             setHeight(w.P20, std::int64_t{48} * rows);
-             w.TB6->setVisible(rows > 1);
-             w.trackbarSetup(w.TB4, w.State.Tb4Value, w.L12, w.L11);
+         [](Self& s, Target& t) {
+             const int rows = s.readNumber();
+             s.setHeight(Panel::P20, std::int64_t{48} * rows);
+             t.setTrackbarShown(Trackbar::TB6, rows > 1);
+             s.trackbarSetup({Trackbar::TB4, Caption::L12, Caption::L11});
          }},
         {u"#RX",
-         [](TFInter& w) {
-             setHeight(w.P13, w.ReadScriptNumber());
-             for (QRadioButton* r : {w.r1, w.R2, w.R3, w.R4, w.R5}) r->setText(w.ReadScriptLine());
+         [](Self& s, Target&) {
+             s.setHeight(Panel::P13, s.readNumber());
+             for (Caption r : {Caption::r1, Caption::R2, Caption::R3, Caption::R4, Caption::R5})
+                 s.readCaption(r);
          }},
-        {u"#R6", [](TFInter& w) { w.R6->setText(w.ReadScriptLine()); }},
+        {u"#R6", [](Self& s, Target&) { s.readCaption(Caption::R6); }},
         {u"#13",
-         [](TFInter& w) {
-             setLeftAndWidth(w.E1, 48, 116);
-             setLeftAndWidth(w.E2, 64, 100);
-             setLeftAndWidth(w.E3, 64, 100);
-             setHeight(w.P25, w.ReadScriptNumber());
-             w.L4->setText(w.ReadScriptLine());
-             w.E1->setText(w.ReadScriptLine());
-             w.L5->setText(w.ReadScriptLine());
-             w.E2->setText(w.ReadScriptLine());
-             w.L19->setText(w.ReadScriptLine());
-             w.E3->setText(w.ReadScriptLine());
+         [](Self& s, Target& t) {
+             t.setLeftAndWidth(Caption::E1, 48, 116);
+             t.setLeftAndWidth(Caption::E2, 64, 100);
+             t.setLeftAndWidth(Caption::E3, 64, 100);
+             s.setHeight(Panel::P25, s.readNumber());
+             for (Caption c :
+                  {Caption::L4, Caption::E1, Caption::L5, Caption::E2, Caption::L19, Caption::E3})
+                 s.readCaption(c);
          }},
         {u"#14",
-         [](TFInter& w) {
-             w.L13->setText(w.ReadScriptLine());
-             w.E4->setText(w.ReadScriptLine());
+         [](Self& s, Target&) {
+             s.readCaption(Caption::L13);
+             s.readCaption(Caption::E4);
          }},
-        {u"#10", [](TFInter& w) { w.trackbarSetup(w.TB6, w.State.Tb6Value, w.L15, w.L14); }},
-        {u"#12", [](TFInter& w) { w.trackbarSetup(w.TB7, w.State.Tb7Value, w.L18, w.L17); }},
+        {u"#10",
+         [](Self& s, Target&) {
+             s.trackbarSetup({Trackbar::TB6, Caption::L15, Caption::L14});
+         }},
+        {u"#12",
+         [](Self& s, Target&) {
+             s.trackbarSetup({Trackbar::TB7, Caption::L18, Caption::L17});
+         }},
         {u"#15",
-         [](TFInter& w) { w.trackbarSetup(w.TB8, w.State.Tb8Value, w.tb8y, w.tb8x, true); }},
-        {u"#5",
-         [](TFInter& w) {
-             w.CB1->setText(w.ReadScriptLine());
-             setHeight(w.P19, w.ReadScriptNumber());
+         [](Self& s, Target&) {
+             s.trackbarSetup({Trackbar::TB8, Caption::tb8y, Caption::tb8x, true});
          }},
-        {u"#12S", [](TFInter& w) { w.L18->setText(w.ReadScriptLine()); }},
-        {u"#1S", [](TFInter& w) { w.ReadScriptNumber(); }},
-        {u"#6", [](TFInter& w) { w.CB2->setText(w.ReadScriptLine()); }},
-        {u"#7", [](TFInter& w) { w.CB3->setText(w.ReadScriptLine()); }},
-        {u"#8", [](TFInter& w) { w.CB4->setText(w.ReadScriptLine()); }},
-        {u"#8b", [](TFInter& w) { w.CB5->setText(w.ReadScriptLine()); }},
-        {u"#8c", [](TFInter& w) { w.CB6->setText(w.ReadScriptLine()); }},
-        {u"#9", [](TFInter& w) { setHeight(w.P29, w.ReadScriptNumber()); }},
+        {u"#5",
+         [](Self& s, Target&) {
+             s.readCaption(Caption::CB1);
+             s.setHeight(Panel::P19, s.readNumber());
+         }},
+        {u"#12S", [](Self& s, Target&) { s.readCaption(Caption::L18); }},
+        {u"#1S", [](Self& s, Target&) { s.readNumber(); }},
+        {u"#6", [](Self& s, Target&) { s.readCaption(Caption::CB2); }},
+        {u"#7", [](Self& s, Target&) { s.readCaption(Caption::CB3); }},
+        {u"#8", [](Self& s, Target&) { s.readCaption(Caption::CB4); }},
+        {u"#8b", [](Self& s, Target&) { s.readCaption(Caption::CB5); }},
+        {u"#8c", [](Self& s, Target&) { s.readCaption(Caption::CB6); }},
+        {u"#9", [](Self& s, Target&) { s.setHeight(Panel::P29, s.readNumber()); }},
         {u"#11",
-         [](TFInter& w) {
+         [](Self& s, Target& t) {
              // D1's right edge stays at 163 whatever its width.
-             w.D1->setText(w.ReadScriptLine());
-             const int width = clampExtent(w.ReadScriptNumber());
-             setLeftAndWidth(w.D1, 163 - width, width);
+             s.readCaption(Caption::D1);
+             const int width = ClampExtent(s.readNumber());
+             t.setLeftAndWidth(Caption::D1, 163 - width, width);
          }},
         {u"#G",
-         [](TFInter& w) {
-             w.State.ShowGrid = true;
-             w.State.ShowFineGrid = false;
+         [](Self&, Target& t) {
+             t.setLayer(Layer::Grid, true);
+             t.setLayer(Layer::FineGrid, false);
          }},
         {u"#U",
-         [](TFInter& w) {
-             w.State.ShowGrid = false;
-             w.State.ShowFineGrid = false;
+         [](Self&, Target& t) {
+             t.setLayer(Layer::Grid, false);
+             t.setLayer(Layer::FineGrid, false);
          }},
-        {u"#M", [](TFInter& w) { w.State.ShowFineGrid = true; }},
-        {u"#C1", [](TFInter& w) { w.CB1->setChecked(true); }},
-        {u"#C1a", [](TFInter& w) { w.CB1->setChecked(false); }},
-        {u"#C2", [](TFInter& w) { w.CB2->setChecked(true); }},
-        {u"#C2a", [](TFInter& w) { w.CB2->setChecked(false); }},
-        {u"#C3", [](TFInter& w) { w.CB3->setChecked(true); }},
-        {u"#C4a", [](TFInter& w) { w.CB4->setChecked(true); }},
-        {u"#C4b", [](TFInter& w) { w.CB4->setChecked(false); }},
+        {u"#M", [](Self&, Target& t) { t.setLayer(Layer::FineGrid, true); }},
+        {u"#C1", [](Self&, Target& t) { t.setChecked(Check::CB1, true); }},
+        {u"#C1a", [](Self&, Target& t) { t.setChecked(Check::CB1, false); }},
+        {u"#C2", [](Self&, Target& t) { t.setChecked(Check::CB2, true); }},
+        {u"#C2a", [](Self&, Target& t) { t.setChecked(Check::CB2, false); }},
+        {u"#C3", [](Self&, Target& t) { t.setChecked(Check::CB3, true); }},
+        {u"#C4a", [](Self&, Target& t) { t.setChecked(Check::CB4, true); }},
+        {u"#C4b", [](Self&, Target& t) { t.setChecked(Check::CB4, false); }},
         {u"#C4",
-         [](TFInter& w) {
-             w.CB4->setChecked(true);
-             w.CB5->setChecked(true);
+         [](Self&, Target& t) {
+             t.setChecked(Check::CB4, true);
+             t.setChecked(Check::CB5, true);
          }},
-        {u"#C5", [](TFInter& w) { w.CB5->setChecked(true); }},
-        {u"#C6", [](TFInter& w) { w.CB6->setChecked(true); }},
-        {u"#R1", [](TFInter& w) { w.r1->setChecked(true); }},
-        {u"#R2", [](TFInter& w) { w.R2->setChecked(true); }},
-        {u"#L5", [](TFInter& w) { w.L15->setText(w.ReadScriptLine()); }},
-        {u"#L6", [](TFInter& w) { w.L18->setText(w.ReadScriptLine()); }},
-        {u"#L4", [](TFInter& w) { w.L12->setText(w.ReadScriptLine()); }},
-        {u"#L3", [](TFInter& w) { w.L10->setText(w.ReadScriptLine()); }},
-        {u"#L2", [](TFInter& w) { w.L8->setText(w.ReadScriptLine()); }},
-        {u"#L1", [](TFInter& w) { w.L7->setText(w.ReadScriptLine()); }},
+        {u"#C5", [](Self&, Target& t) { t.setChecked(Check::CB5, true); }},
+        {u"#C6", [](Self&, Target& t) { t.setChecked(Check::CB6, true); }},
+        {u"#R1", [](Self&, Target& t) { t.setChecked(Check::r1, true); }},
+        {u"#R2", [](Self&, Target& t) { t.setChecked(Check::R2, true); }},
+        {u"#L5", [](Self& s, Target&) { s.readCaption(Caption::L15); }},
+        {u"#L6", [](Self& s, Target&) { s.readCaption(Caption::L18); }},
+        {u"#L4", [](Self& s, Target&) { s.readCaption(Caption::L12); }},
+        {u"#L3", [](Self& s, Target&) { s.readCaption(Caption::L10); }},
+        {u"#L2", [](Self& s, Target&) { s.readCaption(Caption::L8); }},
+        {u"#L1", [](Self& s, Target&) { s.readCaption(Caption::L7); }},
         {u"#L21a",
-         [](TFInter& w) {
-             w.CB7->setChecked(false);
-             w.P18->setVisible(false);
+         [](Self&, Target& t) {
+             t.setChecked(Check::CB7, false);
+             t.setShown(Panel::P18, false);
          }},
         {u"#L21b",
-         [](TFInter& w) {
-             w.CB7->setChecked(true);
-             w.P18->setVisible(true);
+         [](Self&, Target& t) {
+             t.setChecked(Check::CB7, true);
+             t.setShown(Panel::P18, true);
          }},
         {u"#L22",
-         [](TFInter& w) {
-             for (int column = 0; column < 9; ++column)
-                 setCellText(w.SG1, 0, column, w.ReadScriptLine());
+         [](Self& s, Target& t) {
+             for (int column = 0; column < 9; ++column) t.setTableHeading(column, s.readLine());
          }},
         {u"#R",
-         [](TFInter& w) {
-             setHeight(w.P13, 90);
-             for (QRadioButton* r : {w.r1, w.R2, w.R3, w.R4, w.R5}) r->setText(w.ReadScriptLine());
+         [](Self& s, Target&) {
+             s.setHeight(Panel::P13, 90);
+             for (Caption r : {Caption::r1, Caption::R2, Caption::R3, Caption::R4, Caption::R5})
+                 s.readCaption(r);
          }},
         {u"#Sa",
-         [](TFInter& w) {
-             w.S14->setVisible(true);
-             w.State.ShowAxes = true;
+         [](Self&, Target& t) {
+             t.setShown(Button::S14, true);
+             t.setLayer(Layer::Axes, true);
          }},
         {u"#Sb",
-         [](TFInter& w) {
-             w.S14->setVisible(true);
-             w.State.ShowAxes = false;
+         [](Self&, Target& t) {
+             t.setShown(Button::S14, true);
+             t.setLayer(Layer::Axes, false);
          }},
         {u"#D10",
-         [](TFInter& w) {
-             w.S10->setVisible(false);
-             w.State.ShowGrid = false;
+         [](Self&, Target& t) {
+             t.setShown(Button::S10, false);
+             t.setLayer(Layer::Grid, false);
          }},
         {u"#D16",
-         [](TFInter& w) {
-             w.S16->setVisible(false);
-             w.State.ShowFineGrid = false;
+         [](Self&, Target& t) {
+             t.setShown(Button::S16, false);
+             t.setLayer(Layer::FineGrid, false);
          }},
     };
     for (const Command& command : commands)
-        if (currentLine_ == command.name) command.run(*this);
+        if (currentLine_ == command.name) command.run(*this, target_);
 }

@@ -9,9 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quirinel"));
     QApplication::setDesktopFileName(QStringLiteral("quirinel"));
     QApplication::setWindowIcon(ProgramIcon());
-    FInter = new TFInter;
-    FInter->show();
-    const int result = QApplication::exec();
-    delete FInter;
-    return result;
+    TFInter window;
+    window.show();
+    return QApplication::exec();
 }

@@ -10,15 +10,15 @@ namespace {
 
 constexpr int PictureSize = 20;
 
-QPixmap blankPicture(int size) {
+QPixmap BlankPicture(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
 // The icon on a square of `size` pixels; all measures scale with the size.
-QPixmap iconPicture(int size) {
-    QPixmap pixmap = blankPicture(size);
+QPixmap IconPicture(int size) {
+    QPixmap pixmap = BlankPicture(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size / 64.0;
@@ -42,7 +42,7 @@ QPixmap iconPicture(int size) {
 } // namespace
 
 QPixmap AxesPicture() {
-    QPixmap pixmap = blankPicture(PictureSize);
+    QPixmap pixmap = BlankPicture(PictureSize);
     QPainter p(&pixmap);
     p.setPen(Qt::black);
     p.setBrush(Qt::black);
@@ -60,7 +60,7 @@ QPixmap AxesPicture() {
 }
 
 QPixmap GridPicture(QColor lines) {
-    QPixmap pixmap = blankPicture(PictureSize);
+    QPixmap pixmap = BlankPicture(PictureSize);
     QPainter p(&pixmap);
     p.setPen(lines);
     for (int at = 1; at < PictureSize; at += 6) {
@@ -72,6 +72,6 @@ QPixmap GridPicture(QColor lines) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(iconPicture(size));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(IconPicture(size));
     return icon;
 }

@@ -43,17 +43,17 @@ void BM_DragMove(benchmark::State& st) {
     TFInter& w = *Window;
     w.Neuwert();
     QApplication::processEvents();
-    if (w.PaintBox1->size() != QSize(826, 661)) st.SkipWithError("paint box not 826 x 661");
-    const QPoint a(w.State.A().x + w.State.OffsetX, w.State.A().y);
-    QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, a);
-    if (!w.State.Dragging) st.SkipWithError("A not grabbed");
+    if (w.ui().PaintBox1->size() != QSize(826, 661)) st.SkipWithError("paint box not 826 x 661");
+    const QPoint a(w.state().A().x + w.state().OffsetX, w.state().A().y);
+    QTest::mousePress(w.ui().PaintBox1, Qt::LeftButton, {}, a);
+    if (!w.state().Dragging) st.SkipWithError("A not grabbed");
     bool back = false;
     for (auto _ : st) {
-        QTest::mouseMove(w.PaintBox1, a + QPoint(back ? 0 : -20, 0));
+        QTest::mouseMove(w.ui().PaintBox1, a + QPoint(back ? 0 : -20, 0));
         back = !back;
         QApplication::processEvents();
     }
-    QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, a);
+    QTest::mouseRelease(w.ui().PaintBox1, Qt::LeftButton, {}, a);
     w.Neuwert();
     QApplication::processEvents();
 }
@@ -64,15 +64,15 @@ BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
 void BM_Simulation(benchmark::State& st) {
     TFInter& w = *Window;
     w.Neuwert();
-    w.Rx1->setValue(1);
-    w.rx2->setValue(1);
-    w.CB2->setChecked(st.range(0) == 1);
+    w.ui().Rx1->setValue(1);
+    w.ui().rx2->setValue(1);
+    w.ui().CB2->setChecked(st.range(0) == 1);
     QApplication::processEvents();
     double empty = 0.0, rate = 0.0;
     for (auto _ : st) {
         empty = MeasureEmptyTimer();
         rate = TickRate(
-            w.Timer1, MeasureMs, [&] { w.D2->click(); }, [&] { w.D2->click(); });
+            w.ui().Timer1, MeasureMs, [&] { w.ui().D2->click(); }, [&] { w.ui().D2->click(); });
     }
     st.counters["ticks_per_s"] = rate;
     st.counters["empty_ticks_per_s"] = empty;

@@ -63,7 +63,7 @@ void SetCheck(QCheckBox* box, bool checked) {
 // size other than the design size is reached by maximising onto the large screen.
 void PrepareFigure(int w, int h) {
     TFInter& f = *Window;
-    if (f.P12->size() != QSize(w, h)) {
+    if (f.ui().P12->size() != QSize(w, h)) {
         if (QSize(w, h) == QSize(826, 661))
             f.showNormal();
         else
@@ -71,14 +71,14 @@ void PrepareFigure(int w, int h) {
         QApplication::processEvents();
     }
     f.Neuwert();
-    SetCheck(f.CB1, true);
-    SetCheck(f.CB3, true);
-    if (!f.State.ShowAxes) f.ksclick();
+    SetCheck(f.ui().CB1, true);
+    SetCheck(f.ui().CB3, true);
+    if (!f.state().ShowAxes) f.ksclick();
 }
 
 // F1 beyond A, B derived as a drag of F1 does: b^2 = e^2 - a^2.
 void MakeHyperbola() {
-    AppletState& s = Window->State;
+    AppletState& s = Window->state();
     const int m = ToPixels(200, s.ViewScale);
     const int ax = s.A().x - m;
     s.F1().x = m + ax * 4 / 3;
@@ -89,7 +89,7 @@ void MakeHyperbola() {
 
 // Darstellung alone, or followed by the paint box's repaint that puts the bitmap on the screen.
 void RenderLoop(benchmark::State& state, bool paint = false) {
-    const QSize size = Window->P12->size();
+    const QSize size = Window->ui().P12->size();
     if (size != QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
         state.SkipWithError("the drawing area did not take the requested size");
         return;
@@ -98,7 +98,7 @@ void RenderLoop(benchmark::State& state, bool paint = false) {
     for (auto _ : state) {
         const auto start = Clock::now();
         Window->Darstellung();
-        if (paint) Window->PaintBox1->repaint();
+        if (paint) Window->ui().PaintBox1->repaint();
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const double median = Median(samples);

@@ -22,20 +22,20 @@ int main(int argc, char** argv) {
     const int start = w->renderCount();
     for (int i = 0; w->renderCount() - start < renderings; ++i) {
         switch (i % 8) {
-        case 0: w->TB1->setValue((w->TB1->value() + 7) % 361); break;
-        case 1: w->CB1->click(); break;
+        case 0: w->ui().TB1->setValue((w->ui().TB1->value() + 7) % 361); break;
+        case 1: w->ui().CB1->click(); break;
         case 2: {
             // A swept from far left across F1 to the right: ellipse and hyperbola.
-            const int x = w->State.OffsetX + (i * 37) % 900 - 20;
-            w->PB1MD(Qt::LeftButton, w->State.A().x + w->State.OffsetX, w->State.A().y);
-            w->PB1MM(x, w->State.A().y);
-            w->PB1MU(Qt::LeftButton, x, w->State.A().y);
+            const int x = w->state().OffsetX + (i * 37) % 900 - 20;
+            w->PB1MD(Qt::LeftButton, w->state().A().x + w->state().OffsetX, w->state().A().y);
+            w->PB1MM(x, w->state().A().y);
+            w->PB1MU(Qt::LeftButton, x, w->state().A().y);
             break;
         }
-        case 3: w->S14->click(); break;
+        case 3: w->ui().S14->click(); break;
         case 4: w->Timer1Timer(); break;
-        case 5: w->CB3->click(); break;
-        case 6: w->CB2->click(); break;
+        case 5: w->ui().CB3->click(); break;
+        case 6: w->ui().CB2->click(); break;
         default: w->Darstellung(); break;
         }
         if (i % 50 == 0) QApplication::processEvents();

@@ -1,6 +1,7 @@
 // Leaves the simulation running at a delay of 1 ms for the given minutes in each mode (default
-// 10; a second argument "point" or "anomaly" runs one mode only) and reports the resident memory at the start, every tenth of the time and at the end of
-// each mode. Exits with 1 when a mode grows by 1 MiB or more.
+// 10; a second argument "point" or "anomaly" runs one mode only) and reports the resident memory at
+// the start, every tenth of the time and at the end of each mode. Exits with 1 when a mode grows by
+// 1 MiB or more.
 #include "app/finter.h"
 
 #include <QApplication>
@@ -57,22 +58,22 @@ int main(int argc, char** argv) {
     TFInter w;
     w.show();
     long ticks = 0;
-    QObject::connect(w.Timer1, &tk::Timer::tick, [&ticks] { ++ticks; });
-    w.Rx1->setValue(1);
+    QObject::connect(w.ui().Timer1, &tk::Timer::tick, [&ticks] { ++ticks; });
+    w.ui().Rx1->setValue(1);
 
     const qint64 durationMs = static_cast<qint64>(minutes * 60000.0);
     // The first seconds fill the font and glyph caches; they are not counted as growth.
     const qint64 warmUpMs = std::min<qint64>(5000, durationMs / 10);
     const qint64 sampleMs = std::max<qint64>(1000, durationMs / 10);
     std::printf("soak: %.2f min per mode, delay %d ms, step %d, platform %s\n", minutes,
-                w.Rx1->value(), w.rx2->value(), qPrintable(QApplication::platformName()));
+                w.ui().Rx1->value(), w.ui().rx2->value(), qPrintable(QApplication::platformName()));
 
     bool withinLimit = true;
     for (const bool anomaly : {false, true}) {
         const char* mode = anomaly ? "anomaly" : "point";
         if (!only.empty() && only != mode) continue;
-        if (w.CB2->isChecked() != anomaly) w.CB2->click();
-        if (!w.State.SimRunning) w.D2->click();
+        if (w.ui().CB2->isChecked() != anomaly) w.ui().CB2->click();
+        if (!w.state().SimRunning) w.ui().D2->click();
         RunFor(warmUpMs);
 
         const long startKiB = ResidentKiB();
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         const long endKiB = ResidentKiB();
-        if (w.State.SimRunning) w.D2->click();
+        if (w.state().SimRunning) w.ui().D2->click();
         const long growth = endKiB - startKiB;
         withinLimit = withinLimit && growth < GrowthLimitKiB;
         std::printf("soak: %s mode: start %ld KiB, end %ld KiB, growth %+ld KiB (%s), %.0f "

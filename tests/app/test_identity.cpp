@@ -28,26 +28,26 @@ namespace {
 // ---- Every access to the window's members stays in these helpers. ----
 
 QWidget* PaintBoxOf(TFInter& w) {
-    return w.PaintBox1;
+    return w.ui().PaintBox1;
 }
 
 const QImage& BitmapOf(TFInter& w) {
-    return w.Offscreen;
+    return w.offscreen();
 }
 
 QSize AreaOf(TFInter& w) {
-    return w.P12->size();
+    return w.ui().P12->size();
 }
 
 // A click on the box when its state differs, as the learner would tick it: 1 = CB1 (directrix),
 // 2 = CB2 (simulation turns the anomaly), 3 = CB3 (read-outs).
 void SetCheck(TFInter& w, int box, bool checked) {
-    QCheckBox* const boxes[] = {nullptr, w.CB1, w.CB2, w.CB3};
+    QCheckBox* const boxes[] = {nullptr, w.ui().CB1, w.ui().CB2, w.ui().CB3};
     if (boxes[box]->isChecked() != checked) boxes[box]->click();
 }
 
 void ClickAxes(TFInter& w) {
-    w.S14->click();
+    w.ui().S14->click();
 }
 
 void ToggleGrid(TFInter& w) {
@@ -59,11 +59,11 @@ void ToggleFineGrid(TFInter& w) {
 }
 
 void SetAnomaly(TFInter& w, int degrees) {
-    w.TB1->setValue(degrees);
+    w.ui().TB1->setValue(degrees);
 }
 
 void SetSimulationStep(TFInter& w, int step) {
-    w.rx2->setValue(step);
+    w.ui().rx2->setValue(step);
 }
 
 void Tick(TFInter& w, int times) {
@@ -71,7 +71,7 @@ void Tick(TFInter& w, int times) {
 }
 
 void StopTimer(TFInter& w) {
-    w.Timer1->setInterval(0);
+    w.ui().Timer1->setInterval(0);
 }
 
 // ---- Driving the window ----

@@ -1,7 +1,7 @@
-#include "core/drag.h"
-#include "core/sim.h"
 #include "app/finter.h"
+#include "core/drag.h"
 #include "core/numbers.h"
+#include "core/sim.h"
 #include "tests/support/figures.h"
 #include "tests/support/window_fixture.h"
 
@@ -172,32 +172,35 @@ class Window : public ShownWindow {
 protected:
     void SetUp() override {
         ShownWindow::SetUp();
-        ASSERT_EQ(w->PaintBox1->size(), QSize(826, 661));
-        ASSERT_EQ(w->State.OffsetX, 50);
+        ASSERT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
+        ASSERT_EQ(w->state().OffsetX, 50);
     }
 
     // Canvas pixel of a handle held in square coordinates.
-    QPoint at(Point p) const { return {p.x + w->State.OffsetX, p.y}; }
-    void press(Qt::MouseButton button, QPoint p) { QTest::mousePress(w->PaintBox1, button, {}, p); }
-    void move(QPoint p) { QTest::mouseMove(w->PaintBox1, p); }
+    QPoint at(Point p) const { return {p.x + w->state().OffsetX, p.y}; }
+    void press(Qt::MouseButton button, QPoint p) {
+        QTest::mousePress(w->ui().PaintBox1, button, {}, p);
+    }
+    void move(QPoint p) { QTest::mouseMove(w->ui().PaintBox1, p); }
     void release(Qt::MouseButton button, QPoint p) {
-        QTest::mouseRelease(w->PaintBox1, button, {}, p);
+        QTest::mouseRelease(w->ui().PaintBox1, button, {}, p);
     }
     // A move with no button held, as the platform reports it to a tracking widget.
     void hover(QPoint p) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->PaintBox1->mapToGlobal(p)),
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->ui().PaintBox1->mapToGlobal(p)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w->PaintBox1, &e);
+        QApplication::sendEvent(w->ui().PaintBox1, &e);
     }
     // The set-up figure again, with CB1 as given.
     void resetFigure(bool directrix) {
-        setCheck(w->CB1, directrix);
+        setCheck(w->ui().CB1, directrix);
         w->Neuwert();
     }
     void pressSpin(bool up) {
-        const QPoint p(w->s13->width() / 2, up ? w->s13->height() / 4 : w->s13->height() * 3 / 4);
-        QTest::mousePress(w->s13, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(w->s13, Qt::LeftButton, {}, p);
+        const QPoint p(w->ui().s13->width() / 2,
+                       up ? w->ui().s13->height() / 4 : w->ui().s13->height() * 3 / 4);
+        QTest::mousePress(w->ui().s13, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w->ui().s13, Qt::LeftButton, {}, p);
     }
 };
 
@@ -219,16 +222,16 @@ TEST_F(Window, WorkedDrags) {
         resetFigure(c.directrix);
         const int before = w->renderCount();
         press(Qt::LeftButton, c.grab);
-        EXPECT_TRUE(w->State.Dragging);
-        EXPECT_EQ(w->State.CursorIndex, c.k);
+        EXPECT_TRUE(w->state().Dragging);
+        EXPECT_EQ(w->state().CursorIndex, c.k);
         EXPECT_EQ(w->renderCount(), before);
         move(c.to);
         EXPECT_EQ(w->renderCount(), before + 1);
-        EXPECT_EQ(w->State.A(), c.a);
-        EXPECT_EQ(w->State.B(), c.b);
-        EXPECT_EQ(w->State.F1(), c.f1);
+        EXPECT_EQ(w->state().A(), c.a);
+        EXPECT_EQ(w->state().B(), c.b);
+        EXPECT_EQ(w->state().F1(), c.f1);
         release(Qt::LeftButton, c.to);
-        EXPECT_FALSE(w->State.Dragging);
+        EXPECT_FALSE(w->state().Dragging);
         EXPECT_EQ(w->renderCount(), before + 1);
     }
 }
@@ -243,27 +246,27 @@ TEST_F(Window, LeftPressHitsOnlyInsideTheBox) {
     const QPoint a(157, 331);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
-        w->State.CursorIndex = -1;
+        w->state().CursorIndex = -1;
         const int before = w->renderCount();
         press(Qt::LeftButton, a + QPoint(c.dx, c.dy));
-        EXPECT_EQ(w->State.Dragging, c.hit);
-        EXPECT_EQ(w->State.CursorIndex, c.hit ? 1 : -1);
+        EXPECT_EQ(w->state().Dragging, c.hit);
+        EXPECT_EQ(w->state().CursorIndex, c.hit ? 1 : -1);
         EXPECT_EQ(w->renderCount(), before + (c.hit ? 0 : 1)); // empty space redraws once
         release(Qt::LeftButton, a + QPoint(c.dx, c.dy));
-        EXPECT_FALSE(w->State.Dragging);
+        EXPECT_FALSE(w->state().Dragging);
     }
 }
 
 TEST_F(Window, F1LyingOnAIsGrabbedAsF1) {
-    w->State.F1() = w->State.A();
+    w->state().F1() = w->state().A();
     w->Darstellung();
     press(Qt::LeftButton, {157, 331});
-    EXPECT_EQ(w->State.CursorIndex, 3);
+    EXPECT_EQ(w->state().CursorIndex, 3);
     move({81, 331});
     release(Qt::LeftButton, {81, 331});
-    EXPECT_EQ(w->State.A(), (Point{107, 331}));
-    EXPECT_EQ(w->State.F1(), (Point{31, 331}));
-    EXPECT_EQ(w->State.B(), (Point{331, 131}));
+    EXPECT_EQ(w->state().A(), (Point{107, 331}));
+    EXPECT_EQ(w->state().F1(), (Point{31, 331}));
+    EXPECT_EQ(w->state().B(), (Point{331, 131}));
 }
 
 // A point lying on O wins over O, the first candidate tested.
@@ -271,43 +274,43 @@ TEST_F(Window, F1DraggedOntoOIsGrabbedAsF1) {
     press(Qt::LeftButton, {265, 331});
     move({381, 331});
     release(Qt::LeftButton, {381, 331});
-    ASSERT_EQ(w->State.F1(), (Point{331, 331}));
-    ASSERT_EQ(w->State.B(), (Point{331, 107})); // e = 0: b = a = 224
+    ASSERT_EQ(w->state().F1(), (Point{331, 331}));
+    ASSERT_EQ(w->state().B(), (Point{331, 107})); // e = 0: b = a = 224
 
     press(Qt::LeftButton, {381, 331});
-    EXPECT_EQ(w->State.CursorIndex, 3);
-    EXPECT_TRUE(w->State.Dragging);
+    EXPECT_EQ(w->state().CursorIndex, 3);
+    EXPECT_TRUE(w->state().Dragging);
     move({300, 331});
     release(Qt::LeftButton, {300, 331});
     // F1 at square 250, e = 81: B.y = 331 - R(sqrt(224^2 - 81^2)) = 331 - R(208.84) = 122.
-    EXPECT_EQ(w->State.F1(), (Point{250, 331}));
-    EXPECT_EQ(w->State.B(), (Point{331, 122}));
-    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+    EXPECT_EQ(w->state().F1(), (Point{250, 331}));
+    EXPECT_EQ(w->state().B(), (Point{331, 122}));
+    EXPECT_EQ(w->state().A(), (Point{107, 331}));
 }
 
 TEST_F(Window, RightPressStartsNoDragAndDoesNotRedraw) {
-    w->State.CursorIndex = 0;
+    w->state().CursorIndex = 0;
     const int before = w->renderCount();
     press(Qt::RightButton, {157, 331});
-    EXPECT_EQ(w->State.CursorIndex, 1);
-    EXPECT_FALSE(w->State.Dragging);
+    EXPECT_EQ(w->state().CursorIndex, 1);
+    EXPECT_FALSE(w->state().Dragging);
     move({137, 331});
-    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+    EXPECT_EQ(w->state().A(), (Point{107, 331}));
     release(Qt::RightButton, {137, 331});
     press(Qt::RightButton, {600, 500}); // empty space
     release(Qt::RightButton, {600, 500});
-    EXPECT_EQ(w->State.CursorIndex, 1);
+    EXPECT_EQ(w->state().CursorIndex, 1);
     EXPECT_EQ(w->renderCount(), before);
 }
 
 TEST_F(Window, ReleaseOutsideThePaintBoxEndsTheDrag) {
     press(Qt::LeftButton, {157, 331});
     move({-300, 900});
-    EXPECT_EQ(w->State.A(), (Point{-350, 331}));
+    EXPECT_EQ(w->state().A(), (Point{-350, 331}));
     release(Qt::LeftButton, {-300, 900});
-    EXPECT_FALSE(w->State.Dragging);
+    EXPECT_FALSE(w->state().Dragging);
     hover({157, 331});
-    EXPECT_EQ(w->State.A(), (Point{-350, 331}));
+    EXPECT_EQ(w->state().A(), (Point{-350, 331}));
 }
 
 TEST_F(Window, HandCursorOnlyOverOAndTheHandles) {
@@ -332,16 +335,16 @@ TEST_F(Window, HandCursorOnlyOverOAndTheHandles) {
         SCOPED_TRACE(c.name);
         resetFigure(c.directrix);
         hover(c.p);
-        EXPECT_EQ(w->PaintBox1->cursor().shape(), c.shape);
+        EXPECT_EQ(w->ui().PaintBox1->cursor().shape(), c.shape);
     }
 }
 
 TEST_F(Window, SpinButtonStepsTheAnomalyWithinItsRange) {
     pressSpin(true);
-    EXPECT_EQ(w->State.Tb1Value, 46);
-    EXPECT_EQ(w->L7->text(), QStringLiteral("46°"));
+    EXPECT_EQ(w->state().Tb1Value, 46);
+    EXPECT_EQ(w->ui().L7->text(), QStringLiteral("46°"));
     pressSpin(false);
-    EXPECT_EQ(w->State.Tb1Value, 45);
+    EXPECT_EQ(w->state().Tb1Value, 45);
 
     struct Case {
         int value;
@@ -351,12 +354,12 @@ TEST_F(Window, SpinButtonStepsTheAnomalyWithinItsRange) {
     const Case ends[] = {{0, false, "0°"}, {360, true, "360°"}};
     for (const auto& c : ends) {
         SCOPED_TRACE(c.label);
-        w->TB1->setValue(c.value);
-        EXPECT_EQ(w->L7->text(), QString::fromUtf8(c.label));
+        w->ui().TB1->setValue(c.value);
+        EXPECT_EQ(w->ui().L7->text(), QString::fromUtf8(c.label));
         const int before = w->renderCount();
         pressSpin(c.up);
-        EXPECT_EQ(w->TB1->value(), c.value);
-        EXPECT_EQ(w->State.Tb1Value, c.value);
+        EXPECT_EQ(w->ui().TB1->value(), c.value);
+        EXPECT_EQ(w->state().Tb1Value, c.value);
         EXPECT_EQ(w->renderCount(), before);
     }
 }
@@ -365,22 +368,22 @@ TEST_F(Window, TrackbarIgnoresSetUpAndRepeatedPositions) {
     const int before = w->renderCount();
     w->TB1C(); // position already held
     EXPECT_EQ(w->renderCount(), before);
-    w->State.Configuring = true;
-    w->TB1->setValue(90);
-    w->State.Configuring = false;
-    EXPECT_EQ(w->State.Tb1Value, 45);
-    EXPECT_EQ(w->L7->text(), QStringLiteral("45°"));
+    w->state().Configuring = true;
+    w->ui().TB1->setValue(90);
+    w->state().Configuring = false;
+    EXPECT_EQ(w->state().Tb1Value, 45);
+    EXPECT_EQ(w->ui().L7->text(), QStringLiteral("45°"));
     EXPECT_EQ(w->renderCount(), before);
 }
 
 TEST_F(Window, AxesButtonTwiceRestoresThePicture) {
-    const QImage before = w->Offscreen.copy();
-    w->S14->click();
-    EXPECT_TRUE(w->State.ShowAxes);
-    EXPECT_NE(w->Offscreen, before);
-    w->S14->click();
-    EXPECT_FALSE(w->State.ShowAxes);
-    EXPECT_EQ(w->Offscreen, before);
+    const QImage before = w->offscreen().copy();
+    w->ui().S14->click();
+    EXPECT_TRUE(w->state().ShowAxes);
+    EXPECT_NE(w->offscreen(), before);
+    w->ui().S14->click();
+    EXPECT_FALSE(w->state().ShowAxes);
+    EXPECT_EQ(w->offscreen(), before);
 }
 
 TEST_F(Window, HiddenGridSwitchesExcludeEachOther) {
@@ -395,16 +398,16 @@ TEST_F(Window, HiddenGridSwitchesExcludeEachOther) {
         SCOPED_TRACE(i);
         const int before = w->renderCount();
         (w.get()->*steps[i].handler)();
-        EXPECT_EQ(w->State.ShowGrid, steps[i].grid);
-        EXPECT_EQ(w->State.ShowFineGrid, steps[i].fine);
+        EXPECT_EQ(w->state().ShowGrid, steps[i].grid);
+        EXPECT_EQ(w->state().ShowFineGrid, steps[i].fine);
         EXPECT_EQ(w->renderCount(), before + 1);
     }
 }
 
 TEST_F(Window, AnomalyTicksWrapToZero) {
-    setCheck(w->CB2, true);
-    w->rx2->setValue(7);
-    EXPECT_EQ(w->State.SimStep, 7);
+    setCheck(w->ui().CB2, true);
+    w->ui().rx2->setValue(7);
+    EXPECT_EQ(w->state().SimStep, 7);
     struct Case {
         int start; // -1: go on from the last tick
         int value;
@@ -412,83 +415,84 @@ TEST_F(Window, AnomalyTicksWrapToZero) {
     const Case ticks[] = {{343, 350}, {-1, 357}, {-1, 0}, {353, 360}, {-1, 0}};
     for (const auto& t : ticks) {
         SCOPED_TRACE(t.value);
-        if (t.start >= 0) w->TB1->setValue(t.start);
+        if (t.start >= 0) w->ui().TB1->setValue(t.start);
         const int before = w->renderCount();
         w->Timer1Timer();
-        EXPECT_EQ(w->TB1->value(), t.value);
-        EXPECT_EQ(w->State.Tb1Value, t.value);
-        EXPECT_EQ(w->L7->text(), QString::number(t.value) + QStringLiteral("°"));
+        EXPECT_EQ(w->ui().TB1->value(), t.value);
+        EXPECT_EQ(w->state().Tb1Value, t.value);
+        EXPECT_EQ(w->ui().L7->text(), QString::number(t.value) + QStringLiteral("°"));
         EXPECT_EQ(w->renderCount(), before + 2); // TB1's change, then the tick
     }
 }
 
 TEST_F(Window, StepZeroMovesNothingButRedraws) {
-    w->rx2->setValue(0);
-    EXPECT_EQ(w->State.SimStep, 0);
+    w->ui().rx2->setValue(0);
+    EXPECT_EQ(w->state().SimStep, 0);
 
-    setCheck(w->CB2, true);
+    setCheck(w->ui().CB2, true);
     int before = w->renderCount();
     w->Timer1Timer();
-    EXPECT_EQ(w->TB1->value(), 45);
+    EXPECT_EQ(w->ui().TB1->value(), 45);
     EXPECT_EQ(w->renderCount(), before + 1);
 
-    setCheck(w->CB2, false);
+    setCheck(w->ui().CB2, false);
     before = w->renderCount();
     w->Timer1Timer();
-    EXPECT_EQ(w->State.A(), (Point{107, 331}));
-    EXPECT_EQ(w->State.B(), (Point{331, 140}));
+    EXPECT_EQ(w->state().A(), (Point{107, 331}));
+    EXPECT_EQ(w->state().B(), (Point{331, 140}));
     EXPECT_EQ(w->renderCount(), before + 1);
 }
 
 TEST_F(Window, PointModeWorkedTick) {
-    setCheck(w->CB2, false);
-    w->rx2->setValue(4);
+    setCheck(w->ui().CB2, false);
+    w->ui().rx2->setValue(4);
     w->Timer1Timer();
-    EXPECT_EQ(w->State.A(), (Point{111, 331}));
-    EXPECT_EQ(w->State.B(), (Point{331, 145}));
+    EXPECT_EQ(w->state().A(), (Point{111, 331}));
+    EXPECT_EQ(w->state().B(), (Point{331, 145}));
 }
 
 TEST_F(Window, SimulationRunsOnTheTimerUntilStopped) {
-    w->Rx1->setValue(7); // stopped: the timer stays off
-    EXPECT_EQ(w->Timer1->interval(), 0);
-    w->Rx1->setValue(1);
-    setCheck(w->CB2, true);
+    w->ui().Rx1->setValue(7); // stopped: the timer stays off
+    EXPECT_EQ(w->ui().Timer1->interval(), 0);
+    w->ui().Rx1->setValue(1);
+    setCheck(w->ui().CB2, true);
 
-    w->D2->click();
-    EXPECT_TRUE(w->State.SimRunning);
-    EXPECT_EQ(w->D2->text(), QStringLiteral("Stopp"));
-    EXPECT_EQ(w->Timer1->interval(), 1);
-    w->Rx1->setValue(2);
-    EXPECT_EQ(w->Timer1->interval(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->State.Tb1Value >= 50; }, 5000));
+    w->ui().D2->click();
+    EXPECT_TRUE(w->state().SimRunning);
+    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Stopp"));
+    EXPECT_EQ(w->ui().Timer1->interval(), 1);
+    w->ui().Rx1->setValue(2);
+    EXPECT_EQ(w->ui().Timer1->interval(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->state().Tb1Value >= 50; }, 5000));
 
-    w->D2->click();
-    EXPECT_FALSE(w->State.SimRunning);
-    EXPECT_EQ(w->D2->text(), QStringLiteral("Simulation"));
-    EXPECT_EQ(w->Timer1->interval(), 0);
-    const int stopped = w->State.Tb1Value;
+    w->ui().D2->click();
+    EXPECT_FALSE(w->state().SimRunning);
+    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
+    EXPECT_EQ(w->ui().Timer1->interval(), 0);
+    const int stopped = w->state().Tb1Value;
     QTest::qWait(30);
-    EXPECT_EQ(w->State.Tb1Value, stopped);
+    EXPECT_EQ(w->state().Tb1Value, stopped);
 }
 
 TEST_F(Window, ResizeStopsTheSimulationAndResetsTheFigure) {
-    setCheck(w->CB2, false);
-    w->D2->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->State.A().x != 107; }, 5000));
+    setCheck(w->ui().CB2, false);
+    w->ui().D2->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->state().A().x != 107; }, 5000));
 
-    const QSize box = w->PaintBox1->size();
+    const QSize box = w->ui().PaintBox1->size();
     w->showMaximized(); // the window's size changes only by maximising or restoring
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PaintBox1->size() != box; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ui().PaintBox1->size() != box; }, 5000));
 
-    EXPECT_FALSE(w->State.SimRunning);
-    EXPECT_EQ(w->Timer1->interval(), 0);
-    EXPECT_EQ(w->D2->text(), QStringLiteral("Simulation"));
-    const double scale = w->State.ViewScale;
+    EXPECT_FALSE(w->state().SimRunning);
+    EXPECT_EQ(w->ui().Timer1->interval(), 0);
+    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
+    const double scale = w->state().ViewScale;
     const int m = ToPixels(200, scale);
-    EXPECT_DOUBLE_EQ(scale, std::min(w->PaintBox1->width(), w->PaintBox1->height()) / 400.0);
-    EXPECT_EQ(w->State.A(), (Point{ToPixels(65, scale), m}));
-    EXPECT_EQ(w->State.B(), (Point{m, ToPixels(80, scale)}));
-    EXPECT_EQ(w->State.F1(), (Point{ToPixels(130, scale), m}));
+    EXPECT_DOUBLE_EQ(scale,
+                     std::min(w->ui().PaintBox1->width(), w->ui().PaintBox1->height()) / 400.0);
+    EXPECT_EQ(w->state().A(), (Point{ToPixels(65, scale), m}));
+    EXPECT_EQ(w->state().B(), (Point{m, ToPixels(80, scale)}));
+    EXPECT_EQ(w->state().F1(), (Point{ToPixels(130, scale), m}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/finter.h"
+#include "player/canvas.h"
 #include "tests/support/pixels.h"
 #include "tests/support/window_fixture.h"
-#include "player/canvas.h"
 
 #include <QTest>
 
@@ -17,10 +17,10 @@ class Scene : public ShownWindow {
 protected:
     void SetUp() override {
         ShownWindow::SetUp();
-        ASSERT_EQ(w->P12->size(), QSize(826, 661));
-        ASSERT_EQ(w->State.OffsetX, 50);
+        ASSERT_EQ(w->ui().P12->size(), QSize(826, 661));
+        ASSERT_EQ(w->state().OffsetX, 50);
     }
-    QRgb pixel(int x, int y) const { return At(w->Offscreen, x, y); }
+    QRgb pixel(int x, int y) const { return At(w->offscreen(), x, y); }
     // Ink of the read-outs in the top-left corner, where the figure draws nothing else.
     int cornerInk() const {
         int ink = 0;
@@ -33,7 +33,7 @@ protected:
 } // namespace
 
 TEST_F(Scene, SetUpFigureStoresTheDerivedPoints) {
-    const AppletState& s = w->State;
+    const AppletState& s = w->state();
     EXPECT_EQ(s.A(), (Point{107, 331}));
     EXPECT_EQ(s.B(), (Point{331, 132}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
@@ -45,9 +45,9 @@ TEST_F(Scene, SetUpFigureStoresTheDerivedPoints) {
 }
 
 TEST_F(Scene, MarkersOfTheSetUpFigure) {
-    setCheck(w->CB1, true);
-    ASSERT_EQ(w->State.PointCount, 4);
-    ASSERT_EQ(w->State.Points[PointHandle], (Point{764, 20}));
+    setCheck(w->ui().CB1, true);
+    ASSERT_EQ(w->state().PointCount, 4);
+    ASSERT_EQ(w->state().Points[PointHandle], (Point{764, 20}));
     // Canvas pixels inside and on the outline of every marker, clear of the lines over them.
     struct Case {
         const char* name;
@@ -76,25 +76,25 @@ TEST_F(Scene, MarkersOfTheSetUpFigure) {
 }
 
 TEST_F(Scene, CheckBoxesSwitchDirectrixAndReadouts) {
-    setCheck(w->CB1, true);
-    EXPECT_EQ(w->State.PointCount, 4);
+    setCheck(w->ui().CB1, true);
+    EXPECT_EQ(w->state().PointCount, 4);
     EXPECT_EQ(pixel(814, 300), clRed);
 
-    setCheck(w->CB1, false);
-    EXPECT_EQ(w->State.PointCount, 3);
+    setCheck(w->ui().CB1, false);
+    EXPECT_EQ(w->state().PointCount, 3);
     EXPECT_EQ(pixel(814, 300), clWhite);
     EXPECT_EQ(pixel(814, 20), clWhite);
 
-    setCheck(w->CB3, false);
+    setCheck(w->ui().CB3, false);
     EXPECT_EQ(cornerInk(), 0);
-    setCheck(w->CB3, true);
+    setCheck(w->ui().CB3, true);
     EXPECT_GT(cornerInk(), 200);
 }
 
 TEST_F(Scene, AnomalyMovesP) {
-    w->TB1->setValue(180);
-    EXPECT_EQ(w->State.Points[PointP], (Point{107, 331})); // the vertex left of O
+    w->ui().TB1->setValue(180);
+    EXPECT_EQ(w->state().Points[PointP], (Point{107, 331})); // the vertex left of O
     EXPECT_EQ(pixel(157, 331), clYellow);
-    w->TB1->setValue(90);
-    EXPECT_EQ(w->State.Points[PointP], (Point{331, 132}));
+    w->ui().TB1->setValue(90);
+    EXPECT_EQ(w->state().Points[PointP], (Point{331, 132}));
 }

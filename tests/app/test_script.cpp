@@ -1,5 +1,5 @@
-#include "core/applet29.h"
 #include "app/finter.h"
+#include "core/applet29.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +19,22 @@ using Lines = std::vector<std::string>;
 
 // The panels of the control column that the flag string shows or hides, by name.
 std::vector<std::pair<const char*, tk::Panel*>> flaggedPanels(TFInter& w) {
-    return {{"P23", w.P23}, {"P24", w.P24}, {"P21", w.P21}, {"P20", w.P20},
-            {"P28", w.P28}, {"P29", w.P29}, {"P27", w.P27}, {"P25", w.P25},
-            {"P13", w.P13}, {"P15", w.P15}, {"P19", w.P19}};
+    return {{"P23", w.ui().P23}, {"P24", w.ui().P24}, {"P21", w.ui().P21}, {"P20", w.ui().P20},
+            {"P28", w.ui().P28}, {"P29", w.ui().P29}, {"P27", w.ui().P27}, {"P25", w.ui().P25},
+            {"P13", w.ui().P13}, {"P15", w.ui().P15}, {"P19", w.ui().P19}};
 }
 
 // Applies `section` as the section of applet 29, behind a head with one title.
 void runSection(TFInter& w, const Lines& section) {
     Lines lines = {"[", "Titel", "[29"};
     lines.insert(lines.end(), section.begin(), section.end());
-    w.State.ScriptLines = lines;
-    w.State.ConfiguredApplet.clear();
+    w.state().ScriptLines = lines;
+    w.state().ConfiguredApplet.clear();
     w.Neuwert();
 }
 
 QString memoText(const TFInter& w) {
-    return w.M2->toPlainText();
+    return w.ui().M2->toPlainText();
 }
 
 } // namespace
@@ -46,57 +46,57 @@ TEST(Applet29Script, IsTheWindowsScript) {
     EXPECT_EQ(script[31], "[#]");
 
     TFInter w;
-    ASSERT_EQ(w.State.ScriptLines.size(), 32u);
+    ASSERT_EQ(w.state().ScriptLines.size(), 32u);
     for (std::size_t i = 0; i < script.size(); ++i)
-        EXPECT_EQ(w.State.ScriptLines[i], script[i]) << "line " << i;
+        EXPECT_EQ(w.state().ScriptLines[i], script[i]) << "line " << i;
 }
 
 TEST(ScriptSetUp, Applet29AtStart) {
     TFInter w;
-    const AppletState& s = w.State;
+    const AppletState& s = w.state();
 
     for (const auto& [name, panel] : flaggedPanels(w)) {
         SCOPED_TRACE(name);
-        const bool shown = panel == w.P23 || panel == w.P28 || panel == w.P19;
+        const bool shown = panel == w.ui().P23 || panel == w.ui().P28 || panel == w.ui().P19;
         EXPECT_EQ(panel->isHidden(), !shown);
     }
-    EXPECT_FALSE(w.P22->isHidden());
-    EXPECT_FALSE(w.P30->isHidden());
+    EXPECT_FALSE(w.ui().P22->isHidden());
+    EXPECT_FALSE(w.ui().P30->isHidden());
 
-    EXPECT_EQ(w.P14->caption(), "Quirinel");
-    EXPECT_EQ(w.L2->text(), "Anomalie");
-    EXPECT_EQ(w.L7->text(), "45°");
-    EXPECT_EQ(w.TB1->minimum(), 0);
-    EXPECT_EQ(w.TB1->maximum(), 360);
-    EXPECT_EQ(w.TB1->tickInterval(), 30);
-    EXPECT_EQ(w.TB1->value(), 45);
+    EXPECT_EQ(w.ui().P14->caption(), "Quirinel");
+    EXPECT_EQ(w.ui().L2->text(), "Anomalie");
+    EXPECT_EQ(w.ui().L7->text(), "45°");
+    EXPECT_EQ(w.ui().TB1->minimum(), 0);
+    EXPECT_EQ(w.ui().TB1->maximum(), 360);
+    EXPECT_EQ(w.ui().TB1->tickInterval(), 30);
+    EXPECT_EQ(w.ui().TB1->value(), 45);
     EXPECT_EQ(s.Tb1Value, 45);
 
-    EXPECT_EQ(w.CB1->text(), "Leitlinie");
-    EXPECT_EQ(w.CB2->text(), "Punkt bewegen");
-    EXPECT_EQ(w.CB3->text(), "Ergebnisse");
-    EXPECT_FALSE(w.CB1->isChecked());
-    EXPECT_FALSE(w.CB2->isChecked());
-    EXPECT_TRUE(w.CB3->isChecked());
-    EXPECT_EQ(w.P19->height(), 59);
-    EXPECT_EQ(w.P29->height(), 140);
-    EXPECT_FALSE(w.S14->isHidden());
+    EXPECT_EQ(w.ui().CB1->text(), "Leitlinie");
+    EXPECT_EQ(w.ui().CB2->text(), "Punkt bewegen");
+    EXPECT_EQ(w.ui().CB3->text(), "Ergebnisse");
+    EXPECT_FALSE(w.ui().CB1->isChecked());
+    EXPECT_FALSE(w.ui().CB2->isChecked());
+    EXPECT_TRUE(w.ui().CB3->isChecked());
+    EXPECT_EQ(w.ui().P19->height(), 59);
+    EXPECT_EQ(w.ui().P29->height(), 140);
+    EXPECT_FALSE(w.ui().S14->isHidden());
     EXPECT_FALSE(s.ShowAxes);
     EXPECT_FALSE(s.ShowGrid);
     EXPECT_FALSE(s.ShowFineGrid);
-    EXPECT_EQ(w.HelpContext, 309);
-    EXPECT_EQ(w.SG1->rowCount(), 6);
+    EXPECT_EQ(w.helpContext(), 309);
+    EXPECT_EQ(w.ui().SG1->rowCount(), 6);
 
     EXPECT_EQ(memoText(w),
               "Quirinel\n \nLage der Punkte A, B und F und der Leitlinie mittels Maus verändern\n"
               "Während der Simulation wird der Punkt A kontinuierlich waagerecht verschoben oder "
               "die Anomalie verändert");
-    EXPECT_EQ(w.D1->text(), "Darstellung");
-    EXPECT_EQ(w.D2->text(), "Simulation");
+    EXPECT_EQ(w.ui().D1->text(), "Darstellung");
+    EXPECT_EQ(w.ui().D2->text(), "Simulation");
     EXPECT_FALSE(s.SimRunning);
-    EXPECT_EQ(w.Timer1->interval(), 0);
+    EXPECT_EQ(w.ui().Timer1->interval(), 0);
 
-    EXPECT_EQ(w.PaintBox1->size(), QSize(826, 661));
+    EXPECT_EQ(w.ui().PaintBox1->size(), QSize(826, 661));
     EXPECT_EQ(s.ViewScale, static_cast<double>(661.0L / 400.0L));
     EXPECT_EQ(s.Centre, (Point{331, 331}));
     EXPECT_EQ(s.A(), (Point{107, 331}));
@@ -105,14 +105,14 @@ TEST(ScriptSetUp, Applet29AtStart) {
     EXPECT_EQ(s.ConfiguredApplet, "29");
     EXPECT_EQ(s.CursorIndex, 32); // behind the end marker "[#]"
     EXPECT_FALSE(s.Configuring);
-    EXPECT_EQ(w.TitleList, QStringList{"Quirinel"});
+    EXPECT_EQ(w.titleList(), QStringList{"Quirinel"});
 }
 
 // With the directrix off the scene keeps the three start points as the movable ones.
 TEST(ScriptSetUp, ResetClearsThePointTable) {
     TFInter w;
-    AppletState& s = w.State;
-    w.CB1->setChecked(false);
+    AppletState& s = w.state();
+    w.ui().CB1->setChecked(false);
     s.PointCount = 9;
     s.Points[12] = {5, 5};
     s.Points[60] = {7, 7};
@@ -126,37 +126,37 @@ TEST(ScriptSetUp, ResetClearsThePointTable) {
 
 TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
     TFInter w;
-    AppletState& s = w.State;
-    w.TB1->setValue(120);
+    AppletState& s = w.state();
+    w.ui().TB1->setValue(120);
     s.Tb1Value = 120;
-    w.CB1->setChecked(true);
-    w.CB3->setChecked(false);
+    w.ui().CB1->setChecked(true);
+    w.ui().CB3->setChecked(false);
     s.ShowAxes = true;
     s.A() = {10, 20};
     s.Points[6] = {1, 2};
     s.SimRunning = true;
-    w.Timer1->setInterval(40);
-    w.D2->setText("Stop");
-    w.L2->setText("geändert");
-    w.M2->setPlainText("anders");
-    w.PaintBox1->resize(800, 1000);
+    w.ui().Timer1->setInterval(40);
+    w.ui().D2->setText("Stop");
+    w.ui().L2->setText("geändert");
+    w.ui().M2->setPlainText("anders");
+    w.ui().PaintBox1->resize(800, 1000);
 
     const int before = w.renderCount();
     w.Neuwert();
 
     EXPECT_EQ(w.renderCount(), before + 1);
     EXPECT_FALSE(s.Configuring);
-    EXPECT_EQ(w.TB1->value(), 120);
+    EXPECT_EQ(w.ui().TB1->value(), 120);
     EXPECT_EQ(s.Tb1Value, 120);
-    EXPECT_TRUE(w.CB1->isChecked());
-    EXPECT_FALSE(w.CB3->isChecked());
+    EXPECT_TRUE(w.ui().CB1->isChecked());
+    EXPECT_FALSE(w.ui().CB3->isChecked());
     EXPECT_TRUE(s.ShowAxes);
-    EXPECT_EQ(w.L2->text(), "geändert");
+    EXPECT_EQ(w.ui().L2->text(), "geändert");
     EXPECT_EQ(memoText(w), "anders");
 
     EXPECT_FALSE(s.SimRunning);
-    EXPECT_EQ(w.Timer1->interval(), 0);
-    EXPECT_EQ(w.D2->text(), "Simulation");
+    EXPECT_EQ(w.ui().Timer1->interval(), 0);
+    EXPECT_EQ(w.ui().D2->text(), "Simulation");
     EXPECT_EQ(s.ViewScale, 2.0);
     EXPECT_EQ(s.Centre, (Point{400, 400}));
     EXPECT_EQ(s.A(), (Point{130, 400}));
@@ -166,7 +166,7 @@ TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
 
 TEST(ScriptReading, OutsideTheScriptReadsTheEndMarker) {
     TFInter w;
-    w.State.ScriptLines = {"[", "#H", "12"};
+    w.state().ScriptLines = {"[", "#H", "12"};
     const struct {
         int cursor;
         int cursorAfter;
@@ -174,11 +174,11 @@ TEST(ScriptReading, OutsideTheScriptReadsTheEndMarker) {
     } cases[] = {{0, 1, "["}, {2, 3, "12"}, {3, 3, "["}, {-1, -1, "["}, {INT_MAX, INT_MAX, "["}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cursor);
-        w.State.CursorIndex = c.cursor;
+        w.state().CursorIndex = c.cursor;
         EXPECT_EQ(w.ReadScriptLine(), c.line);
-        EXPECT_EQ(w.State.CursorIndex, c.cursorAfter);
+        EXPECT_EQ(w.state().CursorIndex, c.cursorAfter);
     }
-    w.State.CursorIndex = 2;
+    w.state().CursorIndex = 2;
     EXPECT_EQ(w.ReadScriptNumber(), 12);
     EXPECT_EQ(w.ReadScriptNumber(), 0);
 }
@@ -199,10 +199,10 @@ TEST(ScriptReading, TitleList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w.State.ScriptLines = c.script;
+        w.state().ScriptLines = c.script;
         w.listeerstellen();
-        EXPECT_EQ(w.TitleList, c.titles);
-        EXPECT_EQ(w.TitleIndex, 0);
+        EXPECT_EQ(w.titleList(), c.titles);
+        EXPECT_EQ(w.titleIndex(), 0);
     }
 }
 
@@ -232,19 +232,19 @@ TEST(ScriptSetUp, MalformedScripts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TFInter w;
-        w.M2->setPlainText("alt");
-        w.CB2->setText("");
-        w.State.ScriptLines = c.script;
-        w.State.ConfiguredApplet.clear();
+        w.ui().M2->setPlainText("alt");
+        w.ui().CB2->setText("");
+        w.state().ScriptLines = c.script;
+        w.state().ConfiguredApplet.clear();
         const int before = w.renderCount();
         w.Neuwert();
         EXPECT_GT(w.renderCount(), before);
-        EXPECT_FALSE(w.State.Configuring);
-        EXPECT_EQ(w.State.ConfiguredApplet, "29");
+        EXPECT_FALSE(w.state().Configuring);
+        EXPECT_EQ(w.state().ConfiguredApplet, "29");
         EXPECT_EQ(memoText(w), c.memo);
-        EXPECT_EQ(w.CB2->text(), c.cb2);
-        EXPECT_TRUE(w.P23->isHidden());
-        EXPECT_TRUE(w.P19->isHidden());
+        EXPECT_EQ(w.ui().CB2->text(), c.cb2);
+        EXPECT_TRUE(w.ui().P23->isHidden());
+        EXPECT_TRUE(w.ui().P19->isHidden());
     }
 }
 
@@ -277,45 +277,45 @@ TEST(ScriptCommands, TrackbarSetUps) {
                {"0",  "#1",   "360",    "200", "30", "250", "Erst", "#1",   "100", "0",    "10",
                 "50", "Dann", "#2",     "10",  "50", "1",   "20",   "Zwei", "#15", "180",  "-180",
                 "15", "-90",  "Winkel", "#4",  "3",  "99",  "0",    "9",    "12",  "Vier", "["});
-    const AppletState& s = w.State;
+    const AppletState& s = w.state();
 
     // A maximum below the old minimum is accepted because the minimum goes to 0 first.
-    EXPECT_EQ(w.TB1->minimum(), 0);
-    EXPECT_EQ(w.TB1->maximum(), 100);
-    EXPECT_EQ(w.TB1->tickInterval(), 10);
-    EXPECT_EQ(w.TB1->value(), 50);
+    EXPECT_EQ(w.ui().TB1->minimum(), 0);
+    EXPECT_EQ(w.ui().TB1->maximum(), 100);
+    EXPECT_EQ(w.ui().TB1->tickInterval(), 10);
+    EXPECT_EQ(w.ui().TB1->value(), 50);
     EXPECT_EQ(s.Tb1Value, 50);
-    EXPECT_EQ(w.L7->text(), "50");
-    EXPECT_EQ(w.L2->text(), "Dann");
+    EXPECT_EQ(w.ui().L7->text(), "50");
+    EXPECT_EQ(w.ui().L2->text(), "Dann");
 
     // A minimum above the maximum leaves an empty range; the value variable keeps the script's.
-    EXPECT_EQ(w.TB2->minimum(), 50);
-    EXPECT_EQ(w.TB2->maximum(), 50);
-    EXPECT_EQ(w.TB2->value(), 50);
+    EXPECT_EQ(w.ui().TB2->minimum(), 50);
+    EXPECT_EQ(w.ui().TB2->maximum(), 50);
+    EXPECT_EQ(w.ui().TB2->value(), 50);
     EXPECT_EQ(s.Tb2Value, 20);
-    EXPECT_EQ(w.L8->text(), "20");
-    EXPECT_EQ(w.L3->text(), "Zwei");
+    EXPECT_EQ(w.ui().L8->text(), "20");
+    EXPECT_EQ(w.ui().L3->text(), "Zwei");
 
-    EXPECT_EQ(w.TB8->minimum(), -180);
-    EXPECT_EQ(w.TB8->maximum(), 180);
-    EXPECT_EQ(w.TB8->value(), -90);
+    EXPECT_EQ(w.ui().TB8->minimum(), -180);
+    EXPECT_EQ(w.ui().TB8->maximum(), 180);
+    EXPECT_EQ(w.ui().TB8->value(), -90);
     EXPECT_EQ(s.Tb8Value, -90);
-    EXPECT_EQ(w.tb8y->text(), "-90°");
-    EXPECT_EQ(w.tb8x->text(), "Winkel");
+    EXPECT_EQ(w.ui().tb8y->text(), "-90°");
+    EXPECT_EQ(w.ui().tb8x->text(), "Winkel");
 
-    EXPECT_EQ(w.P20->height(), 144);
-    EXPECT_FALSE(w.TB6->isHidden());
-    EXPECT_EQ(w.TB4->maximum(), 99);
+    EXPECT_EQ(w.ui().P20->height(), 144);
+    EXPECT_FALSE(w.ui().TB6->isHidden());
+    EXPECT_EQ(w.ui().TB4->maximum(), 99);
     EXPECT_EQ(s.Tb4Value, 12);
-    EXPECT_EQ(w.L12->text(), "12");
-    EXPECT_EQ(w.L11->text(), "Vier");
+    EXPECT_EQ(w.ui().L12->text(), "12");
+    EXPECT_EQ(w.ui().L11->text(), "Vier");
 
     // One row: 48 x 1 pixels, and TB6 hidden again after the three rows above.
     runSection(w, {"0", "#4", "1", "50", "0", "5", "7", "Eine", "["});
-    EXPECT_EQ(w.P20->height(), 48);
-    EXPECT_TRUE(w.TB6->isHidden());
+    EXPECT_EQ(w.ui().P20->height(), 48);
+    EXPECT_TRUE(w.ui().TB6->isHidden());
     EXPECT_EQ(s.Tb4Value, 7);
-    EXPECT_EQ(w.L11->text(), "Eine");
+    EXPECT_EQ(w.ui().L11->text(), "Eine");
 }
 
 // Trackbar bounds stay within +-1e9 and a fine frequency over a wide range is coarsened to at
@@ -343,11 +343,11 @@ TEST(ScriptCommands, TrackbarsStayPaintable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.maximum) + " " + c.minimum + " " + c.frequency);
         runSection(w, {"01", "#1", c.maximum, c.minimum, c.frequency, "7", "x", "["});
-        EXPECT_EQ(w.TB1->maximum(), c.max);
-        EXPECT_EQ(w.TB1->minimum(), c.min);
-        EXPECT_EQ(w.TB1->tickInterval(), c.interval);
-        EXPECT_EQ(w.State.Tb1Value, 7);
-        EXPECT_FALSE(w.TB1->grab().isNull());
+        EXPECT_EQ(w.ui().TB1->maximum(), c.max);
+        EXPECT_EQ(w.ui().TB1->minimum(), c.min);
+        EXPECT_EQ(w.ui().TB1->tickInterval(), c.interval);
+        EXPECT_EQ(w.state().Tb1Value, 7);
+        EXPECT_FALSE(w.ui().TB1->grab().isNull());
     }
 }
 
@@ -359,35 +359,38 @@ TEST(ScriptCommands, CaptionsAndSizes) {
                    "x18", "#8",  "c4",  "#8b", "c5",  "#8c", "c6", "#11",  "Los", "63", "#L5",
                    "l15", "#L4", "l12", "#L3", "l10", "#L2", "l8", "#L22", "0",   "1",  "2",
                    "3",   "4",   "5",   "6",   "7",   "8",   "["});
-    EXPECT_EQ(w.P13->height(), 70);
-    EXPECT_EQ(w.r1->text() + w.R2->text() + w.R3->text() + w.R4->text() + w.R5->text(), "abcde");
-    EXPECT_EQ(w.R6->text(), "f");
-    EXPECT_EQ(w.P25->height(), 77);
-    EXPECT_EQ(w.E1->geometry().left(), 48);
-    EXPECT_EQ(w.E1->width(), 116);
-    EXPECT_EQ(w.E2->geometry().left(), 64);
-    EXPECT_EQ(w.E2->width(), 100);
-    EXPECT_EQ(w.E3->geometry().left(), 64);
-    EXPECT_EQ(w.E3->width(), 100);
-    EXPECT_EQ(w.L4->text() + w.E1->text() + w.L5->text() + w.E2->text() + w.L19->text() +
-                  w.E3->text() + w.L13->text() + w.E4->text(),
+    EXPECT_EQ(w.ui().P13->height(), 70);
+    EXPECT_EQ(w.ui().r1->text() + w.ui().R2->text() + w.ui().R3->text() + w.ui().R4->text() +
+                  w.ui().R5->text(),
+              "abcde");
+    EXPECT_EQ(w.ui().R6->text(), "f");
+    EXPECT_EQ(w.ui().P25->height(), 77);
+    EXPECT_EQ(w.ui().E1->geometry().left(), 48);
+    EXPECT_EQ(w.ui().E1->width(), 116);
+    EXPECT_EQ(w.ui().E2->geometry().left(), 64);
+    EXPECT_EQ(w.ui().E2->width(), 100);
+    EXPECT_EQ(w.ui().E3->geometry().left(), 64);
+    EXPECT_EQ(w.ui().E3->width(), 100);
+    EXPECT_EQ(w.ui().L4->text() + w.ui().E1->text() + w.ui().L5->text() + w.ui().E2->text() +
+                  w.ui().L19->text() + w.ui().E3->text() + w.ui().L13->text() + w.ui().E4->text(),
               "L4E1L5E2L19E3L13E4");
-    EXPECT_EQ(w.L18->text(), "x18");
-    EXPECT_EQ(w.CB4->text() + w.CB5->text() + w.CB6->text(), "c4c5c6");
-    EXPECT_EQ(w.D1->text(), "Los");
-    EXPECT_EQ(w.D1->geometry().left(), 100);
-    EXPECT_EQ(w.D1->width(), 63);
-    EXPECT_EQ(w.L15->text() + w.L12->text() + w.L10->text() + w.L8->text(), "l15l12l10l8");
+    EXPECT_EQ(w.ui().L18->text(), "x18");
+    EXPECT_EQ(w.ui().CB4->text() + w.ui().CB5->text() + w.ui().CB6->text(), "c4c5c6");
+    EXPECT_EQ(w.ui().D1->text(), "Los");
+    EXPECT_EQ(w.ui().D1->geometry().left(), 100);
+    EXPECT_EQ(w.ui().D1->width(), 63);
+    EXPECT_EQ(w.ui().L15->text() + w.ui().L12->text() + w.ui().L10->text() + w.ui().L8->text(),
+              "l15l12l10l8");
     for (int column = 0; column < 9; ++column) {
-        const QTableWidgetItem* cell = w.SG1->item(0, column);
+        const QTableWidgetItem* cell = w.ui().SG1->item(0, column);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(), QString::number(column));
     }
 
     runSection(w, {"0", "#R", "p", "q", "r", "s", "t", "#1S", "5", "#L6", "l18", "["});
-    EXPECT_EQ(w.P13->height(), 90);
-    EXPECT_EQ(w.r1->text() + w.R5->text(), "pt");
-    EXPECT_EQ(w.L18->text(), "l18");
+    EXPECT_EQ(w.ui().P13->height(), 90);
+    EXPECT_EQ(w.ui().r1->text() + w.ui().R5->text(), "pt");
+    EXPECT_EQ(w.ui().L18->text(), "l18");
 }
 
 TEST(ScriptCommands, SwitchesAndFlags) {
@@ -403,24 +406,26 @@ TEST(ScriptCommands, SwitchesAndFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         TFInter w; // a checked radio button cannot be unchecked, so each case starts afresh
-        AppletState& s = w.State;
+        AppletState& s = w.state();
         s.ShowGrid = s.ShowFineGrid = s.ShowAxes = false;
-        for (QCheckBox* box : {w.CB1, w.CB2, w.CB3, w.CB4, w.CB5, w.CB6, w.CB7})
+        for (QCheckBox* box :
+             {w.ui().CB1, w.ui().CB2, w.ui().CB3, w.ui().CB4, w.ui().CB5, w.ui().CB6, w.ui().CB7})
             box->setChecked(false);
-        w.P18->setVisible(false);
-        w.S14->setVisible(false);
+        w.ui().P18->setVisible(false);
+        w.ui().S14->setVisible(false);
         runSection(w, {"0", c.command, "["});
 
         QStringList state;
         if (s.ShowGrid) state << "grid";
         if (s.ShowFineGrid) state << "fine";
         const std::pair<const char*, QAbstractButton*> buttons[] = {
-            {"cb1", w.CB1}, {"cb2", w.CB2}, {"cb3", w.CB3}, {"cb4", w.CB4}, {"cb5", w.CB5},
-            {"cb6", w.CB6}, {"r1", w.r1},   {"R2", w.R2},   {"cb7", w.CB7}};
+            {"cb1", w.ui().CB1}, {"cb2", w.ui().CB2}, {"cb3", w.ui().CB3},
+            {"cb4", w.ui().CB4}, {"cb5", w.ui().CB5}, {"cb6", w.ui().CB6},
+            {"r1", w.ui().r1},   {"R2", w.ui().R2},   {"cb7", w.ui().CB7}};
         for (const auto& [name, button] : buttons)
             if (button->isChecked()) state << name;
-        if (!w.P18->isHidden()) state << "P18";
-        if (!w.S14->isHidden()) state << "S14";
+        if (!w.ui().P18->isHidden()) state << "P18";
+        if (!w.ui().S14->isHidden()) state << "S14";
         if (s.ShowAxes) state << "axes";
         EXPECT_EQ(state.join(' '), c.expected);
     }
@@ -429,14 +434,14 @@ TEST(ScriptCommands, SwitchesAndFlags) {
     TFInter w;
     runSection(w, {"0", "#G", "#U", "#C1", "#C1a", "#C2", "#C2a", "#C4a", "#C4b", "#L21b", "#L21a",
                    "#M", "#D16", "#G", "#D10", "#H", "17", "["});
-    EXPECT_FALSE(w.State.ShowGrid);
-    EXPECT_FALSE(w.State.ShowFineGrid);
-    EXPECT_FALSE(w.CB1->isChecked() || w.CB2->isChecked() || w.CB4->isChecked());
-    EXPECT_FALSE(w.CB7->isChecked());
-    EXPECT_TRUE(w.P18->isHidden());
-    EXPECT_TRUE(w.S10->isHidden());
-    EXPECT_TRUE(w.S16->isHidden());
-    EXPECT_EQ(w.HelpContext, 17);
+    EXPECT_FALSE(w.state().ShowGrid);
+    EXPECT_FALSE(w.state().ShowFineGrid);
+    EXPECT_FALSE(w.ui().CB1->isChecked() || w.ui().CB2->isChecked() || w.ui().CB4->isChecked());
+    EXPECT_FALSE(w.ui().CB7->isChecked());
+    EXPECT_TRUE(w.ui().P18->isHidden());
+    EXPECT_TRUE(w.ui().S10->isHidden());
+    EXPECT_TRUE(w.ui().S16->isHidden());
+    EXPECT_EQ(w.helpContext(), 17);
 }
 
 // A number argument replaces the current line; the comparisons later in the same pass see it.
@@ -469,10 +474,11 @@ TEST(ScriptCommands, CurrentLineAfterArguments) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TFInter w;
-        for (QCheckBox* box : {w.CB1, w.CB2, w.CB3}) box->setText("");
+        for (QCheckBox* box : {w.ui().CB1, w.ui().CB2, w.ui().CB3}) box->setText("");
         runSection(w, c.section);
-        EXPECT_EQ(w.CB1->text() + "|" + w.CB2->text() + "|" + w.CB3->text(), c.captions);
-        EXPECT_FALSE(w.State.Configuring);
+        EXPECT_EQ(w.ui().CB1->text() + "|" + w.ui().CB2->text() + "|" + w.ui().CB3->text(),
+                  c.captions);
+        EXPECT_FALSE(w.state().Configuring);
     }
 }
 
@@ -502,16 +508,16 @@ TEST(ScriptCommands, ExtremeNumbers) {
         SCOPED_TRACE(c.name);
         TFInter w;
         runSection(w, c.section);
-        EXPECT_FALSE(w.State.Configuring);
+        EXPECT_FALSE(w.state().Configuring);
         if (c.p20 >= 0) {
-            EXPECT_EQ(w.P20->height(), c.p20);
+            EXPECT_EQ(w.ui().P20->height(), c.p20);
         }
         if (c.p29 >= 0) {
-            EXPECT_EQ(w.P29->height(), c.p29);
+            EXPECT_EQ(w.ui().P29->height(), c.p29);
         }
         if (c.d1Width >= 0) {
-            EXPECT_EQ(w.D1->width(), c.d1Width);
-            EXPECT_EQ(w.D1->geometry().left(), 163 - c.d1Width);
+            EXPECT_EQ(w.ui().D1->width(), c.d1Width);
+            EXPECT_EQ(w.ui().D1->geometry().left(), 163 - c.d1Width);
         }
     }
 }

@@ -2,16 +2,17 @@
 // resize events, with the figure and every read-out checked after each event. The environment
 // variables QUIRINEL_STORM_SEED and QUIRINEL_STORM_EVENTS replace the seed and the number of
 // events (100,000).
-#include "core/geometry.h"
-#include "core/figure.h"
-#include "core/sim.h"
 #include "app/finter.h"
+#include "core/figure.h"
+#include "core/geometry.h"
 #include "core/numbers.h"
+#include "core/sim.h"
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWheelEvent>
@@ -89,7 +90,7 @@ private:
 // The drawing panel takes the client area less the control column and the title bar; P12
 // itself cannot be resized, since its parent lays it out again at once.
 void SetPanelSize(TFInter& w, QSize panel) {
-    w.P5->resize(panel + ChromeSize);
+    w.ui().P5->resize(panel + ChromeSize);
 }
 
 std::string Text(QPoint p) {
@@ -110,7 +111,7 @@ bool HasNanOrInf(const QString& text) {
 // panel, no read-out of the picture showing nan or inf, and the controls in step with the
 // state. Empty when all holds.
 std::string FigureFault(TFInter& w) {
-    const AppletState& s = w.State;
+    const AppletState& s = w.state();
     const auto within = [](Point p, std::int64_t limit) {
         return std::llabs(p.x) <= limit && std::llabs(p.y) <= limit;
     };
@@ -122,8 +123,8 @@ std::string FigureFault(TFInter& w) {
                    std::to_string(s.Points[i].y) + ")";
     }
     if (!std::isfinite(s.ViewScale) || s.ViewScale < 0) return "ViewScale not a scale";
-    const QSize area(std::max(w.P12->width(), 1), std::max(w.P12->height(), 1));
-    if (w.Offscreen.size() != area) return "bitmap not the panel's size";
+    const QSize area(std::max(w.ui().P12->width(), 1), std::max(w.ui().P12->height(), 1));
+    if (w.offscreen().size() != area) return "bitmap not the panel's size";
 
     // P as the scene places it.
     const int m = ToPixels(200, s.ViewScale);
@@ -132,17 +133,18 @@ std::string FigureFault(TFInter& w) {
         AnomalyPoint(KindOf(o.ax, o.fx), std::abs(o.ax), std::abs(o.by), s.Tb1Value, m);
     for (const std::string& line : ReadoutTexts(QuantitiesOf(s, m, p)))
         if (HasNanOrInf(QString::fromStdString(line))) return "read-out \"" + line + "\"";
-    if (HasNanOrInf(w.L7->text())) return "L7 \"" + w.L7->text().toStdString() + "\"";
+    if (HasNanOrInf(w.ui().L7->text())) return "L7 \"" + w.ui().L7->text().toStdString() + "\"";
 
     // The controls and the state agree.
     if (s.Configuring) return "still configuring";
-    if (s.Tb1Value != w.TB1->value()) return "Tb1Value differs from TB1";
-    if (w.L7->text() != QString::number(s.Tb1Value) + QStringLiteral("°")) return "L7 stale";
-    if (s.SimStep != w.rx2->value()) return "SimStep differs from rx2";
-    const int interval = s.SimRunning ? w.Rx1->value() : 0;
-    if (w.Timer1->interval() != interval || w.Timer1->isTicking() != s.SimRunning)
+    if (s.Tb1Value != w.ui().TB1->value()) return "Tb1Value differs from TB1";
+    if (w.ui().L7->text() != QString::number(s.Tb1Value) + QStringLiteral("°")) return "L7 stale";
+    if (s.SimStep != w.ui().rx2->value()) return "SimStep differs from rx2";
+    const int interval = s.SimRunning ? w.ui().Rx1->value() : 0;
+    if (w.ui().Timer1->interval() != interval || w.ui().Timer1->isTicking() != s.SimRunning)
         return "timer does not match SimRunning";
-    if (w.D2->text() != (s.SimRunning ? QStringLiteral("Stopp") : QStringLiteral("Simulation")))
+    if (w.ui().D2->text() !=
+        (s.SimRunning ? QStringLiteral("Stopp") : QStringLiteral("Simulation")))
         return "D2 caption does not match SimRunning";
     return {};
 }
@@ -181,9 +183,9 @@ TEST(StormRegression, TickKeepsADraggedToTheLimitWithinIt) {
 class Storm : public ShownWindow {
 protected:
     void mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(p), QPointF(w->PaintBox1->mapToGlobal(p)), button, held,
+        QMouseEvent e(type, QPointF(p), QPointF(w->ui().PaintBox1->mapToGlobal(p)), button, held,
                       Qt::NoModifier);
-        QApplication::sendEvent(w->PaintBox1, &e);
+        QApplication::sendEvent(w->ui().PaintBox1, &e);
     }
 };
 
@@ -195,15 +197,15 @@ TEST_F(Storm, TinyPanelsSetUpAndRender) {
         SCOPED_TRACE(Text(size));
         const int before = w->renderCount();
         SetPanelSize(*w, size);
-        ASSERT_EQ(w->P12->size(), size);
+        ASSERT_EQ(w->ui().P12->size(), size);
         EXPECT_GT(w->renderCount(), before); // Neuwert drew
-        EXPECT_EQ(w->State.ViewScale, std::min(size.width(), size.height()) / 400.0);
+        EXPECT_EQ(w->state().ViewScale, std::min(size.width(), size.height()) / 400.0);
         EXPECT_EQ(FigureFault(*w), "");
 
         // Drag whatever lies on top at A far out and back, with a tick in each mode.
-        const QPoint a(w->State.A().x + w->State.OffsetX, w->State.A().y);
+        const QPoint a(w->state().A().x + w->state().OffsetX, w->state().A().y);
         mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-        EXPECT_TRUE(w->State.Dragging);
+        EXPECT_TRUE(w->state().Dragging);
         for (const QPoint to :
              {QPoint(FarOutside, -FarOutside), QPoint(-FarOutside, FarOutside), a}) {
             const int renders = w->renderCount();
@@ -213,16 +215,16 @@ TEST_F(Storm, TinyPanelsSetUpAndRender) {
         }
         mouse(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
         for (const bool anomaly : {false, true}) {
-            if (w->CB2->isChecked() != anomaly) w->CB2->click();
-            w->rx2->setValue(20);
+            if (w->ui().CB2->isChecked() != anomaly) w->ui().CB2->click();
+            w->ui().rx2->setValue(20);
             w->Timer1Timer();
             EXPECT_EQ(FigureFault(*w), "");
         }
-        w->CB1->click();
-        w->S14->click();
+        w->ui().CB1->click();
+        w->ui().S14->click();
         EXPECT_EQ(FigureFault(*w), "");
-        w->CB1->click();
-        w->S14->click();
+        w->ui().CB1->click();
+        w->ui().S14->click();
     }
 }
 
@@ -230,23 +232,27 @@ TEST_F(Storm, TinyPanelsSetUpAndRender) {
 // the mouse, the spin button held down and the help open. Nothing may call back into the
 // window once it is gone.
 TEST_F(Storm, ClosingWhileEverythingRuns) {
-    w->Rx1->setValue(1);
-    w->D2->click();
-    ASSERT_TRUE(w->State.SimRunning);
-    QTest::mousePress(w->s13, Qt::LeftButton, {}, QPoint(w->s13->width() / 2, 2));
-    const QPoint a(w->State.A().x + w->State.OffsetX, w->State.A().y);
+    w->ui().Rx1->setValue(1);
+    w->ui().D2->click();
+    ASSERT_TRUE(w->state().SimRunning);
+    QTest::mousePress(w->ui().s13, Qt::LeftButton, {}, QPoint(w->ui().s13->width() / 2, 2));
+    const QPoint a(w->state().A().x + w->state().OffsetX, w->state().A().y);
     mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_TRUE(w->State.Dragging);
+    ASSERT_TRUE(w->state().Dragging);
     w->showHelp();
     const int before = w->renderCount();
-    const int anomaly = w->TB1->value(); // the press itself stepped once
+    const int anomaly = w->ui().TB1->value(); // the press itself stepped once
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w->renderCount() > before + 20 && w->TB1->value() > anomaly; }, 5000));
+        [&] { return w->renderCount() > before + 20 && w->ui().TB1->value() > anomaly; }, 5000));
     mouse(QEvent::MouseMove, a + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
 
+    const QPointer<TFInter> window = w.get();
     w->close();
     w.reset();
-    EXPECT_EQ(FInter, nullptr);
+    // Neither the window nor its help dialog is left.
+    EXPECT_TRUE(window.isNull());
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<const TFInter*>(top) || top->objectName() == "HelpDialog");
     QTest::qWait(SpinButtonRepeatWait);
 }
 
@@ -314,38 +320,39 @@ public:
             const int v = rnd_.chance(5)    ? (rnd_.chance(50) ? INT_MIN : INT_MAX)
                           : rnd_.chance(30) ? rnd_.between(-100000, 100000)
                                             : rnd_.between(-10, 370);
-            w_.TB1->setValue(v);
+            w_.ui().TB1->setValue(v);
             return what + " " + std::to_string(v);
         }
         case Spin: {
             // A click in the upper or lower half of s13.
             const bool up = rnd_.chance(50);
-            const QPoint p(w_.s13->width() / 2,
-                           up ? w_.s13->height() / 4 : w_.s13->height() * 3 / 4);
-            QTest::mouseClick(w_.s13, Qt::LeftButton, {}, p);
+            const QPoint p(w_.ui().s13->width() / 2,
+                           up ? w_.ui().s13->height() / 4 : w_.ui().s13->height() * 3 / 4);
+            QTest::mouseClick(w_.ui().s13, Qt::LeftButton, {}, p);
             return what + (up ? " up" : " down");
         }
         case CheckBox: {
-            QCheckBox* const boxes[] = {w_.CB1, w_.CB2, w_.CB3};
+            QCheckBox* const boxes[] = {w_.ui().CB1, w_.ui().CB2, w_.ui().CB3};
             const int i = rnd_.between(0, 2);
             boxes[i]->click();
             return what + " CB" + std::to_string(i + 1);
         }
-        case Axes: w_.S14->click(); return what;
-        case Start: w_.D2->click(); return what;
+        case Axes: w_.ui().S14->click(); return what;
+        case Start: w_.ui().D2->click(); return what;
         case Tick: {
-            if (rnd_.chance(10)) w_.CB2->click();
-            w_.rx2->setValue(rnd_.chance(10) ? rnd_.between(-1000, 1000) : rnd_.between(0, 20));
+            if (rnd_.chance(10)) w_.ui().CB2->click();
+            w_.ui().rx2->setValue(rnd_.chance(10) ? rnd_.between(-1000, 1000)
+                                                  : rnd_.between(0, 20));
             w_.Timer1Timer();
-            return what + (w_.CB2->isChecked() ? " anomaly" : " point") + " step " +
-                   std::to_string(w_.State.SimStep);
+            return what + (w_.ui().CB2->isChecked() ? " anomaly" : " point") + " step " +
+                   std::to_string(w_.state().SimStep);
         }
         case Delay: {
             const int v = rnd_.between(-5, 60);
-            w_.Rx1->setValue(v);
+            w_.ui().Rx1->setValue(v);
             return what + " " + std::to_string(v);
         }
-        case Step: w_.rx2->setValue(rnd_.between(-5, 30)); return what;
+        case Step: w_.ui().rx2->setValue(rnd_.between(-5, 30)); return what;
         case Key: return what + key();
         case Wait: QTest::qWait(2); return what;
         case Maximise:
@@ -375,15 +382,15 @@ private:
     // A position on or beside a handle, anywhere inside the paint box, or up to 1e6 pixels
     // outside it.
     QPoint position() {
-        const int width = w_.PaintBox1->width(), height = w_.PaintBox1->height();
+        const int width = w_.ui().PaintBox1->width(), height = w_.ui().PaintBox1->height();
         const auto clamp = [](std::int64_t v) {
             return static_cast<int>(std::clamp<std::int64_t>(v, -FarOutside, FarOutside));
         };
         switch (rnd_.between(0, 2)) {
         case 0: {
-            const int i = rnd_.between(0, std::max(w_.State.PointCount, 0));
-            const Point h = i == 0 ? w_.State.Centre : w_.State.Points[i];
-            return {clamp(std::int64_t{h.x} + w_.State.OffsetX + rnd_.between(-5, 5)),
+            const int i = rnd_.between(0, std::max(w_.state().PointCount, 0));
+            const Point h = i == 0 ? w_.state().Centre : w_.state().Points[i];
+            return {clamp(std::int64_t{h.x} + w_.state().OffsetX + rnd_.between(-5, 5)),
                     clamp(std::int64_t{h.y} + rnd_.between(-5, 5))};
         }
         case 1:
@@ -396,9 +403,9 @@ private:
     }
 
     void mouse(QEvent::Type type, QPoint p, Qt::MouseButton b) {
-        QMouseEvent e(type, QPointF(p), QPointF(w_.PaintBox1->mapToGlobal(p)), b, held_,
+        QMouseEvent e(type, QPointF(p), QPointF(w_.ui().PaintBox1->mapToGlobal(p)), b, held_,
                       Qt::NoModifier);
-        QApplication::sendEvent(w_.PaintBox1, &e);
+        QApplication::sendEvent(w_.ui().PaintBox1, &e);
     }
 
     // Any button, with the ones still held; one in ten is the second press of a double click.
@@ -414,7 +421,7 @@ private:
 
     // Arrow, page and end keys or the wheel on the trackbar and the spin edits, or F1.
     std::string key() {
-        QWidget* const targets[] = {w_.TB1, w_.Rx1, w_.rx2, &w_};
+        QWidget* const targets[] = {w_.ui().TB1, w_.ui().Rx1, w_.ui().rx2, &w_};
         const int t = rnd_.between(0, 3);
         QWidget* target = targets[t];
         if (t == 3) {
@@ -480,7 +487,7 @@ TEST_F(Storm, RandomEventsKeepTheFigureValid) {
         if (recent.size() > 12) recent.pop_front();
     };
     std::uint64_t realTicks = 0;
-    QObject::connect(w->Timer1, &tk::Timer::tick, w.get(), [&] {
+    QObject::connect(w->ui().Timer1, &tk::Timer::tick, w.get(), [&] {
         ++realTicks;
         remember("  real tick");
     });
@@ -498,13 +505,13 @@ TEST_F(Storm, RandomEventsKeepTheFigureValid) {
         const std::string what = std::to_string(n) + ": " + storm.fire(kind);
         if (const qint64 ns = eventClock.nsecsElapsed(); ns > slowestNs && kind != storm.Wait) {
             slowestNs = ns;
-            slowest = what + " on " + Text(w->P12->size());
+            slowest = what + " on " + Text(w->ui().P12->size());
         }
         remember(what);
         if (w->renderCount() != before) ++renders;
         for (int i = PointHandle; i <= PointO; ++i)
             farthest = std::max<std::int64_t>(
-                {farthest, std::llabs(w->State.Points[i].x), std::llabs(w->State.Points[i].y)});
+                {farthest, std::llabs(w->state().Points[i].x), std::llabs(w->state().Points[i].y)});
         if (const std::string fault = FigureFault(*w); !fault.empty()) {
             std::string trail;
             for (const std::string& line : recent) trail += "\n  " + line;
@@ -512,7 +519,7 @@ TEST_F(Storm, RandomEventsKeepTheFigureValid) {
                    << "), last events:" << trail;
         }
     }
-    w->Timer1->setInterval(0);
+    w->ui().Timer1->setInterval(0);
 
     std::printf("storm: %llu renderings, %llu real timer ticks in %.1f s\n",
                 static_cast<unsigned long long>(renders),

@@ -1,7 +1,7 @@
 #include "app/finter.h"
 #include "app/help.h"
-#include "core/numbers.h"
 #include "app/pictures.h"
+#include "core/numbers.h"
 
 #include <QDialog>
 #include <QTest>
@@ -36,17 +36,27 @@ TEST(Window, DesignSizesAfterSetUp) {
     };
     // The visible column of this applet: P22, P23, P28, P19 from the top, P30 below them.
     const Case cases[] = {
-        {"P5", w->P5, QRect(0, 0, 1001, 690)},   {"P14", w->P14, QRect(0, 0, 1001, 27)},
-        {"P11", w->P11, QRect(0, 688, 1001, 2)}, {"P17", w->P17, QRect(826, 27, 175, 661)},
-        {"P12", w->P12, QRect(0, 27, 826, 661)}, {"PaintBox1", w->PaintBox1, QRect(0, 0, 826, 661)},
-        {"S14", w->S14, QRect(1001, 2, 24, 24)}, {"P22", w->P22, QRect(0, 0, 175, 8)},
-        {"P23", w->P23, QRect(0, 8, 175, 48)},   {"P28", w->P28, QRect(0, 56, 175, 80)},
-        {"P19", w->P19, QRect(0, 136, 175, 59)}, {"P30", w->P30, QRect(0, 195, 175, 466)},
-        {"TB1", w->TB1, QRect(12, 16, 128, 30)}, {"s13", w->s13, QRect(140, 18, 20, 20)},
-        {"Rx1", w->Rx1, QRect(24, 8, 40, 19)},   {"rx2", w->rx2, QRect(104, 8, 40, 19)},
-        {"D2", w->D2, QRect(34, 50, 105, 25)},   {"CB1", w->CB1, QRect(16, 1, 153, 17)},
-        {"CB4", w->CB4, QRect(16, 58, 161, 17)}, {"P16", w->P16, QRect(0, 0, 175, 24)},
-        {"M2", w->M2, QRect(7, 24, 160, 442)},
+        {"P5", w->ui().P5, QRect(0, 0, 1001, 690)},
+        {"P14", w->ui().P14, QRect(0, 0, 1001, 27)},
+        {"P11", w->ui().P11, QRect(0, 688, 1001, 2)},
+        {"P17", w->ui().P17, QRect(826, 27, 175, 661)},
+        {"P12", w->ui().P12, QRect(0, 27, 826, 661)},
+        {"PaintBox1", w->ui().PaintBox1, QRect(0, 0, 826, 661)},
+        {"S14", w->ui().S14, QRect(1001, 2, 24, 24)},
+        {"P22", w->ui().P22, QRect(0, 0, 175, 8)},
+        {"P23", w->ui().P23, QRect(0, 8, 175, 48)},
+        {"P28", w->ui().P28, QRect(0, 56, 175, 80)},
+        {"P19", w->ui().P19, QRect(0, 136, 175, 59)},
+        {"P30", w->ui().P30, QRect(0, 195, 175, 466)},
+        {"TB1", w->ui().TB1, QRect(12, 16, 128, 30)},
+        {"s13", w->ui().s13, QRect(140, 18, 20, 20)},
+        {"Rx1", w->ui().Rx1, QRect(24, 8, 40, 19)},
+        {"rx2", w->ui().rx2, QRect(104, 8, 40, 19)},
+        {"D2", w->ui().D2, QRect(34, 50, 105, 25)},
+        {"CB1", w->ui().CB1, QRect(16, 1, 153, 17)},
+        {"CB4", w->ui().CB4, QRect(16, 58, 161, 17)},
+        {"P16", w->ui().P16, QRect(0, 0, 175, 24)},
+        {"M2", w->ui().M2, QRect(7, 24, 160, 442)},
     };
     EXPECT_EQ(w->size(), DesignSize);
     for (const Case& c : cases) {
@@ -58,15 +68,16 @@ TEST(Window, DesignSizesAfterSetUp) {
         const char* name;
         QWidget* widget;
         QPoint topLeft;
-    } labels[] = {{"L2", w->L2, {16, 2}}, {"L7", w->L7, {112, 2}}};
+    } labels[] = {{"L2", w->ui().L2, {16, 2}}, {"L7", w->ui().L7, {112, 2}}};
     for (const auto& l : labels) {
         SCOPED_TRACE(l.name);
         EXPECT_EQ(l.widget->pos(), l.topLeft);
     }
     const std::pair<const char*, QWidget*> hidden[] = {
-        {"P24", w->P24}, {"P21", w->P21}, {"P20", w->P20}, {"P25", w->P25},
-        {"P15", w->P15}, {"P27", w->P27}, {"P13", w->P13}, {"P29", w->P29},
-        {"P18", w->P18}, {"S10", w->S10}, {"S16", w->S16}, {"ListBox1", w->ListBox1},
+        {"P24", w->ui().P24}, {"P21", w->ui().P21}, {"P20", w->ui().P20},
+        {"P25", w->ui().P25}, {"P15", w->ui().P15}, {"P27", w->ui().P27},
+        {"P13", w->ui().P13}, {"P29", w->ui().P29}, {"P18", w->ui().P18},
+        {"S10", w->ui().S10}, {"S16", w->ui().S16}, {"ListBox1", w->ui().ListBox1},
     };
     for (const auto& [name, widget] : hidden) {
         SCOPED_TRACE(name);
@@ -83,56 +94,56 @@ TEST(Window, WindowDefinition) {
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(w->font().pixelSize(), 12);
-    EXPECT_EQ(w->P5->font().pixelSize(), 11);
-    EXPECT_EQ(w->P14->font().pixelSize(), 16);
-    EXPECT_TRUE(w->P14->font().bold() && w->P14->font().italic());
-    EXPECT_EQ(w->P14->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
-    EXPECT_EQ(w->P17->color(), 0xFFF0F0F0);
-    EXPECT_EQ(w->P12->color(), 0xFFFFFFFF);
-    EXPECT_EQ(w->L6->text(), QStringLiteral("Verzögerung    Schrittweite"));
-    EXPECT_EQ(w->L6->font().pixelSize(), 11);
-    EXPECT_EQ(w->CB1->font().pixelSize(), 12);
-    EXPECT_EQ(w->D2->text(), QStringLiteral("Simulation"));
-    EXPECT_EQ(w->P16->caption(), QStringLiteral("Beschreibung"));
-    EXPECT_EQ(w->r7->text(), QStringLiteral("kepler-galileisch"));
-    EXPECT_EQ(w->CB7->text(), QStringLiteral("Tabelle anzeigen"));
-    EXPECT_EQ(w->D3->text(), QStringLiteral("Tabelle kopieren"));
+    EXPECT_EQ(w->ui().P5->font().pixelSize(), 11);
+    EXPECT_EQ(w->ui().P14->font().pixelSize(), 16);
+    EXPECT_TRUE(w->ui().P14->font().bold() && w->ui().P14->font().italic());
+    EXPECT_EQ(w->ui().P14->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(w->ui().P17->color(), 0xFFF0F0F0);
+    EXPECT_EQ(w->ui().P12->color(), 0xFFFFFFFF);
+    EXPECT_EQ(w->ui().L6->text(), QStringLiteral("Verzögerung    Schrittweite"));
+    EXPECT_EQ(w->ui().L6->font().pixelSize(), 11);
+    EXPECT_EQ(w->ui().CB1->font().pixelSize(), 12);
+    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
+    EXPECT_EQ(w->ui().P16->caption(), QStringLiteral("Beschreibung"));
+    EXPECT_EQ(w->ui().r7->text(), QStringLiteral("kepler-galileisch"));
+    EXPECT_EQ(w->ui().CB7->text(), QStringLiteral("Tabelle anzeigen"));
+    EXPECT_EQ(w->ui().D3->text(), QStringLiteral("Tabelle kopieren"));
     struct Spin {
         const char* name;
         tk::SpinEdit* edit;
         int minimum, maximum, value;
     };
-    for (const Spin& s : {Spin{"Rx1", w->Rx1, 1, 50, 1}, Spin{"rx2", w->rx2, 0, 20, 1}}) {
+    for (const Spin& s : {Spin{"Rx1", w->ui().Rx1, 1, 50, 1}, Spin{"rx2", w->ui().rx2, 0, 20, 1}}) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(s.edit->minimum(), s.minimum);
         EXPECT_EQ(s.edit->maximum(), s.maximum);
         EXPECT_EQ(s.edit->value(), s.value);
     }
-    EXPECT_EQ(w->Timer1->interval(), 0);
-    EXPECT_FALSE(w->Timer1->isTicking());
-    EXPECT_TRUE(w->PaintBox1->hasMouseTracking());
+    EXPECT_EQ(w->ui().Timer1->interval(), 0);
+    EXPECT_FALSE(w->ui().Timer1->isTicking());
+    EXPECT_TRUE(w->ui().PaintBox1->hasMouseTracking());
 
-    w->E1->setText(QStringLiteral("abc"));
-    EXPECT_EQ(w->E1->text(), QStringLiteral("ABC"));
+    w->ui().E1->setText(QStringLiteral("abc"));
+    EXPECT_EQ(w->ui().E1->text(), QStringLiteral("ABC"));
 }
 
 TEST(Window, FormCreateSetsUpTheApplet) {
     auto w = makeWindow();
-    const AppletState& s = w->State;
+    const AppletState& s = w->state();
     EXPECT_EQ(s.AppletId, 29);
     EXPECT_EQ(s.SimStep, 1);
     EXPECT_FALSE(s.Configuring);
     EXPECT_EQ(s.ConfiguredApplet, "29");
-    ASSERT_EQ(s.ScriptLines.size(), static_cast<std::size_t>(w->ListBox1->count()));
+    ASSERT_EQ(s.ScriptLines.size(), static_cast<std::size_t>(w->ui().ListBox1->count()));
     ASSERT_EQ(s.ScriptLines.size(), 32u);
     EXPECT_EQ(s.ScriptLines[2], "[29");
     EXPECT_EQ(s.ScriptLines[11], "45\xC2\xB0"); // UTF-8 of "45°"
-    EXPECT_EQ(w->TitleList, QStringList{QStringLiteral("Quirinel")});
-    EXPECT_EQ(w->P14->caption(), QStringLiteral("Quirinel"));
-    EXPECT_EQ(w->HelpContext, AppletHelpContext);
+    EXPECT_EQ(w->titleList(), QStringList{QStringLiteral("Quirinel")});
+    EXPECT_EQ(w->ui().P14->caption(), QStringLiteral("Quirinel"));
+    EXPECT_EQ(w->helpContext(), AppletHelpContext);
 
-    EXPECT_EQ(w->Offscreen.format(), QImage::Format_RGB32);
-    EXPECT_EQ(w->Offscreen.size(), QSize(826, 661));
+    EXPECT_EQ(w->offscreen().format(), QImage::Format_RGB32);
+    EXPECT_EQ(w->offscreen().size(), QSize(826, 661));
     EXPECT_GE(w->renderCount(), 2);
     EXPECT_DOUBLE_EQ(s.ViewScale, 661.0 / 400.0);
     EXPECT_EQ(s.Centre, (Point{331, 331}));
@@ -144,15 +155,15 @@ TEST(Window, FormCreateSetsUpTheApplet) {
 
 TEST(Window, DarstellungReusesTheBitmapAndThePaintBoxShowsIt) {
     auto w = makeWindow();
-    const uchar* bits = w->Offscreen.constBits();
+    const uchar* bits = w->offscreen().constBits();
     const int before = w->renderCount();
     w->Darstellung();
     w->Darstellung();
     EXPECT_EQ(w->renderCount(), before + 2);
-    EXPECT_EQ(w->Offscreen.constBits(), bits);
+    EXPECT_EQ(w->offscreen().constBits(), bits);
 
-    const QImage shown = w->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, w->Offscreen.copy(0, 0, 826, 661));
+    const QImage shown = w->ui().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, w->offscreen().copy(0, 0, 826, 661));
 }
 
 TEST(Window, ShowingRendersAndKeepsTheFigure) {
@@ -160,72 +171,72 @@ TEST(Window, ShowingRendersAndKeepsTheFigure) {
     const int before = w->renderCount();
     showAndWait(*w);
     EXPECT_GT(w->renderCount(), before);
-    EXPECT_FALSE(w->State.Configuring);
-    EXPECT_EQ(w->P12->size(), QSize(826, 661));
-    EXPECT_EQ(w->State.A(), (Point{107, 331}));
+    EXPECT_FALSE(w->state().Configuring);
+    EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
+    EXPECT_EQ(w->state().A(), (Point{107, 331}));
 }
 
 TEST(Window, TheValueTablePanelTakesItsRoomFromThePaintBox) {
     auto w = makeWindow();
-    w->P18->show();
-    EXPECT_EQ(w->PaintBox1->geometry(), QRect(0, 0, 826, 543));
-    EXPECT_EQ(w->P18->geometry(), QRect(0, 543, 826, 118));
-    EXPECT_EQ(w->P12->size(), QSize(826, 661));
-    w->P18->hide();
-    EXPECT_EQ(w->PaintBox1->size(), QSize(826, 661));
+    w->ui().P18->show();
+    EXPECT_EQ(w->ui().PaintBox1->geometry(), QRect(0, 0, 826, 543));
+    EXPECT_EQ(w->ui().P18->geometry(), QRect(0, 543, 826, 118));
+    EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
+    w->ui().P18->hide();
+    EXPECT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
 }
 
 TEST(Window, MaximisingAndRestoringSetTheFigureUpAtTheNewScale) {
     auto w = makeWindow();
     showAndWait(*w);
-    w->TB1->setValue(100);
-    w->CB1->setChecked(true);
-    w->State.A().x = 5;
+    w->ui().TB1->setValue(100);
+    w->ui().CB1->setChecked(true);
+    w->state().A().x = 5;
 
     w->setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(w->P12->size() != QSize(826, 661));
+    QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
     const QSize client = w->size();
-    EXPECT_EQ(w->P5->size(), client);
-    EXPECT_EQ(w->P12->size(), QSize(client.width() - 175, client.height() - 29));
-    EXPECT_EQ(w->PaintBox1->size(), w->P12->size());
-    EXPECT_EQ(w->P17->geometry(), QRect(client.width() - 175, 27, 175, client.height() - 29));
-    EXPECT_EQ(w->P14->width(), client.width());
+    EXPECT_EQ(w->ui().P5->size(), client);
+    EXPECT_EQ(w->ui().P12->size(), QSize(client.width() - 175, client.height() - 29));
+    EXPECT_EQ(w->ui().PaintBox1->size(), w->ui().P12->size());
+    EXPECT_EQ(w->ui().P17->geometry(), QRect(client.width() - 175, 27, 175, client.height() - 29));
+    EXPECT_EQ(w->ui().P14->width(), client.width());
 
-    const QSize box = w->PaintBox1->size();
+    const QSize box = w->ui().PaintBox1->size();
     const double scale = std::min(box.width(), box.height()) / 400.0;
-    EXPECT_DOUBLE_EQ(w->State.ViewScale, scale);
+    EXPECT_DOUBLE_EQ(w->state().ViewScale, scale);
     const int m = ToPixels(200, scale);
-    EXPECT_EQ(w->State.Centre, (Point{m, m}));
-    EXPECT_EQ(w->State.A(), (Point{ToPixels(65, scale), m}));
-    EXPECT_EQ(w->Offscreen.size(), w->P12->size());
-    EXPECT_EQ(w->TB1->value(), 100);
-    EXPECT_EQ(w->State.Tb1Value, 100);
-    EXPECT_TRUE(w->CB1->isChecked());
+    EXPECT_EQ(w->state().Centre, (Point{m, m}));
+    EXPECT_EQ(w->state().A(), (Point{ToPixels(65, scale), m}));
+    EXPECT_EQ(w->offscreen().size(), w->ui().P12->size());
+    EXPECT_EQ(w->ui().TB1->value(), 100);
+    EXPECT_EQ(w->state().Tb1Value, 100);
+    EXPECT_TRUE(w->ui().CB1->isChecked());
 
     w->setWindowState(Qt::WindowNoState);
-    QTRY_COMPARE(w->P12->size(), QSize(826, 661));
-    EXPECT_DOUBLE_EQ(w->State.ViewScale, 661.0 / 400.0);
-    EXPECT_EQ(w->State.A(), (Point{107, 331}));
-    EXPECT_EQ(w->TB1->value(), 100);
+    QTRY_COMPARE(w->ui().P12->size(), QSize(826, 661));
+    EXPECT_DOUBLE_EQ(w->state().ViewScale, 661.0 / 400.0);
+    EXPECT_EQ(w->state().A(), (Point{107, 331}));
+    EXPECT_EQ(w->ui().TB1->value(), 100);
 }
 
 TEST(Window, TheBorderDoesNotResizeTheWindow) {
     auto w = makeWindow();
     showAndWait(*w);
-    w->State.A().x = 5; // a reset would put A back
+    w->state().A().x = 5; // a reset would put A back
     w->resize(1400, 900);
     EXPECT_EQ(w->size(), QSize(1400, 900));
-    EXPECT_EQ(w->P12->size(), QSize(826, 661));
+    EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
     QTRY_COMPARE(w->size(), DesignSize);
-    EXPECT_EQ(w->P12->size(), QSize(826, 661));
-    EXPECT_EQ(w->State.A().x, 5);
+    EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
+    EXPECT_EQ(w->state().A().x, 5);
 }
 
 TEST(Window, F1OpensTheHelpOfTheApplet) {
     auto w = makeWindow();
     showAndWait(*w);
-    w->TB1->setFocus();
-    QTest::keyClick(w->TB1, Qt::Key_F1);
+    w->ui().TB1->setFocus();
+    QTest::keyClick(w->ui().TB1, Qt::Key_F1);
     auto* dialog = w->findChild<QDialog*>(QStringLiteral("HelpDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());

@@ -18,7 +18,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
     void TearDown() override {
-        if (w) w->Timer1->setInterval(0);
+        if (w) w->ui().Timer1->setInterval(0);
     }
     // A click on the box when its state differs, as the learner would tick it.
     static void setCheck(QCheckBox* box, bool checked) {

@@ -1,28 +1,21 @@
 #include "core/drag.h"
 
+#include "core/geometry.h"
 #include "core/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-constexpr std::int64_t CoordinateLimit = 100000;
-
 int ClampCoordinate(std::int64_t v) {
-    return static_cast<int>(std::clamp(v, -CoordinateLimit, CoordinateLimit));
+    return static_cast<int>(std::clamp<std::int64_t>(v, -CoordinateLimit, CoordinateLimit));
 }
 
 // Signed distance of a square coordinate from the centre m, exact in extended precision.
 long double FromCentre(int v, int m) {
     return static_cast<long double>(v) - m;
-}
-
-// The coordinate at distance sqrt|u| before the centre: above O for y, left of O for x.
-int BeforeCentre(int m, long double u) {
-    return m - RoundClamp(sqrtl(fabsl(u)));
 }
 
 } // namespace
@@ -55,22 +48,18 @@ void ApplyDrag(AppletState& s, int k, int x, int y) {
     const int m = ToPixels(200, s.ViewScale);
     const int sx = ClampCoordinate(std::int64_t{x} - s.OffsetX);
     const int sy = ClampCoordinate(y);
-    const auto squareDifference = [m](int u, int v) {
-        const long double du = FromCentre(u, m), dv = FromCentre(v, m);
-        return du * du - dv * dv;
-    };
     switch (k) {
     case PointA:
         s.A().x = sx;
-        s.B().y = BeforeCentre(m, squareDifference(s.A().x, s.F1().x));
+        s.B().y = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.F1().x, m));
         break;
     case PointB:
         s.B().y = sy;
-        s.F1().x = BeforeCentre(m, squareDifference(s.A().x, s.B().y));
+        s.F1().x = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.B().y, m));
         break;
     case PointF1:
         s.F1().x = sx;
-        s.B().y = BeforeCentre(m, squareDifference(s.A().x, s.F1().x));
+        s.B().y = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.F1().x, m));
         break;
     case PointHandle: {
         Point& handle = s.Points[PointHandle];

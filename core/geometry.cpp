@@ -8,7 +8,7 @@
 namespace {
 
 // Rounded positions stay within this many pixels, so that adding an offset never overflows.
-constexpr long double PixelLimit = 1e9L;
+constexpr int PixelLimit = 1000000000;
 
 std::int64_t Magnitude(int v) {
     return v < 0 ? -static_cast<std::int64_t>(v) : v;
@@ -60,15 +60,19 @@ RealPoint AnomalyPoint(ConicKind kind, int a, int b, int degrees, int modelMid) 
 }
 
 int RoundHalfEven(long double v) {
-    if (std::isnan(v)) return 0;
-    if (v > PixelLimit) return static_cast<int>(PixelLimit);
-    if (v < -PixelLimit) return -static_cast<int>(PixelLimit);
-    // The rounding mode is never changed from the default: nearest, ties to even.
-    return static_cast<int>(lrintl(v));
+    return RoundHalfEvenWithin(v, PixelLimit);
 }
 
 Point Rounded(RealPoint p) {
     return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
+}
+
+int BeforeCentre(int m, long double w) {
+    return m - RoundClamp(sqrtl(fabsl(w)));
+}
+
+int SemiAxisBeforeCentre(int m, long double u, long double v) {
+    return BeforeCentre(m, u * u - v * v);
 }
 
 ConicQuantities QuantitiesOf(const AppletState& s, int modelMid, RealPoint p) {

@@ -49,9 +49,21 @@ struct RealPoint {
 RealPoint AnomalyPoint(ConicKind kind, int a, int b, int degrees, int modelMid);
 
 // Nearest integer, halves to even, for drawing positions; saturates at +-1e9 pixels (far
-// outside any canvas, yet safe to offset) and reads NaN as 0.
+// outside any canvas, yet safe to offset) and reads NaN as 0. The rounding of RoundClamp with
+// a wider limit (RoundHalfEvenWithin).
 int RoundHalfEven(long double v);
 Point Rounded(RealPoint p);
+
+// The square coordinate sqrt|w| before the centre m, rounded with RoundClamp: above O for a y,
+// left of O for an x.
+int BeforeCentre(int m, long double w);
+
+// The rule that keeps the figure a conic centred on O: b^2 = |a^2 - e^2| for the co-vertex B,
+// and likewise e^2 = |a^2 - b^2| for the focus F1. Gives BeforeCentre(m, u^2 - v^2) for the
+// signed offsets u and v of the two known points from O. The offsets are extended-precision
+// reals so that the caller chooses the centre they are measured from: dragging measures both
+// from the rounded m, the simulation measures A from the unrounded 200 x ViewScale.
+int SemiAxisBeforeCentre(int m, long double u, long double v);
 
 // Every quantity the read-outs show, in axis units; undefined quotients are empty.
 struct ConicQuantities {

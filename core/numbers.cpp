@@ -79,11 +79,15 @@ int TextToInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-int RoundClamp(long double x) {
+int RoundHalfEvenWithin(long double x, int limit) {
     if (std::isnan(x)) return 0;
-    if (x < -100000.0L) return -100000;
-    if (x > 100000.0L) return 100000;
+    if (x < -static_cast<long double>(limit)) return -limit;
+    if (x > static_cast<long double>(limit)) return limit;
     return static_cast<int>(rintl(x));
+}
+
+int RoundClamp(long double x) {
+    return RoundHalfEvenWithin(x, CoordinateLimit);
 }
 
 int ToPixels(int v, double viewScale) {

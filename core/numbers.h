@@ -15,7 +15,17 @@ std::string FormatNumber(double x, int minWidth, int decimals);
 // else (also an empty text or a value outside 32 bits) reads as 0.
 int TextToInt(std::string_view text);
 
-// Nearest integer, halves to even, limited to -100000..100000; NaN gives 0.
+// Square coordinates of the handles, dragged or computed, stay within
+// -CoordinateLimit..CoordinateLimit pixels.
+inline constexpr int CoordinateLimit = 100000;
+
+// Rounding to a whole coordinate: the nearest integer, an exact half going to the even
+// neighbour (the default rounding mode, which nothing changes), limited to -limit..limit
+// before rounding; NaN gives 0 and infinities take the limits. RoundClamp and the drawing's
+// RoundHalfEven (geometry.h) are this rounding with their own limits.
+int RoundHalfEvenWithin(long double x, int limit);
+
+// Nearest integer, halves to even, limited to -CoordinateLimit..CoordinateLimit; NaN gives 0.
 int RoundClamp(long double x);
 
 // Model units to whole pixels; the product is kept in extended precision up to the rounding.

@@ -1,9 +1,9 @@
 #include "core/sim.h"
 
+#include "core/geometry.h"
 #include "core/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 void PointModeStep(AppletState& s, int boxWidth) {
@@ -12,12 +12,13 @@ void PointModeStep(AppletState& s, int boxWidth) {
     if (x > boxWidth) s.SimForward = false;
     if (x < 0) s.SimForward = true;
     // A dragged to the coordinate limit stays there instead of stepping past it.
-    s.A().x = static_cast<int>(std::clamp<std::int64_t>(x - s.OffsetX, -100000, 100000));
+    s.A().x = static_cast<int>(
+        std::clamp<std::int64_t>(x - s.OffsetX, -CoordinateLimit, CoordinateLimit));
 
     // a is measured from the unrounded centre column, e from the rounded one.
     const int m = ToPixels(200, s.ViewScale);
     const long double a = static_cast<long double>(s.A().x) -
                           static_cast<long double>(ToPixelsReal(200, s.ViewScale));
     const long double e = static_cast<long double>(s.F1().x) - m;
-    s.B().y = m - RoundClamp(sqrtl(fabsl(a * a - e * e)));
+    s.B().y = SemiAxisBeforeCentre(m, a, e);
 }

@@ -5,5 +5,5 @@
 // One point-mode tick: A steps SimStep pixels in SimForward's direction, the direction turns
 // once A's paint-box column lies beyond 0..boxWidth (so A may overshoot an edge by one step),
 // and B is put above O with b^2 = |a^2 - e^2|, a measured from the unrounded centre. A stays
-// within -100000..100000 like a dragged coordinate.
+// within -CoordinateLimit..CoordinateLimit (numbers.h) like a dragged coordinate.
 void PointModeStep(AppletState& s, int boxWidth);

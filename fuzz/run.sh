@@ -1,12 +1,24 @@
 #!/bin/bash
-# Builds the script fuzz target with clang in its own build directory and runs it on a fresh
-# copy of the seed corpus. Arguments: seconds to run (default 60) or libFuzzer flags such as
-# -max_total_time=60; inputs that crash, leak or hang are written into the build directory.
+# Builds fuzz targets with clang in their own build directory and runs each on a fresh copy of
+# its seed corpus.
+#   run.sh [reader|script|all] [seconds | libFuzzer flags ...]
+# reader: the script reader of the core, no Qt; script: the applet set-up on a shown window;
+# all (the default): both, one after the other. Seconds (default 60) or flags such as
+# -max_total_time=60 apply to each target. Inputs that crash, leak or hang are written into the
+# build directory as <target>-crash-..., the output goes to <target>.log there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${QUIRINEL_FUZZ_BUILD:-$root/build-fuzz}
 work=$root/fuzz-corpus-work
+
+targets=(reader script)
+case "${1-}" in
+reader | script) targets=("$1"); shift ;;
+all) shift ;;
+"" | -* | [0-9]*) ;;
+*) echo "run.sh: unknown target '$1' (reader, script, all)" >&2; exit 2 ;;
+esac
 
 flags=()
 for arg in "$@"; do
@@ -18,17 +30,41 @@ done
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUIRINEL_FUZZ=ON -DQUIRINEL_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzz_script -j2
-
-rm -rf "$work"
-mkdir -p "$work"
-cp "$here"/corpus/* "$work"/
+cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j2
 
 mkdir -p -m 700 "$build/xdg-runtime"
 export XDG_RUNTIME_DIR="$build/xdg-runtime" QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+
 status=0
-"$build/fuzz/fuzz_script" -print_final_stats=1 \
-    -artifact_prefix="$build/" "${flags[@]}" "$work" 2>&1 | tee "$build/fuzz.log" || status=$?
-echo "executions: $(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz.log")"
+for target in "${targets[@]}"; do
+    corpus=("$here"/corpus/*)
+    extra=()
+    asan=${ASAN_OPTIONS-}
+    if [ "$target" = reader ]; then
+        # The reader also gets its own seeds: titles that differ only in case, Latin-1 letters,
+        # broken UTF-8 and sections named by the first line. Its inputs stay short: a head, a
+        # section with commands and a description fit in 48 bytes, and the cost of a run grows
+        # faster than its length (the titles are sorted, each byte of the last line may read a
+        # block). Longer seeds are cut to this length.
+        corpus+=("$here"/corpus-reader/*)
+        [[ " ${flags[*]} " == *" -max_len="* ]] || extra+=("-max_len=48")
+        # A run allocates a few dozen small blocks and keeps none: a 16 MB quarantine still
+        # catches a use after free within a run, and filling new blocks with a pattern (against
+        # reads of uninitialised memory, which AddressSanitizer does not report anyway) would
+        # cost more than the reading.
+        asan=${asan:-quarantine_size_mb=16:max_malloc_fill_size=0}
+    fi
+    rm -rf "${work:?}/$target"
+    mkdir -p "$work/$target"
+    cp "${corpus[@]}" "$work/$target"/
+
+    log=$build/$target.log
+    echo "== fuzz_$target"
+    ASAN_OPTIONS=$asan "$build/fuzz/fuzz_$target" -print_final_stats=1 -artifact_prefix="$build/$target-" \
+        "${flags[@]}" ${extra[@]+"${extra[@]}"} "$work/$target" 2>&1 | tee "$log" ||
+        status=$?
+    echo "fuzz_$target executions: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log")," \
+        "per second: $(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+done
 exit "$status"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: a short fuzzing run of the
-# script reader, the tests under AddressSanitizer + UndefinedBehaviorSanitizer, then the
-# tests of the normal build.
+# Installs what is missing, builds everything and runs every test: a short fuzzing run of each
+# fuzz target (the script reader alone and the set-up on a window), the tests under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build test
@@ -15,7 +15,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
 cmake --build build-asan -j"$jobs"
 
 if [ -x fuzz/run.sh ] || [ -f fuzz/run.sh ]; then
-    bash fuzz/run.sh "${QUIRINEL_FUZZ_SECONDS:-60}"
+    bash fuzz/run.sh all "${QUIRINEL_FUZZ_SECONDS:-30}"
 fi
 
 echo "== Tests under AddressSanitizer + UndefinedBehaviorSanitizer"

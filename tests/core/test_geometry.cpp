@@ -254,3 +254,28 @@ TEST(DerivedFigure, SetUpFigureAndWhatARenderingDerivesFromIt) {
         EXPECT_EQ(stored.Points[i], shown.Points[i]);
     EXPECT_EQ(stored.A(), s.A());
 }
+
+// b^2 = |a^2 - e^2| from the offsets of the two known points, the root rounded half to even
+// within the coordinate limit and put before O (m = 331); the ellipse and the hyperbola alike.
+TEST(ConicGeometry, SemiAxisLiesBeforeTheCentre) {
+    struct Case {
+        const char* name;
+        long double u, v;
+        int coordinate;
+    };
+    const Case cases[] = {
+        {"A dragged to 87: sqrt(244^2 - 116^2) = 214.66", -244, -116, 116},
+        {"B dragged to 200: sqrt(224^2 - 131^2) = 181.70", -224, -131, 149},
+        {"A from the unrounded centre: sqrt(219.5^2 - 116^2) = 186.34", -219.5L, -116, 145},
+        {"A from the rounded centre: sqrt(220^2 - 116^2) = 186.93", -220, -116, 144},
+        {"hyperbola: sqrt(|50^2 - 130^2|) = 120", 50, -130, 211},
+        {"e equal to a: on the axis", -116, 116, 331},
+        {"2.5 rounds to 2", 2.5L, 0, 329},
+        {"3.5 rounds to 4", -3.5L, 0, 327},
+        {"200000 is limited to 100000", 200000, 0, 331 - 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SemiAxisBeforeCentre(331, c.u, c.v), c.coordinate);
+    }
+}

@@ -1,5 +1,6 @@
 #include "core/drag.h"
 
+#include "core/frame.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 
@@ -21,7 +22,7 @@ long double FromCentre(int v, int m) {
 } // namespace
 
 bool HitsHandle(const AppletState& s, Point handle, int x, int y) {
-    return std::llabs(std::int64_t{x} - s.OffsetX - handle.x) < 5 &&
+    return std::llabs(HandleFrame(s).SquareX(x) - handle.x) < 5 &&
            std::llabs(std::int64_t{y} - handle.y) < 5;
 }
 
@@ -45,8 +46,9 @@ bool HoversHandle(const AppletState& s, int x, int y) {
 }
 
 void ApplyDrag(AppletState& s, int k, int x, int y) {
-    const int m = ToPixels(200, s.ViewScale);
-    const int sx = ClampCoordinate(std::int64_t{x} - s.OffsetX);
+    const Frame f = HandleFrame(s);
+    const int m = f.ModelMid;
+    const int sx = ClampCoordinate(f.SquareX(x));
     const int sy = ClampCoordinate(y);
     switch (k) {
     case PointA:

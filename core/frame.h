@@ -21,7 +21,7 @@ struct Frame {
     // Drawn positions stay within +-1e9 pixels, so adding OffsetX never overflows.
     int CanvasX(int squareX) const { return squareX + OffsetX; }
     Point ToCanvas(Point p) const { return {p.x + OffsetX, p.y}; }
-    std::int64_t SquareX(int canvasX) const { return std::int64_t{canvasX} - OffsetX; }
+    std::int64_t SquareX(std::int64_t canvasX) const { return canvasX - OffsetX; }
 };
 
 // The sizes a frame is built from, in pixels.

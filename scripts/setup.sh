@@ -2,11 +2,11 @@
 # Installs the Debian packages that are missing for the given purposes: build, test.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev) ;;
+        test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test)" >&2; exit 2 ;;
     esac
 done

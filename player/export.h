@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+struct DrawList;
+class QIODevice;
+class QPainter;
+
+// Draws the list with a painter whose coordinates are canvas pixels (the caller scales the
+// painter for other device ratios): lines one canvas pixel wide, the dots 9 canvas pixels, text
+// at its font's pixel size, the curve smooth. For vector devices (SVG, PDF) and bitmaps above
+// ratio 1; the pixel-exact canvas stays the player at ratio 1.
+void PlayOnPainter(const DrawList& list, QPainter& painter);
+
+// The picture as a bitmap of `ratio` device pixels per canvas pixel, its device pixel ratio
+// set: at ratio 1 the pixel-exact canvas's picture, above 1 the painter player's.
+QImage RenderBitmap(const DrawList& list, double ratio);
+
+enum class ExportFormat { Png, Svg, Pdf };
+
+// The picture written to `device`: PNG at `scale` bitmap pixels per canvas pixel, SVG and PDF
+// as vectors whose viewBox or page is the list's canvas. False, with a German sentence in
+// `error`, when the device takes not all of it.
+bool WritePicture(const DrawList& list, ExportFormat format, double scale, QIODevice& device,
+                  QString* error);

@@ -111,10 +111,8 @@ void Recorder::textOut(int x, int y, std::u16string_view text) {
 }
 
 void Recorder::textOutUtf8(int x, int y, std::string_view text) {
-    DrawOp& op = add(DrawOpKind::Text);
-    op.font = font_;
-    op.x1 = x, op.y1 = y;
-    op.first = static_cast<std::uint32_t>(list_.text.size());
+    textOut(x, y, u"");
     AppendUtf16(list_.text, text);
+    DrawOp& op = list_.ops.back();
     op.count = static_cast<std::uint32_t>(list_.text.size() - op.first);
 }

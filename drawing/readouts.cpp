@@ -7,14 +7,17 @@ namespace {
 // Canvas x of every read-out line.
 constexpr int ReadoutX = 10;
 
+// Rows first..last - 1 of the read-outs from canvas y `top` down, transparent.
+void DrawReadoutRows(const DrawContext& dc, std::size_t first, std::size_t last, int top) {
+    dc.Canvas->setBrushStyle(BrushStyle::Clear);
+    for (std::size_t row = first; row < last; ++row)
+        DrawReadoutLine(dc, dc.Figure->readouts[row], top);
+}
+
 } // namespace
 
 void DrawConicReadouts(const DrawContext& dc) {
-    const auto& lines = dc.Figure->readouts;
-    dc.Canvas->setBrushStyle(BrushStyle::Clear);
-    int linePos = 10;
-    for (int row = 0; row < 5; ++row)
-        DrawReadoutLine(dc, lines[static_cast<std::size_t>(row)], linePos);
+    DrawReadoutRows(dc, 0, 5, 10);
 }
 
 void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos) {
@@ -23,9 +26,5 @@ void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos)
 }
 
 void DrawFocalDistances(const DrawContext& dc) {
-    const auto& lines = dc.Figure->readouts;
-    dc.Canvas->setBrushStyle(BrushStyle::Clear);
-    int linePos = 90;
-    for (int row = 5; row < 8; ++row)
-        DrawReadoutLine(dc, lines[static_cast<std::size_t>(row)], linePos);
+    DrawReadoutRows(dc, 5, 8, 90);
 }

@@ -2,12 +2,33 @@
 
 #include "core/numbers.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 std::string SemiAxisText(const char* name, double length) {
     return std::string("Halbachse ") + name + " = " + LengthText(length) + "      ";
+}
+
+// The value of a length as its text shows it, in hundredths: the rounding of FormatNumber.
+long double ShownHundredths(double x) {
+    return rintl(static_cast<long double>(x) * 100.0L);
+}
+
+std::string HundredthsText(long double hundredths) {
+    return LengthText(static_cast<double>(hundredths / 100.0L));
+}
+
+std::string RatioText(const std::optional<double>& v) {
+    return v ? FormatNumber(*v, 2, 3) : std::string("-");
+}
+
+// "left = l = right" when both values read the same, else "left = l ≠ r = right".
+std::string Comparison(const char* left, const std::string& l, const std::string& r,
+                       const char* right) {
+    const std::string sides = l == r ? l : l + " ≠ " + r;
+    return std::string(left) + " = " + sides + " = " + right;
 }
 
 } // namespace
@@ -32,7 +53,8 @@ std::array<std::string, 8> ReadoutTexts(const ConicQuantities& q) {
     };
 }
 
-DerivedFigure DeriveFigure(const AppletState& s, const Frame& f, bool directrixShown) {
+DerivedFigure DeriveFigure(const AppletState& s, const Frame& f, bool directrixShown,
+                           bool probeShown) {
     const int m = f.ModelMid;
     DerivedFigure d;
     d.Points = s.Points;
@@ -53,7 +75,32 @@ DerivedFigure DeriveFigure(const AppletState& s, const Frame& f, bool directrixS
     d.Points[PointO] = {m, m};
     d.quantities = QuantitiesOf(s, m, d.p);
     d.readouts = ReadoutTexts(d.quantities);
+    if (probeShown) d.probe = ProbeTexts(d, m, directrixShown);
     return d;
+}
+
+std::vector<std::string> ProbeTexts(const DerivedFigure& d, int modelMid, bool directrixShown) {
+    const ConicQuantities& q = d.quantities;
+    const long double pf1 = ShownHundredths(q.pf1);
+    const long double pf2 = ShownHundredths(q.pf2);
+    const std::string twoA = HundredthsText(2 * ShownHundredths(q.semiAxisA));
+    std::vector<std::string> lines;
+    if (d.kind == ConicKind::Ellipse)
+        lines.push_back(Comparison("PF1 + PF2", HundredthsText(pf1 + pf2), twoA, "2a"));
+    else
+        lines.push_back(Comparison("|PF1 − PF2|", HundredthsText(fabsl(pf1 - pf2)), twoA, "2a"));
+
+    if (directrixShown) {
+        std::optional<double> ratio;
+        if (d.directrix) {
+            const long double toDirectrix =
+                fabsl(static_cast<long double>(d.p.x) - modelMid - *d.directrix) / 50.0L;
+            if (toDirectrix != 0) ratio = static_cast<double>(q.pf2 / toDirectrix);
+        }
+        lines.push_back(
+            Comparison("PF2 : PL", RatioText(ratio), RatioText(q.numericalEccentricity), "ε"));
+    }
+    return lines;
 }
 
 void SetUpFigure(AppletState& s, int boxWidth, int boxHeight) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Everything the picture shows that follows from A, B, F1, the anomaly and the frame: a pure
 // function of them, computed once per rendering and read by the drawing and the handlers.
@@ -24,15 +25,31 @@ struct DerivedFigure {
     // The read-out lines, top to bottom: semi-axes a and b, e, numerical eccentricity, half
     // parameter, PF1, PF2, PO; UTF-8.
     std::array<std::string, 8> readouts;
+    // The lines of the focal-property check (ProbeTexts) while it is switched on, else none.
+    std::vector<std::string> probe;
 };
 
-DerivedFigure DeriveFigure(const AppletState& s, const Frame& f, bool directrixShown);
+DerivedFigure DeriveFigure(const AppletState& s, const Frame& f, bool directrixShown,
+                           bool probeShown = false);
 
 // Every length shown: two decimals, trailing zeros stripped, decimal comma.
 std::string LengthText(double x);
 
 // The read-out lines of the quantities, top to bottom.
 std::array<std::string, 8> ReadoutTexts(const ConicQuantities& q);
+
+// The check of the focal property for a derived figure, UTF-8, top to bottom:
+//   ellipse    "PF1 + PF2 = S = 2a"
+//   hyperbola  "|PF1 − PF2| = S = 2a"
+// with S the sum or difference of PF1 and PF2 as the read-outs show them (two decimals), so
+// that the learner can redo it, and 2a twice the shown a; and while the directrix is switched
+// on, also
+//   "PF2 : PL = R = ε"
+// with PL the distance of P from the directrix, which lies on F2's side, and R = PF2 / PL
+// unrounded; R and ε with three decimals like the numerical eccentricity. Where the two sides
+// read differently, both are given: "PF1 + PF2 = 9,11 ≠ 8,96 = 2a". A value that does not
+// exist reads "-": R without a directrix (F1 on O) or with P on it, ε for A on O.
+std::vector<std::string> ProbeTexts(const DerivedFigure& d, int modelMid, bool directrixShown);
 
 // The set-up figure for a paint box of the given size: ViewScale from its smaller side, O at the
 // model centre, A at model x 65, B at model y 80, F1 at model x 130, three grab points; every

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 TEST(ConicGeometry, DesignFigureAtFortyFiveDegrees) {
     const AppletState s = DesignFigure();
@@ -278,4 +280,93 @@ TEST(ConicGeometry, SemiAxisLiesBeforeTheCentre) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SemiAxisBeforeCentre(331, c.u, c.v), c.coordinate);
     }
+}
+
+namespace {
+
+// The figure at the design size (m = 331, frame of the 826 x 661 area) with the anomaly 45
+// degrees, derived with the focal-property check switched on.
+DerivedFigure CheckedAtDesignSize(AppletState s, bool directrix) {
+    s.ViewScale = 1.6525;
+    s.Tb1Value = 45;
+    const Frame f = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+    return DeriveFigure(s, f, directrix, true);
+}
+
+} // namespace
+
+// The check lines of worked figures at T = 45, m = 331; c = cos 45 = sin 45 = 0.7071068,
+// cosh(pi/4) = 1.3246090, sinh(pi/4) = 0.8686710. PF1 and PF2 are added as shown (two
+// decimals), 2a is twice the shown a, the ratio is PF2 over the distance of P from the
+// directrix at x = m + ax^2 / |fx| on F2's side, and both ratios show three decimals.
+TEST(FocalCheck, LinesOfWorkedFigures) {
+    struct Case {
+        const char* name;
+        AppletState s;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Set-up: P = (331 + 224c, 331 - 199c) = (489.392, 190.286); F1 = 215, F2 = 447.
+        // PF1 = hypot(274.392, 140.714) / 50 = 6.1674 -> 6,17; PF2 = hypot(42.392, 140.714) / 50
+        // = 2.9392 -> 2,94; 6,17 + 2,94 = 9,11 against 2 * 4,48 = 8,96 (b = 199 is not
+        // sqrt(224^2 - 116^2) = 190.2). Directrix 331 + 50176 / 116 = 763.552, PL = 274.160 px,
+        // PF2 = 146.961 px: 0.53604 -> 0,536; e = 116 / 224 = 0.51786 -> 0,518.
+        {"set-up",
+         Figure(331, -224, -199, -116),
+         {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a", "PF2 : PL = 0,536 ≠ 0,518 = ε"}},
+        // A dragged to square x 87: a = 244, b = R(sqrt(244^2 - 116^2)) = R(214.66) = 215.
+        // P = (503.534, 178.972): PF1 = hypot(288.534, 152.028) / 50 = 6.5227 -> 6,52, PF2 =
+        // hypot(56.534, 152.028) / 50 = 3.2440 -> 3,24; 9,76 = 2 * 4,88. Directrix 331 +
+        // 59536 / 116 = 844.241, PL = 340.707 px, PF2 = 162.199 px: 0.47607 -> 0,476 against
+        // 116 / 244 = 0.47541 -> 0,475 (b is half a pixel off the relation).
+        {"A dragged",
+         Figure(331, -244, -215, -116),
+         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≠ 0,475 = ε"}},
+        // A dragged to square x 431: a = 100 < e = 116, b = R(sqrt(116^2 - 100^2)) = R(58.79) =
+        // 59. P = (331 + 100 cosh, 331 - 59 sinh) = (463.461, 279.748): PF1 = hypot(248.461,
+        // 51.252) / 50 = 5.0738 -> 5,07, PF2 = hypot(16.461, 51.252) / 50 = 1.0766 -> 1,08;
+        // 5,07 - 1,08 = 3,99 against 2 * 2 = 4. Directrix 331 + 10000 / 116 = 417.207, PL =
+        // 46.254 px, PF2 = 53.830 px: 1.16379 -> 1,164 against 116 / 100 -> 1,16.
+        {"hyperbola",
+         Figure(331, 100, -59, -116),
+         {"|PF1 − PF2| = 3,99 ≠ 4 = 2a", "PF2 : PL = 1,164 ≠ 1,16 = ε"}},
+        // a = 5, b = 4, e = 3 exactly: PF1 = a + 0.6 x = 5 + 0.6 * 3.5355 = 7.1213 -> 7,12,
+        // PF2 = 5 - 2.1213 = 2.8787 -> 2,88, sum 10 = 2 * 5; the ratio is e exactly: 0,6.
+        {"3-4-5 ellipse",
+         Figure(331, -250, -200, -150),
+         {"PF1 + PF2 = 10 = 2a", "PF2 : PL = 0,6 = ε"}},
+        // a = 3, b = 4, e = 5, F2 right: x = 3 cosh = 3.9738, PF1 = 5/3 x + 3 = 9.6230 -> 9,62,
+        // PF2 = 5/3 x - 3 = 3.6230 -> 3,62; difference 6 = 2 * 3; ratio 5/3 -> 1,667.
+        {"3-4-5 hyperbola",
+         Figure(331, -150, -200, -250),
+         {"|PF1 − PF2| = 6 = 2a", "PF2 : PL = 1,667 = ε"}},
+        // F1 on O, b = a = 224: a circle, PF1 = PF2 = 4,48, sum 8,96 = 2a; no directrix, so no
+        // ratio, and e = 0.
+        {"circle", Figure(331, -224, -224, 0), {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = - ≠ 0 = ε"}},
+        // A on O: a = 0, b = 116, P = (331, 331 - 116 sinh) on the vertical through O, equally
+        // far from both foci: 0 = 2a. The directrix -0 / fx passes through O and P: PL = 0, and
+        // e has no value either.
+        {"A on O", Figure(331, 0, -116, -116), {"|PF1 − PF2| = 0 = 2a", "PF2 : PL = - = ε"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CheckedAtDesignSize(c.s, true).probe, c.lines);
+        // Without the directrix only the first line.
+        EXPECT_EQ(CheckedAtDesignSize(c.s, false).probe, std::vector<std::string>{c.lines[0]});
+    }
+}
+
+TEST(FocalCheck, NoLinesWhileSwitchedOff) {
+    AppletState s = Figure(331, -250, -200, -150);
+    s.ViewScale = 1.6525;
+    s.Tb1Value = 45;
+    const Frame f = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+    EXPECT_TRUE(DeriveFigure(s, f, true).probe.empty());
+    EXPECT_TRUE(DeriveFigure(s, f, true, false).probe.empty());
+    // The rest of the figure does not depend on the check.
+    const DerivedFigure off = DeriveFigure(s, f, true);
+    const DerivedFigure on = DeriveFigure(s, f, true, true);
+    EXPECT_EQ(on.readouts, off.readouts);
+    EXPECT_EQ(on.Points, off.Points);
+    EXPECT_EQ(on.PointCount, off.PointCount);
 }

@@ -31,6 +31,12 @@ bool IsMaximised(Qt::WindowStates states) {
 
 TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     ui_.setupUi(this, &Offscreen);
+    // Before the first rendering, which asks for the check.
+    probeAction_ = new QAction(QStringLiteral("Probe"), this);
+    probeAction_->setObjectName(QStringLiteral("ProbeAction"));
+    probeAction_->setCheckable(true);
+    probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(probeAction_);
     connectHandlers();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
@@ -133,7 +139,7 @@ void TFInter::Darstellungx(tk::Canvas& canvas) {
                         ui_.PaintBox1->height(), frameGeometry().height()};
     const Frame frame = MakeFrame(area, State.ViewScale);
     const bool cb1 = ui_.CB1->isChecked();
-    const DerivedFigure figure = DeriveFigure(State, frame, cb1);
+    const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
     StoreForHandlers(State, frame, figure);
     DrawPicture(drawList_, State, frame, figure, {cb1, ui_.CB3->isChecked()});
     PlayOnCanvas(drawList_, canvas);

@@ -7,6 +7,7 @@
 #include "drawing/drawlist.h"
 #include "player/canvas.h"
 
+#include <QAction>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +77,13 @@ public:
 
     void showHelp();
 
+    // The check of the focal property below the read-outs, off at start. The checkable action
+    // "Probe" with the shortcut Ctrl+K switches it and can be put into a menu as it is; every
+    // switch redraws.
+    QAction* probeAction() const { return probeAction_; }
+    bool probeShown() const { return probeAction_->isChecked(); }
+    void ProbeToggle();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -102,6 +110,7 @@ private:
     FInterScriptTarget scriptTarget_{ui_, State, HelpContext};
     ScriptInterpreter script_{State, scriptTarget_};
     DrawList drawList_; // the last picture; its memory is kept for the next
+    QAction* probeAction_ = nullptr;
 
     QSize lastP12Size_;
     int renderCount_ = 0;

@@ -27,6 +27,7 @@ void TFInter::connectHandlers() {
     connect(u.PaintBox1, &tk::PaintBox::mouseUp, this, &TFInter::PB1MU);
     connect(u.P12, &tk::Panel::resized, this, &TFInter::onP12Resized);
     connect(u.Timer1, &tk::Timer::tick, this, &TFInter::Timer1Timer);
+    connect(probeAction_, &QAction::toggled, this, &TFInter::Darstellung);
 
     // Controls of the panels this applet keeps hidden.
     connect(u.TB2, &tk::TrackBar::valueChanged, this, &TFInter::TB2C);
@@ -102,6 +103,10 @@ void TFInter::S13C() {
 
 void TFInter::CB1Click() {
     Darstellung();
+}
+
+void TFInter::ProbeToggle() {
+    probeAction_->toggle();
 }
 
 void TFInter::ksclick() {

@@ -2,6 +2,8 @@
 
 #include "drawing/drawlist.h"
 
+#include <string>
+
 namespace {
 
 // Canvas x of every read-out line.
@@ -27,4 +29,11 @@ void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos)
 
 void DrawFocalDistances(const DrawContext& dc) {
     DrawReadoutRows(dc, 5, 8, 90);
+}
+
+void DrawProbeLines(const DrawContext& dc) {
+    if (dc.Figure->probe.empty()) return;
+    dc.Canvas->setBrushStyle(BrushStyle::Clear);
+    int top = 138;
+    for (const std::string& line : dc.Figure->probe) DrawReadoutLine(dc, line, top);
 }

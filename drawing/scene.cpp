@@ -58,4 +58,6 @@ void DrawConicScene(const DrawContext& dc, bool showAxes) {
     DrawLabel(dc, p.x + 4, p.y + 4, u"P");
 
     if (dc.Cb3Checked) DrawFocalDistances(dc);
+    // Still in the second block's font size 9, also while the read-outs are off.
+    DrawProbeLines(dc);
 }

@@ -3,11 +3,18 @@
 #include "tests/support/pixels.h"
 #include "tests/support/window_fixture.h"
 
+#include <QAction>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -97,4 +104,139 @@ TEST_F(Scene, AnomalyMovesP) {
     EXPECT_EQ(pixel(157, 331), clYellow);
     w->ui().TB1->setValue(90);
     EXPECT_EQ(w->state().Points[PointP], (Point{331, 132}));
+}
+
+namespace {
+
+// Pixels in which two bitmaps of one size differ, and the first of them.
+std::string Difference(const QImage& actual, const QImage& expected) {
+    long differing = 0;
+    std::string first;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (At(actual, x, y) != At(expected, x, y) && differing++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ," + first;
+}
+
+// `lines` written over `picture` by plain Qt text drawing from canvas (10, 138) down in steps of
+// 16: the face the window asks for resolves to DejaVu Sans here, 9 points are 12 pixels at 96
+// dpi, aliased and unkerned, black, the baseline at the row plus the ascent.
+QImage WithPlainLines(const QImage& picture, const std::vector<const char*>& lines) {
+    QImage expected = picture.copy();
+    QPainter painter(&expected);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setKerning(false);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(clBlack));
+    int top = 138;
+    for (const char* line : lines) {
+        painter.drawText(QPoint(10, top + metrics.ascent()), QString::fromUtf8(line));
+        top += 16;
+    }
+    return expected;
+}
+
+void DragOnBox(TFInter& w, QPoint from, QPoint to) {
+    QWidget* box = w.ui().PaintBox1;
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
+    QTest::mouseMove(box, to);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+// The check lines are the only change the switch makes to the picture: the picture with them is
+// the one without them with the lines written over it by plain Qt, and switching off again
+// gives the picture back. The texts are those derived for these figures in the core tests
+// (FocalCheck.LinesOfWorkedFigures).
+TEST_F(Scene, ProbeLinesAreThePlainTextOverThePicture) {
+    struct Case {
+        const char* name;
+        std::function<void(TFInter&)> drive;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"set-up, directrix",
+         [](TFInter& t) { setCheck(t.ui().CB1, true); },
+         {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a", "PF2 : PL = 0,536 ≠ 0,518 = ε"}},
+        {"set-up, read-outs off",
+         [](TFInter& t) { setCheck(t.ui().CB3, false); },
+         {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a"}},
+        // A from canvas 157 to 137: a = 244, b = 215.
+        {"A dragged, directrix",
+         [](TFInter& t) {
+             DragOnBox(t, {157, 331}, {137, 331});
+             setCheck(t.ui().CB1, true);
+         },
+         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≠ 0,475 = ε"}},
+        // A from canvas 157 to 481: a = 100 < e = 116, b = 59; the left branch crosses the
+        // rows of the lines near column 39.
+        {"hyperbola",
+         [](TFInter& t) {
+             DragOnBox(t, {157, 331}, {481, 331});
+         },
+         {"|PF1 − PF2| = 3,99 ≠ 4 = 2a"}},
+        // F1 from canvas 265 onto O: a circle without directrix.
+        {"F1 on O, directrix",
+         [](TFInter& t) {
+             setCheck(t.ui().CB1, true);
+             DragOnBox(t, {265, 331}, {381, 331});
+         },
+         {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = - ≠ 0 = ε"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) SetUp();
+        c.drive(*w);
+        ASSERT_FALSE(w->probeShown());
+        const QImage off = w->offscreen().copy();
+
+        w->ProbeToggle();
+        ASSERT_TRUE(w->probeShown());
+        EXPECT_EQ(Difference(w->offscreen(), WithPlainLines(off, c.lines)), "");
+
+        w->ProbeToggle();
+        EXPECT_FALSE(w->probeShown());
+        EXPECT_EQ(Difference(w->offscreen(), off), "");
+    }
+}
+
+TEST_F(Scene, ProbeActionAndCtrlK) {
+    QAction* probe = w->probeAction();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->text(), QStringLiteral("Probe"));
+    EXPECT_TRUE(probe->isCheckable());
+    EXPECT_FALSE(probe->isChecked());
+    EXPECT_EQ(probe->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    EXPECT_TRUE(w->actions().contains(probe));
+
+    // Ink below the read-outs, rows 138 to 169, where the set-up figure draws nothing.
+    const auto probeInk = [this] {
+        int ink = 0;
+        for (int y = 138; y < 170; ++y)
+            for (int x = 0; x < 220; ++x) ink += pixel(x, y) != clWhite;
+        return ink;
+    };
+    EXPECT_EQ(probeInk(), 0);
+    const QImage off = w->offscreen().copy();
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->ui().TB1->setFocus();
+    int renders = w->renderCount();
+    QTest::keyClick(w->ui().TB1, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(w->probeShown());
+    EXPECT_EQ(w->renderCount(), renders + 1);
+    EXPECT_GT(probeInk(), 100);
+
+    // The action as a menu triggers it.
+    renders = w->renderCount();
+    probe->trigger();
+    EXPECT_FALSE(w->probeShown());
+    EXPECT_EQ(w->renderCount(), renders + 1);
+    EXPECT_EQ(Difference(w->offscreen(), off), "");
 }

@@ -1,0 +1,349 @@
+// The help page against the applet: every number it states is what the applet shows for the
+// figure the help describes, and every formula it states holds for the applet's own
+// computations.
+
+#include "app/help.h"
+#include "core/drag.h"
+#include "core/figure.h"
+#include "core/frame.h"
+#include "core/geometry.h"
+#include "core/numbers.h"
+#include "tests/support/figures.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int M = 331; // m at the design size
+
+QString Plain(int context) {
+    QTextDocument doc;
+    doc.setHtml(HelpText(context));
+    return doc.toPlainText();
+}
+
+// The figure at the design size as a rendering derives it, the check switched on.
+DerivedFigure Derived(AppletState s, int degrees = 45, bool directrix = true) {
+    s.ViewScale = 1.6525;
+    s.Tb1Value = degrees;
+    const Frame f = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+    return DeriveFigure(s, f, directrix, true);
+}
+
+// The value of a read-out line as shown: the text after its last blank.
+std::string Shown(const DerivedFigure& d, int row) {
+    std::string line = d.readouts[static_cast<std::size_t>(row)];
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line.substr(line.rfind(' ') + 1);
+}
+enum Row { RowA, RowB, RowE, RowEps, RowHalf };
+
+// The set-up figure and figures reached from it by drags of the window: A and F1 to a canvas x,
+// B to a canvas y (OffsetX 50, O at canvas (381, 331)).
+AppletState Dragged(std::initializer_list<std::pair<int, int>> drags) {
+    AppletState s = DesignFigure();
+    for (const auto& [handle, to] : drags) {
+        if (handle == PointB)
+            ApplyDrag(s, handle, 381, to);
+        else
+            ApplyDrag(s, handle, to, M);
+    }
+    return s;
+}
+// a = 5, e = 3: A to 381 - 250, then F1 to 381 - 150; b = sqrt(250^2 - 150^2) = 200.
+AppletState Ellipse345() {
+    return Dragged({{PointA, 131}, {PointF1, 231}});
+}
+// a = 3, e = 5: A to 381 - 150, then F1 to 381 - 250; b = sqrt(250^2 - 150^2) = 200.
+AppletState Hyperbola345() {
+    return Dragged({{PointA, 231}, {PointF1, 131}});
+}
+
+std::string Squared(const std::string& v) {
+    return v + "²";
+}
+
+struct Claim {
+    const char* what;
+    std::string fromApplet; // the statement with the applet's values put in
+    const char* inHelp;     // as the help states it
+};
+
+std::vector<Claim> Claims() {
+    const DerivedFigure setUp = Derived(DesignFigure());
+    const DerivedFigure dragA = Derived(Dragged({{PointA, 137}}));
+    const DerivedFigure e345 = Derived(Ellipse345());
+    const DerivedFigure h345 = Derived(Hyperbola345());
+    const DerivedFigure circle = Derived(Dragged({{PointF1, 381}}));
+    const DerivedFigure eIsA = Derived(Dragged({{PointA, 497}})); // a = 116 = e
+    const DerivedFigure aOnO = Derived(Dragged({{PointA, 381}}));
+    const DerivedFigure epsHalf = Derived(Dragged({{PointA, 131}, {PointF1, 256}}));
+
+    const auto sh = [](const DerivedFigure& d, Row r) { return Shown(d, r); };
+    const auto square = [](const DerivedFigure& d, Row r) {
+        const double v = r == RowA   ? d.quantities.semiAxisA
+                         : r == RowB ? d.quantities.semiAxisB
+                                     : d.quantities.eccentricity;
+        return LengthText(v * v);
+    };
+    // Angle of the ray OP at T = 45 on the 3-4-5 ellipse, degrees, y up.
+    const double phi = std::atan2(M - e345.p.y, e345.p.x - M) * 180 / std::acos(-1.0);
+    const double directrixDistance = std::abs(*e345.directrix) / 50;
+    const double setUpRelationB =
+        std::sqrt(std::abs(setUp.quantities.semiAxisA * setUp.quantities.semiAxisA -
+                           setUp.quantities.eccentricity * setUp.quantities.eccentricity));
+
+    return {
+        // 224, 199 and 116 pixels over 50.
+        {"set-up figure",
+         "a = " + sh(setUp, RowA) + ", b = " + sh(setUp, RowB) + " und e = " + sh(setUp, RowE),
+         "a = 4,48, b = 3,98 und e = 2,32"},
+        // sqrt(20.0704 - 5.3824) = sqrt(14.688) = 3.8325.
+        {"b that would fit the set-up figure",
+         "b = √(" + sh(setUp, RowA) + "² − " + sh(setUp, RowE) + "²) ≈ " +
+             LengthText(setUpRelationB),
+         "b = √(4,48² − 2,32²) ≈ 3,83"},
+        {"set-up check", "bei 45° " + setUp.probe[0], "bei 45° PF1 + PF2 = 9,11 ≠ 8,96 = 2a"},
+        {"check of task 9", "Darum " + setUp.probe[0], "Darum PF1 + PF2 = 9,11 ≠ 8,96 = 2a"},
+        // A to canvas 137: a = 244 / 50.
+        {"check after one drag of A",
+         "a = " + sh(dragA, RowA) + ", zeigt die Probe " + dragA.probe[0],
+         "a = 4,88, zeigt die Probe PF1 + PF2 = 9,76 = 2a"},
+        {"last digit after one drag of A", "a = " + sh(dragA, RowA) + " etwa " + dragA.probe[1],
+         "a = 4,88 etwa PF2 : PL = 0,476 ≠ 0,475 = ε"},
+        {"ellipse relation",
+         "a = " + sh(e345, RowA) + ", b = " + sh(e345, RowB) + ", e = " + sh(e345, RowE) +
+             ", denn " + Squared(sh(e345, RowA)) + " − " + Squared(sh(e345, RowB)) + " = " +
+             square(e345, RowA) + " − " + square(e345, RowB) + " = " + square(e345, RowE) + " = " +
+             Squared(sh(e345, RowE)),
+         "a = 5, b = 4, e = 3, denn 5² − 4² = 25 − 16 = 9 = 3²"},
+        {"hyperbola relation",
+         "a = " + sh(h345, RowA) + ", b = " + sh(h345, RowB) + ", e = " + sh(h345, RowE) +
+             ", denn " + Squared(sh(h345, RowA)) + " + " + Squared(sh(h345, RowB)) + " = " +
+             square(h345, RowA) + " + " + square(h345, RowB) + " = " + square(h345, RowE) + " = " +
+             Squared(sh(h345, RowE)),
+         "a = 3, b = 4, e = 5, denn 3² + 4² = 9 + 16 = 25 = 5²"},
+        {"task 3: b", "b = " + sh(e345, RowB), "b = 4"},
+        {"task 3: check", "Die Probe zeigt " + e345.probe[0],
+         "Die Probe zeigt PF1 + PF2 = 10 = 2a"},
+        // b^2 / (2a) = 16 / 10.
+        {"half parameter",
+         "a = " + sh(e345, RowA) + ", b = " + sh(e345, RowB) +
+             " ergibt p/2 = " + square(e345, RowB) + "/" +
+             LengthText(2 * e345.quantities.semiAxisA) + " = " + sh(e345, RowHalf),
+         "a = 5, b = 4 ergibt p/2 = 16/10 = 1,6"},
+        {"task 5",
+         "p/2 = b²/(2a) = " + square(e345, RowB) + "/" + LengthText(2 * e345.quantities.semiAxisA) +
+             " = " + sh(e345, RowHalf),
+         "p/2 = b²/(2a) = 16/10 = 1,6"},
+        // A to 381 - 250, F1 to 381 - 125: e = 125 / 250.
+        {"task 4",
+         "ε = e/a = " + sh(epsHalf, RowEps) + " heißt: e ist halb so groß wie a, bei a = " +
+             sh(epsHalf, RowA) + " also e = " + sh(epsHalf, RowE),
+         "ε = e/a = 0,5 heißt: e ist halb so groß wie a, bei a = 5 also e = 2,5"},
+        {"task 2: circle",
+         "e = " + sh(circle, RowE) + ", ε = " + sh(circle, RowEps) +
+             (sh(circle, RowB) == sh(circle, RowA) ? " und b = a" : " und b ≠ a"),
+         "e = 0, ε = 0 und b = a"},
+        // 5 / 3 = 1.6667.
+        {"task 6",
+         "b = " + sh(h345, RowB) + " und ε = " + sh(h345, RowE) + "/" + sh(h345, RowA) + " ≈ " +
+             sh(h345, RowEps),
+         "b = 4 und ε = 5/3 ≈ 1,667"},
+        {"task 6: check", "Probe zeigt " + h345.probe[0], "Probe zeigt |PF1 − PF2| = 6 = 2a"},
+        // a^2 / e = 25 / 3 = 8.333.
+        {"directrix distance",
+         "a = " + sh(e345, RowA) + ", e = " + sh(e345, RowE) + " ergibt den Abstand " +
+             square(e345, RowA) + "/" + sh(e345, RowE) + " ≈ " + LengthText(directrixDistance),
+         "a = 5, e = 3 ergibt den Abstand 25/3 ≈ 8,33"},
+        {"task 7",
+         "a²/e = " + square(e345, RowA) + "/" + sh(e345, RowE) + " ≈ " +
+             LengthText(directrixDistance),
+         "a²/e = 25/3 ≈ 8,33"},
+        {"task 7: check", "Anomalie " + e345.probe[1], "Anomalie PF2 : PL = 0,6 = ε"},
+        // tan phi = (b / a) tan 45 = 0.8, phi = atan 0.8 = 38.66 degrees.
+        {"angle of OP",
+         "tan φ = " + FormatNumber(std::tan(phi * std::acos(-1.0) / 180), 1, 2) + " und φ ≈ " +
+             FormatNumber(phi, 1, 1) + "°",
+         "tan φ = 0,8 und φ ≈ 38,7°"},
+        {"task 8",
+         "tan φ = (" + sh(e345, RowB) + "/" + sh(e345, RowA) +
+             ")·tan 45° = " + FormatNumber(std::tan(phi * std::acos(-1.0) / 180), 1, 2) +
+             ", also φ ≈ " + FormatNumber(phi, 1, 1) + "°",
+         "tan φ = (4/5)·tan 45° = 0,8, also φ ≈ 38,7°"},
+        // A to canvas 497: a = e = 116, b = 0.
+        {"task 10: e = a", "Bei a = e ist ε = " + sh(eIsA, RowEps) + " und b = " + sh(eIsA, RowB),
+         "Bei a = e ist ε = 1 und b = 0"},
+        {"task 10: A on O",
+         sh(aOnO, RowEps) == "-" && sh(aOnO, RowHalf) == "-" ? "zeigen ε und p/2 „-“"
+                                                             : "ε or p/2 has a value",
+         "zeigen ε und p/2 „-“"},
+    };
+}
+
+} // namespace
+
+TEST(HelpClaims, NumbersAreWhatTheAppletShows) {
+    const QString help = Plain(AppletHelpContext);
+    for (const Claim& c : Claims()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.fromApplet, c.inHelp);
+        EXPECT_TRUE(help.contains(QString::fromUtf8(c.inHelp))) << c.inHelp;
+    }
+}
+
+// A number in the help that no claim above states is a number no test checks. Besides them
+// the help names the anomalies 0, 45, 90, 180, 270 (and 181, -179, 359, 360 of the hyperbola's
+// reading) and the 1 and 2 of its formulas; the tests below check those.
+TEST(HelpClaims, EveryNumberIsChecked) {
+    const QRegularExpression number(QStringLiteral(R"((?<![\p{L}\d,])\d+(?:,\d+)?(?![\p{L}\d]))"),
+                                    QRegularExpression::UseUnicodePropertiesOption);
+    QSet<QString> checked = {"0", "1", "2", "45", "90", "180", "181", "179", "270", "359", "360"};
+    for (const Claim& c : Claims())
+        for (const auto& m : number.globalMatch(QString::fromUtf8(c.inHelp)))
+            checked << m.captured();
+    for (const int context : {AppletHelpContext, 101}) {
+        for (const auto& m : number.globalMatch(Plain(context))) {
+            SCOPED_TRACE(m.captured().toStdString());
+            EXPECT_TRUE(checked.contains(m.captured()));
+        }
+    }
+}
+
+// e^2 = a^2 - b^2 for the ellipse and e^2 = a^2 + b^2 for the hyperbola hold for every figure
+// a drag leaves (up to the whole pixel of the recomputed point), epsilon = e / a, ellipse exactly
+// while epsilon < 1, and p = 2 (p/2) is the height of the curve above F1.
+TEST(HelpFormulas, RelationsHoldAfterDrags) {
+    struct Case {
+        const char* name;
+        AppletState s;
+        ConicKind kind;
+    };
+    const Case cases[] = {
+        {"A to 137", Dragged({{PointA, 137}}), ConicKind::Ellipse},
+        {"A to 481", Dragged({{PointA, 481}}), ConicKind::Hyperbola},
+        {"F1 to 300", Dragged({{PointF1, 300}}), ConicKind::Ellipse},
+        {"F1 beyond A", Dragged({{PointF1, 100}}), ConicKind::Hyperbola},
+        {"F1 beyond A and back", Dragged({{PointF1, 100}, {PointF1, 300}}), ConicKind::Ellipse},
+        {"B to 200", Dragged({{PointB, 200}}), ConicKind::Ellipse},
+        {"A across O", Dragged({{PointA, 605}}), ConicKind::Ellipse},
+        {"3-4-5 ellipse", Ellipse345(), ConicKind::Ellipse},
+        {"3-4-5 hyperbola", Hyperbola345(), ConicKind::Hyperbola},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DerivedFigure d = Derived(c.s);
+        const ConicQuantities& q = d.quantities;
+        ASSERT_EQ(d.kind, c.kind);
+        const double a = q.semiAxisA, b = q.semiAxisB, e = q.eccentricity;
+        // b is a whole pixel: within half a pixel (0.01 units) of the relation's root.
+        const double sign = c.kind == ConicKind::Ellipse ? 1 : -1;
+        EXPECT_NEAR(b, std::sqrt(sign * (a * a - e * e)), 0.01);
+        ASSERT_TRUE(q.numericalEccentricity.has_value());
+        EXPECT_DOUBLE_EQ(*q.numericalEccentricity, e / a);
+        EXPECT_EQ(*q.numericalEccentricity < 1, c.kind == ConicKind::Ellipse);
+        ASSERT_TRUE(q.halfParameter.has_value());
+        EXPECT_NEAR(*q.halfParameter, b * b / (2 * a), 1e-12);
+        // The directrix a^2 / e from O on F2's side: outside the ellipse, inside the vertex of
+        // the hyperbola.
+        ASSERT_TRUE(d.directrix.has_value());
+        EXPECT_NEAR(std::abs(*d.directrix) / 50, a * a / e, 1e-9);
+        EXPECT_EQ(*d.directrix > 0, d.Points[PointF2].x > M);
+        EXPECT_EQ(std::abs(*d.directrix) / 50 > a, c.kind == ConicKind::Ellipse);
+    }
+    // Where b fits exactly, the curve passes p = b^2 / a above F1: at x = e the ellipse has
+    // y = b sqrt(1 - e^2 / a^2), the hyperbola y = b sqrt(e^2 / a^2 - 1).
+    for (const AppletState& s : {Ellipse345(), Hyperbola345()}) {
+        const ConicQuantities q = Derived(s).quantities;
+        const double a = q.semiAxisA, b = q.semiAxisB, e = q.eccentricity;
+        EXPECT_NEAR(b * std::sqrt(std::abs(1 - e * e / (a * a))), 2 * *q.halfParameter, 1e-12);
+    }
+    // A dragged across O gives the same curve: a, b, e, epsilon and p/2 read the same.
+    // (605 is the mirror of 157 in O at canvas 381.)
+    EXPECT_EQ(Derived(Dragged({{PointA, 605}})).readouts,
+              Derived(Dragged({{PointA, 157}})).readouts);
+}
+
+// P = (a cos T, b sin T) on the ellipse; the ray OP has the angle T only at 0, 90, 180 and 270
+// degrees, unless the ellipse is a circle. P = (a cosh tau, b sinh tau) on the hyperbola with
+// tau = T' pi / 180, T' = T - 360 above 180, always on the branch right of O.
+TEST(HelpFormulas, AnomalyAndParametricForm) {
+    const double pi = std::acos(-1.0);
+    const auto rayAngle = [](RealPoint p) {
+        const double deg = std::atan2(M - p.y, p.x - M) * 180 / std::acos(-1.0);
+        return deg < -1e-9 ? deg + 360 : deg;
+    };
+    for (int t = 0; t < 360; ++t) {
+        SCOPED_TRACE(t);
+        const RealPoint p = AnomalyPoint(ConicKind::Ellipse, 250, 200, t, M);
+        EXPECT_NEAR(p.x, M + 250 * std::cos(t * pi / 180), 1e-9);
+        EXPECT_NEAR(p.y, M - 200 * std::sin(t * pi / 180), 1e-9);
+        const bool onRay = std::abs(rayAngle(p) - t) < 1e-9;
+        EXPECT_EQ(onRay, t % 90 == 0);
+        EXPECT_NEAR(rayAngle(AnomalyPoint(ConicKind::Ellipse, 224, 224, t, M)), t, 1e-9);
+
+        const RealPoint h = AnomalyPoint(ConicKind::Hyperbola, 150, 200, t, M);
+        const double tau = (t > 180 ? t - 360 : t) * pi / 180;
+        EXPECT_NEAR(h.x, M + 150 * std::cosh(tau), 1e-9);
+        EXPECT_NEAR(h.y, M - 200 * std::sinh(tau), 1e-9);
+        const double u = (h.x - M) / 150, v = (M - h.y) / 200;
+        EXPECT_NEAR(u * u - v * v, 1, 1e-9);
+        EXPECT_GE(h.x, M + 150);                  // right branch
+        EXPECT_EQ(h.y < M, t >= 1 && t <= 180);   // up to 180 above the axis
+        EXPECT_EQ(h.y > M, t >= 181 && t <= 359); // from 181 below
+    }
+    // 181 reads as -179; T = 0 is the vertex right of O while A lies left of it.
+    const RealPoint at181 = AnomalyPoint(ConicKind::Hyperbola, 150, 200, 181, M);
+    EXPECT_NEAR(at181.x, M + 150 * std::cosh(-179 * pi / 180), 1e-6);
+    EXPECT_NEAR(at181.y, M - 200 * std::sinh(-179 * pi / 180), 1e-6);
+    const AppletState s = DesignFigure();
+    EXPECT_LT(s.A().x, M);
+    EXPECT_EQ(Rounded(Derived(s, 0).p), (Point{M + 224, M}));
+    // A on O: P on the vertical through O.
+    EXPECT_DOUBLE_EQ(Derived(Dragged({{PointA, 381}}), 45).p.x, M);
+}
+
+// The check holds for every anomaly on the figures of tasks 3 and 6, and the set-up figure does
+// not satisfy it (the help explains why).
+TEST(HelpFormulas, CheckHoldsAtEveryAnomalyOfTheTaskFigures) {
+    for (int t = 0; t <= 360; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Derived(Ellipse345(), t).probe,
+                  (std::vector<std::string>{"PF1 + PF2 = 10 = 2a", "PF2 : PL = 0,6 = ε"}));
+        EXPECT_EQ(Derived(Hyperbola345(), t).probe,
+                  (std::vector<std::string>{"|PF1 − PF2| = 6 = 2a", "PF2 : PL = 1,667 = ε"}));
+    }
+}
+
+TEST(HelpText, NamesAsInTheFigureAndTasksWithSolutions) {
+    const QRegularExpression loneF(QStringLiteral(R"(\bF\b)"),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    for (const int context : {AppletHelpContext, 101}) {
+        SCOPED_TRACE(context);
+        EXPECT_FALSE(Plain(context).contains(loneF)); // the focus is F1, never F
+    }
+    const QString html = HelpText(AppletHelpContext);
+    const QString text = Plain(AppletHelpContext);
+    for (const char* word : {"F1", "F2", "Leitlinie", "Strg+K", "Probe"}) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word)));
+    }
+    const qsizetype tasks = html.indexOf(QStringLiteral("<h3>Aufgaben</h3>"));
+    const qsizetype solutions = html.indexOf(QStringLiteral("<h3>Lösungen</h3>"));
+    ASSERT_GE(tasks, 0);
+    ASSERT_GT(solutions, tasks);
+    const qsizetype taskCount = html.mid(tasks, solutions - tasks).count(QStringLiteral("<li>"));
+    EXPECT_GE(taskCount, 6);
+    EXPECT_LE(taskCount, 10);
+    EXPECT_EQ(html.mid(solutions).count(QStringLiteral("<li>")), taskCount);
+}

@@ -10,6 +10,7 @@
 #include <QFileDevice>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIODevice>
 #include <QLineF>
 #include <QMarginsF>
@@ -22,6 +23,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -63,12 +65,27 @@ struct PainterFont {
         return font;
     }
 
+    // The text laid out once for drawing on bitmaps; texts not drawn for a while are let go.
+    const QStaticText& laidOut(const QString& text) const {
+        auto at = texts.find(text);
+        if (at == texts.end()) {
+            if (texts.size() >= 256) texts.clear();
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            at = texts.insert(text, laid);
+        }
+        return *at;
+    }
+
     const char* family; // the list's name, which has static storage duration
     int points;
     QFont font;
     QFontMetrics metrics;
     int ascent;
     int height;
+    qreal exactAscent = QFontMetricsF(font).ascent();
+    mutable QHash<QString, QStaticText> texts;
 };
 
 // Fonts live for the whole application; the post routine frees them before the font database
@@ -379,7 +396,14 @@ private:
             font_ = &font;
         }
         painter_.setPen(ColorOf(op.font.color));
-        painter_.drawText(QPointF(op.x1, op.y1 + font.ascent), text);
+        if (!raster_) {
+            painter_.drawText(QPointF(op.x1, op.y1 + font.ascent), text);
+            return;
+        }
+        // On a bitmap the laid-out text is kept for the next picture; a static text stands
+        // with the font's ascent above its baseline.
+        painter_.drawStaticText(QPointF(op.x1, op.y1 + font.ascent - font.exactAscent),
+                                font.laidOut(text));
     }
 
     const DrawList& list_;

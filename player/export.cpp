@@ -12,8 +12,10 @@ void PlayOnPainter(const DrawList&, QPainter&) {}
 QImage RenderBitmap(const DrawList& list, double ratio) {
     QImage image(list.width, list.height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    tk::Canvas canvas(image);
-    PlayOnCanvas(list, canvas);
+    {
+        tk::Canvas canvas(image);
+        PlayOnCanvas(list, canvas);
+    }
     if (ratio != 1.0) image = image.scaled(image.size() * ratio);
     image.setDevicePixelRatio(ratio);
     return image;

@@ -7,10 +7,12 @@
 #include "core/script.h"
 #include "drawing/picture.h"
 #include "player/canvasplayer.h"
+#include "player/export.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -32,6 +34,7 @@ bool IsMaximised(Qt::WindowStates states) {
 TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     ui_.setupUi(this, &Offscreen);
     connectHandlers();
+    setUpPictureActions();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
     ui_.P5->layoutChildren();
@@ -113,22 +116,34 @@ void TFInter::Neuwert() {
     finish();
 }
 
-// The bitmap keeps its memory while P12 keeps its size, so a rendering allocates nothing but
-// its canvas.
+// At ratio 1 the pixel-exact canvas draws into a bitmap that keeps its memory while P12 keeps
+// its size, so a rendering allocates nothing but its canvas. Above 1 the recorded picture is
+// drawn at device resolution into a bitmap of device size that the paint box shows 1:1; the
+// figure, the mouse and the read-outs stay in logical pixels either way.
 void TFInter::Darstellung() {
-    const QSize area(std::max(ui_.P12->width(), 1), std::max(ui_.P12->height(), 1));
-    if (Offscreen.size() != area) Offscreen = QImage(area, QImage::Format_RGB32);
-    {
+    const qreal ratio = ui_.PaintBox1->devicePixelRatio();
+    if (ratio == 1.0 || ui_.P12->width() < 1 || ui_.P12->height() < 1) {
+        const QSize area(std::max(ui_.P12->width(), 1), std::max(ui_.P12->height(), 1));
+        if (Offscreen.size() != area || Offscreen.devicePixelRatio() != 1.0)
+            Offscreen = QImage(area, QImage::Format_RGB32);
         tk::Canvas canvas(Offscreen);
         Darstellungx(canvas);
+    } else {
+        recordPicture();
+        Offscreen = RenderBitmap(drawList_, ratio);
     }
     ui_.PaintBox1->update();
     ++renderCount_;
 }
 
-// The derived figure is computed once; the handlers get what they need of it before the
-// picture, which only reads the state, is recorded and played onto the canvas.
 void TFInter::Darstellungx(tk::Canvas& canvas) {
+    recordPicture();
+    PlayOnCanvas(drawList_, canvas);
+}
+
+// The derived figure is computed once; the handlers get what they need of it before the
+// picture, which only reads the state, is recorded.
+void TFInter::recordPicture() {
     const DrawArea area{ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(),
                         ui_.PaintBox1->height(), frameGeometry().height()};
     const Frame frame = MakeFrame(area, State.ViewScale);
@@ -136,7 +151,11 @@ void TFInter::Darstellungx(tk::Canvas& canvas) {
     const DerivedFigure figure = DeriveFigure(State, frame, cb1);
     StoreForHandlers(State, frame, figure);
     DrawPicture(drawList_, State, frame, figure, {cb1, ui_.CB3->isChecked()});
-    PlayOnCanvas(drawList_, canvas);
+}
+
+// A screen of another device pixel ratio needs the picture drawn anew.
+void TFInter::onScreenChanged() {
+    if (ui_.PaintBox1->devicePixelRatio() != Offscreen.devicePixelRatio()) Darstellung();
 }
 
 // Qt reports a resize also when only the position or the stacking changed; the figure is set
@@ -151,6 +170,8 @@ void TFInter::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TFInter::onScreenChanged);
     FormShow();
 }
 
@@ -173,6 +194,9 @@ void TFInter::resizeEvent(QResizeEvent* event) {
 
 void TFInter::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) onScreenChanged();
+#endif
     if (event->type() != QEvent::WindowStateChange) return;
     placeClientArea();
     keepDesignSize();

@@ -1,15 +1,21 @@
 // The batch export on the command line: the parser on its own, then the real program run as a
 // user would run it, with its exit codes, its one line on stderr and the files it leaves.
 #include "app/cli.h"
+#include "app/finter.h"
 #include "core/state.h"
+#include "tests/support/window_fixture.h"
 
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -405,6 +411,23 @@ TEST_F(CommandLineRun, PlacesOfTheSetUpPicture) {
             for (int x = 10; x < 150; ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_EQ(ink > 0, c.readouts) << ink;
     }
+}
+
+// ---- Copying from the window ----
+
+class Copy : public ShownWindow {};
+
+TEST_F(Copy, CtrlCPutsThePictureOnTheClipboard) {
+    QGuiApplication::clipboard()->clear();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+    EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == w->offscreen());
+    EXPECT_TRUE(qvariant_cast<QImage>(data->imageData()) == w->offscreen());
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "app/finter.h"
+#include "core/figure.h"
+#include "core/frame.h"
 #include "core/numbers.h"
+#include "drawing/drawlist.h"
+#include "drawing/picture.h"
+#include "player/export.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -136,6 +143,65 @@ void BM_Floor(benchmark::State& state) {
     state.counters["median_ms"] = Median(samples);
 }
 
+// The set-up figure with the directrix, the read-outs and the axes on a screen of `ratio`
+// device pixels per logical pixel: derived, recorded and drawn by the painter player into a
+// device-sized bitmap kept from one rendering to the next, against the floor of that bitmap.
+void BM_SetUpFigureAtRatio(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const double ratio = static_cast<double>(state.range(2)) / 100.0;
+    AppletState s;
+    SetUpFigure(s, w, h);
+    s.Tb1Value = 45;
+    s.ShowAxes = true;
+    const DrawArea area{w, h, w, h, h + 29};
+    DrawList list;
+    QImage bitmap(qRound(w * ratio), qRound(h * ratio), QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const Frame frame = MakeFrame(area, s.ViewScale);
+        const DerivedFigure figure = DeriveFigure(s, frame, true);
+        StoreForHandlers(s, frame, figure);
+        DrawPicture(list, s, frame, figure, {true, true});
+        RenderInto(list, bitmap);
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double median = Median(samples);
+    const double floor = FloorMedianMs(bitmap.size());
+    state.counters["median_ms"] = median;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio"] = floor > 0 ? median / floor : 0.0;
+}
+
+// The same picture written as SVG into memory, as a copy to the clipboard does.
+void BM_SvgExport(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    AppletState s;
+    SetUpFigure(s, w, h);
+    s.Tb1Value = 45;
+    s.ShowAxes = true;
+    const Frame frame = MakeFrame({w, h, w, h, h + 29}, s.ViewScale);
+    const DerivedFigure figure = DeriveFigure(s, frame, true);
+    StoreForHandlers(s, frame, figure);
+    DrawList list;
+    DrawPicture(list, s, frame, figure, {true, true});
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!WritePicture(list, ExportFormat::Svg, 1, buffer, nullptr)) {
+            state.SkipWithError("the SVG could not be written");
+            return;
+        }
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["median_ms"] = Median(samples);
+}
+
 // A screen on which the maximised window has a drawing area of 3840 x 2160: the control column
 // is 175 pixels wide, the title bar and the bottom strip take 29 rows.
 void UseLargeOffscreenScreen() {
@@ -157,6 +223,10 @@ BENCHMARK(BM_Floor)->Args({826, 661})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetUpFigure)->Args({826, 661})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetUpFigureShown)->Args({826, 661})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hyperbola)->Args({826, 661})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->Args({1652, 1322})->Unit(benchmark::kMillisecond);
+// Ratios in hundredths.
+BENCHMARK(BM_SetUpFigureAtRatio)->Args({826, 661, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvgExport)->Args({826, 661})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor)->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetUpFigure)->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 

@@ -115,12 +115,11 @@ const FontEntry& CachedFont(const QString& family, int pixels) {
     return *cache.back();
 }
 
-// Points at 96 dots per inch to whole pixels, halves up (no half occurs for whole points).
+} // namespace
+
 int PixelsForPoints(int points) {
     return std::max(1, (points * 96 + 36) / 72);
 }
-
-} // namespace
 
 Canvas::Canvas(QImage& image) : image_(image) {
     if (image_.isNull()) return;

@@ -26,6 +26,10 @@ namespace colors = ::colors;
 
 struct FontEntry;
 
+// Points at 96 dots per inch to whole pixels, halves up (no half occurs for whole points); at
+// least 1.
+int PixelsForPoints(int points);
+
 // A 2-D canvas on an image with a current pen, brush, font and pen position. Its rules:
 // a line leaves out its end pixel; rectangles and ellipses take (x1, y1)-(x2, y2) with the
 // right and bottom edges exclusive; the text cell is filled with the brush colour only while

@@ -4,33 +4,584 @@
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFileDevice>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QIODevice>
+#include <QLineF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QStaticText>
+#include <QSvgGenerator>
 
-void PlayOnPainter(const DrawList&, QPainter&) {}
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A canvas pixel (x, y) is the square from (x, y) to (x + 1, y + 1) in painter coordinates, so
+// outlines run through pixel centres and fills follow pixel edges. A pen of width 1 is an
+// ordinary (scaled) pen one canvas pixel wide: it grows with the painter's scale on a bitmap
+// and stays one pixel of the viewBox or page in a vector file, where a cosmetic pen would be a
+// hairline of the viewer's choosing.
+
+// The face that stands in for Verdana on the machines the applet runs on.
+constexpr char VerdanaStandIn[] = "DejaVu Sans";
+
+// One font of the list at its pixel size, with the metrics of its text cell.
+struct PainterFont {
+    PainterFont(const char* family, int points)
+        : family(family), points(points), font(FontFor(family, points)), metrics(font),
+          ascent(metrics.ascent()), height(metrics.height()) {}
+
+    static QFont FontFor(const char* family, int points) {
+        QFont font;
+        const QString name = QString::fromUtf8(family);
+        if (name.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0)
+            font.setFamilies({QString::fromLatin1(VerdanaStandIn), name});
+        else
+            font.setFamilies({name});
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(tk::PixelsForPoints(points));
+        font.setKerning(false);
+        // Grey edges only: the bitmap leaves the screen it was made for (clipboard, files).
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        return font;
+    }
+
+    // The text laid out once for drawing on bitmaps; texts not drawn for a while are let go.
+    const QStaticText& laidOut(const QString& text) const {
+        auto at = texts.find(text);
+        if (at == texts.end()) {
+            if (texts.size() >= 256) texts.clear();
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            at = texts.insert(text, laid);
+        }
+        return *at;
+    }
+
+    const char* family; // the list's name, which has static storage duration
+    int points;
+    QFont font;
+    QFontMetrics metrics;
+    int ascent;
+    int height;
+    qreal exactAscent = QFontMetricsF(font).ascent();
+    mutable QHash<QString, QStaticText> texts;
+};
+
+// Fonts live for the whole application; the post routine frees them before the font database
+// goes away.
+std::vector<std::unique_ptr<PainterFont>>& Fonts() {
+    static auto* fonts = [] {
+        qAddPostRoutine([] { Fonts().clear(); });
+        return new std::vector<std::unique_ptr<PainterFont>>;
+    }();
+    return *fonts;
+}
+
+const PainterFont& CachedFont(const Font& f) {
+    auto& fonts = Fonts();
+    for (const auto& entry : fonts)
+        if (entry->points == f.points &&
+            (entry->family == f.family || std::strcmp(entry->family, f.family) == 0))
+            return *entry;
+    fonts.push_back(std::make_unique<PainterFont>(f.family, f.points));
+    return *fonts.back();
+}
+
+QColor ColorOf(Rgb color) {
+    return QColor::fromRgb(color);
+}
+
+QPointF Centre(Point p) {
+    return QPointF(p.x + 0.5, p.y + 0.5);
+}
+
+// Half of one step of the canvas's walk from a to b: half a pixel along the major axis. A line
+// moved back by it covers the pixel of a and leaves out the pixel of b with flat ends.
+QPointF HalfStep(Point a, Point b) {
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    return QPointF(0.5 * dx / steps, 0.5 * dy / steps);
+}
+
+QPen ThinPen(Rgb color, Qt::PenJoinStyle join = Qt::RoundJoin) {
+    QPen pen(ColorOf(color), 1.0, Qt::SolidLine, Qt::FlatCap, join);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+// One pixel on and two off, a pixel being `step` long along the outline.
+QPen DotPen(Rgb color, double step) {
+    QPen pen = ThinPen(color);
+    pen.setDashPattern({step, 2 * step});
+    return pen;
+}
+
+QPen WidePen(const Pen& p) {
+    QPen pen(ColorOf(p.color), p.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(false);
+    return pen;
+}
+
+// Whether the painter maps canvas pixels onto whole device pixels: a scale by a whole number
+// and a shift by whole device pixels, nothing turned or sheared.
+bool WholeScale(const QTransform& t) {
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0 && whole(t.m11()) &&
+           whole(t.m22()) && whole(t.dx()) && whole(t.dy());
+}
+
+class PainterPlayer {
+public:
+    PainterPlayer(const DrawList& list, QPainter& painter)
+        : list_(list), painter_(painter),
+          raster_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster),
+          alignedLines_(WholeScale(painter.deviceTransform())) {}
+
+    void play(const DrawOp& op) {
+        // Dots and letters are smoothed; lines, outlines and polygons only where their edges do
+        // not fall on device pixel edges by themselves.
+        const bool smooth =
+            op.kind == DrawOpKind::Ellipse || op.kind == DrawOpKind::Text || !alignedLines_;
+        if (smooth != smooth_) {
+            painter_.setRenderHint(QPainter::Antialiasing, smooth);
+            smooth_ = smooth;
+        }
+        switch (op.kind) {
+        case DrawOpKind::Polyline: polyline(op); break;
+        case DrawOpKind::Rectangle: rectangle(op); break;
+        case DrawOpKind::Ellipse: ellipse(op); break;
+        case DrawOpKind::Polygon: polygon(op); break;
+        case DrawOpKind::Text: text(op); break;
+        }
+    }
+
+private:
+    void setBrush(const Brush& brush) {
+        if (brush.style == BrushStyle::Solid)
+            painter_.setBrush(ColorOf(brush.color));
+        else
+            painter_.setBrush(Qt::NoBrush);
+    }
+
+    // One line of width 1 from a up to b, b's pixel left out; a dotted line counts its pixels
+    // from a and, under a solid brush, has its gaps in the brush colour.
+    void line(Point a, Point b, const Pen& pen, const Brush& brush) {
+        if (a == b) return;
+        if (raster_ && (a.x == b.x || a.y == b.y)) {
+            levelLine(a, b, pen, brush);
+            return;
+        }
+        const QPointF back = HalfStep(a, b);
+        const QLineF segment(Centre(a) - back, Centre(b) - back);
+        if (pen.style == PenStyle::Dot) {
+            if (brush.style == BrushStyle::Solid) {
+                painter_.setPen(ThinPen(brush.color));
+                painter_.drawLine(segment);
+            }
+            painter_.setPen(DotPen(pen.color, 2 * std::hypot(back.x(), back.y())));
+        } else {
+            painter_.setPen(ThinPen(pen.color));
+        }
+        painter_.drawLine(segment);
+    }
+
+    // A horizontal or vertical line on a bitmap as the boxes of its pixels: the pixels a stroke
+    // would cover, without the cost of stroking. Only the pixels on the canvas are visited.
+    void levelLine(Point a, Point b, const Pen& pen, const Brush& brush) {
+        const bool horizontal = a.y == b.y;
+        const qint64 from = horizontal ? a.x : a.y, to = horizontal ? b.x : b.y;
+        const qint64 across = horizontal ? a.y : a.x;
+        const qint64 size = horizontal ? list_.width : list_.height;
+        if (across < 0 || across >= (horizontal ? list_.height : list_.width)) return;
+        const qint64 step = to > from ? 1 : -1, steps = std::abs(to - from);
+        // Steps i with 0 <= from + i * step < size.
+        const qint64 first = std::max<qint64>(0, step > 0 ? -from : from - size + 1);
+        const qint64 last = std::min(steps, step > 0 ? size - from : from + 1); // exclusive
+        if (first >= last) return;
+        const auto box = [&](qint64 i, qint64 count) {
+            const qint64 start = step > 0 ? from + i : from - i - count + 1;
+            return horizontal ? QRectF(start, across, count, 1) : QRectF(across, start, 1, count);
+        };
+        if (pen.style == PenStyle::Solid) {
+            painter_.fillRect(box(first, last - first), ColorOf(pen.color));
+            return;
+        }
+        if (brush.style == BrushStyle::Solid)
+            painter_.fillRect(box(first, last - first), ColorOf(brush.color));
+        dots_.clear();
+        for (qint64 i = (first + 2) / 3 * 3; i < last; i += 3) dots_.push_back(box(i, 1));
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(ColorOf(pen.color));
+        painter_.drawRects(dots_.data(), static_cast<int>(dots_.size()));
+    }
+
+    // Solid lines of width 1 become one path, so that a curve stays one smooth outline; a
+    // polyline that returns to its start is closed.
+    void polyline(const DrawOp& op) {
+        const auto p = list_.pointsOf(op);
+        const std::size_t n = p.size();
+        std::size_t first = 0; // the first and the last segment of some length
+        while (first + 1 < n && p[first] == p[first + 1]) ++first;
+        if (first + 1 >= n) return;
+        std::size_t last = n - 2;
+        while (p[last] == p[last + 1]) --last;
+
+        if (op.pen.width > 1) {
+            QPainterPath path(Centre(p[0]));
+            for (std::size_t i = 1; i < n; ++i) path.lineTo(Centre(p[i]));
+            painter_.setPen(WidePen(op.pen));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawPath(path);
+            return;
+        }
+        if (op.pen.style == PenStyle::Dot || first == last) {
+            for (std::size_t i = first; i <= last; ++i) line(p[i], p[i + 1], op.pen, op.brush);
+            return;
+        }
+        QPainterPath path;
+        if (n >= 4 && p[0] == p[n - 1]) {
+            path.moveTo(Centre(p[0]));
+            for (std::size_t i = 1; i + 1 < n; ++i) path.lineTo(Centre(p[i]));
+            path.closeSubpath();
+        } else {
+            path.moveTo(Centre(p[0]) - HalfStep(p[first], p[first + 1]));
+            for (std::size_t i = 1; i + 1 < n; ++i) path.lineTo(Centre(p[i]));
+            path.lineTo(Centre(p[n - 1]) - HalfStep(p[last], p[last + 1]));
+        }
+        painter_.setPen(ThinPen(op.pen.color, Qt::MiterJoin));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(path);
+    }
+
+    void rectangle(const DrawOp& op) {
+        const int x1 = std::min(op.x1, op.x2), x2 = std::max(op.x1, op.x2);
+        const int y1 = std::min(op.y1, op.y2), y2 = std::max(op.y1, op.y2);
+        if (x1 == x2 || y1 == y2) return;
+        if (op.brush.style == BrushStyle::Solid)
+            painter_.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), ColorOf(op.brush.color));
+        const int right = x2 - 1, bottom = y2 - 1;
+        const QRectF outline(x1 + 0.5, y1 + 0.5, right - x1, bottom - y1);
+        // An outline wholly beyond the canvas's edges (the background's) is not drawn at all.
+        const int reach = op.pen.width / 2;
+        if (x1 + reach < 0 && y1 + reach < 0 && right - reach >= list_.width &&
+            bottom - reach >= list_.height)
+            return;
+        if (op.pen.width > 1) {
+            painter_.setPen(WidePen(op.pen));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRect(outline);
+        } else if (right == x1 || bottom == y1) {
+            // A box one pixel wide or high is all outline.
+            if (op.pen.style == PenStyle::Solid)
+                painter_.fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), ColorOf(op.pen.color));
+            else
+                line({x1, y1}, {bottom == y1 ? x2 : x1, right == x1 ? y2 : y1}, op.pen, op.brush);
+        } else if (op.pen.style == PenStyle::Dot) {
+            line({x1, y1}, {right, y1}, op.pen, op.brush);
+            line({right, y1}, {right, bottom}, op.pen, op.brush);
+            line({right, bottom}, {x1, bottom}, op.pen, op.brush);
+            line({x1, bottom}, {x1, y1}, op.pen, op.brush);
+        } else {
+            painter_.setPen(ThinPen(op.pen.color, Qt::MiterJoin));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRect(outline);
+        }
+    }
+
+    void ellipse(const DrawOp& op) {
+        const int x1 = std::min(op.x1, op.x2), x2 = std::max(op.x1, op.x2);
+        const int y1 = std::min(op.y1, op.y2), y2 = std::max(op.y1, op.y2);
+        if (x1 == x2 || y1 == y2) return;
+        // The outline's outer edge touches the box's edges: 9 pixels across for a dot.
+        const QRectF box(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
+        if (raster_ && op.pen.width <= 1 && op.pen.style == PenStyle::Solid) {
+            // On a bitmap the outline is filled as a ring: the same pixels as a stroke, drawn
+            // in a fraction of its time.
+            const QRectF outer(x1, y1, x2 - x1, y2 - y1);
+            const QRectF inner = outer.adjusted(1, 1, -1, -1);
+            painter_.setPen(Qt::NoPen);
+            if (op.brush.style == BrushStyle::Solid) {
+                painter_.setBrush(ColorOf(op.pen.color));
+                painter_.drawEllipse(outer);
+                if (inner.isEmpty()) return;
+                painter_.setBrush(ColorOf(op.brush.color));
+                painter_.drawEllipse(inner);
+            } else {
+                QPainterPath ring;
+                ring.addEllipse(outer);
+                if (!inner.isEmpty()) ring.addEllipse(inner);
+                painter_.fillPath(ring, ColorOf(op.pen.color));
+            }
+            return;
+        }
+        if (op.pen.width > 1) {
+            painter_.setPen(WidePen(op.pen));
+        } else if (op.pen.style == PenStyle::Dot) {
+            if (op.brush.style == BrushStyle::Solid) {
+                painter_.setPen(ThinPen(op.brush.color));
+                setBrush(op.brush);
+                painter_.drawEllipse(box);
+                painter_.setPen(DotPen(op.pen.color, 1.0));
+                painter_.setBrush(Qt::NoBrush);
+                painter_.drawEllipse(box);
+                return;
+            }
+            painter_.setPen(DotPen(op.pen.color, 1.0));
+        } else {
+            painter_.setPen(ThinPen(op.pen.color));
+        }
+        setBrush(op.brush);
+        painter_.drawEllipse(box);
+    }
+
+    void polygon(const DrawOp& op) {
+        const auto p = list_.pointsOf(op);
+        if (p.empty()) return;
+        corners_.clear();
+        for (const Point& q : p) corners_.push_back(Centre(q));
+        const int n = static_cast<int>(corners_.size());
+        if (op.brush.style == BrushStyle::Solid && n >= 3) {
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(ColorOf(op.brush.color));
+            painter_.drawPolygon(corners_.data(), n);
+        }
+        painter_.setBrush(Qt::NoBrush);
+        if (op.pen.width > 1) {
+            painter_.setPen(WidePen(op.pen));
+            painter_.drawPolygon(corners_.data(), n);
+        } else if (op.pen.style == PenStyle::Dot || n < 3) {
+            for (std::size_t i = 0; i < p.size(); ++i)
+                line(p[i], p[(i + 1) % p.size()], op.pen, op.brush);
+        } else {
+            painter_.setPen(ThinPen(op.pen.color));
+            painter_.drawPolygon(corners_.data(), n);
+        }
+    }
+
+    // The text cell's top-left at (x1, y1), so the baseline lies the font's ascent below it.
+    void text(const DrawOp& op) {
+        const PainterFont& font = CachedFont(op.font);
+        const std::u16string_view chars = list_.textOf(op);
+        const QString text(reinterpret_cast<const QChar*>(chars.data()),
+                           static_cast<qsizetype>(chars.size()));
+        if (op.brush.style == BrushStyle::Solid)
+            painter_.fillRect(
+                QRectF(op.x1, op.y1, font.metrics.horizontalAdvance(text), font.height),
+                ColorOf(op.brush.color));
+        if (text.isEmpty()) return;
+        if (font_ != &font) {
+            painter_.setFont(font.font);
+            font_ = &font;
+        }
+        painter_.setPen(ColorOf(op.font.color));
+        if (!raster_) {
+            painter_.drawText(QPointF(op.x1, op.y1 + font.ascent), text);
+            return;
+        }
+        // On a bitmap the laid-out text is kept for the next picture; a static text stands
+        // with the font's ascent above its baseline.
+        painter_.drawStaticText(QPointF(op.x1, op.y1 + font.ascent - font.exactAscent),
+                                font.laidOut(text));
+    }
+
+    const DrawList& list_;
+    QPainter& painter_;
+    const bool raster_;       // drawing on a bitmap, where only the pixels count
+    const bool alignedLines_; // a canvas pixel is a whole number of device pixels
+    bool smooth_ = true;      // the painter's antialiasing
+    const PainterFont* font_ = nullptr;
+    std::vector<QPointF> corners_;
+    std::vector<QRectF> dots_;
+};
+
+bool Fail(QString* error, const QString& sentence) {
+    if (error) *error = sentence;
+    return false;
+}
+
+// Page and viewBox are the canvas; one canvas pixel is one unit at 96 dots per inch.
+constexpr int VectorDpi = 96;
+
+bool WriteSvg(const DrawList& list, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(list.width, list.height));
+    generator.setViewBox(QRect(0, 0, list.width, list.height));
+    generator.setResolution(VectorDpi);
+    generator.setTitle(QStringLiteral("Quirinel"));
+    generator.setDescription(
+        QStringLiteral("Kegelschnitt mit Brennpunkten und Messwerten, gezeichnet mit Quirinel"));
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
+    PlayOnPainter(list, painter);
+    return painter.end();
+}
+
+// QPdfWriter makes pages of whole points, but a canvas at 96 dpi needs quarter points (826
+// pixels are 619.5 points). The page is made with the whole points Qt rounds to, the drawing
+// moved so that its top-left corner lies at the exact page's top-left corner (PDF pages grow
+// upwards from the bottom edge), and the page's boxes are then rewritten with the exact size,
+// padded with blanks to their former length so that the file's cross-reference offsets hold.
+bool SetExactPageBoxes(QByteArray& pdf, QSize whole, QSizeF exact) {
+    // As Qt writes them: fixed point with six decimals.
+    const auto numbers = [](double width, double height) {
+        return QByteArray::number(width, 'f') + ' ' + QByteArray::number(height, 'f') + ']';
+    };
+    const QByteArray before = numbers(whole.width(), whole.height());
+    QByteArray after = numbers(exact.width(), exact.height());
+    if (after.size() > before.size()) return false;
+    after.append(before.size() - after.size(), ' ');
+    int replaced = 0;
+    for (const QByteArray& box : {QByteArray("/MediaBox [0 0 "), QByteArray("/TrimBox [0 0 ")}) {
+        const QByteArray key = box + before;
+        const qsizetype at = pdf.indexOf(key);
+        if (at < 0) continue;
+        if (pdf.indexOf(key, at + 1) >= 0) return false; // one page only
+        pdf.replace(at + box.size(), before.size(), after);
+        ++replaced;
+    }
+    return replaced > 0 && pdf.contains("/MediaBox [0 0 " + after);
+}
+
+bool WritePdf(const DrawList& list, QByteArray& bytes) {
+    const QSizeF exact(list.width * 72.0 / VectorDpi, list.height * 72.0 / VectorDpi);
+    QSize whole;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(VectorDpi);
+        writer.setTitle(QStringLiteral("Quirinel"));
+        writer.setCreator(QStringLiteral("Quirinel"));
+        const QPageSize page(exact, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
+            return false;
+        whole = writer.pageLayout().fullRectPoints().size();
+        QPainter painter;
+        if (!painter.begin(&writer)) return false;
+        painter.translate(0, (whole.height() - exact.height()) * VectorDpi / 72.0);
+        PlayOnPainter(list, painter);
+        if (!painter.end()) return false;
+    }
+    return QSizeF(whole) == exact || SetExactPageBoxes(bytes, whole, exact);
+}
+
+// Device sides beyond this are refused before they reach QImage's int sizes.
+constexpr double MaxBitmapSide = 1 << 20;
+
+} // namespace
+
+void PlayOnPainter(const DrawList& list, QPainter& painter) {
+    painter.save();
+    // At a whole ratio a line of one canvas pixel through pixel centres is a whole number of
+    // device pixels wide, so lines are drawn aliased: sharp, in their pure colour, with stair
+    // steps of one device pixel, like the canvas at ratio 1 but finer (and four times faster
+    // than smoothed strokes of this length). At other ratios they are smoothed so that a line
+    // keeps one weight instead of alternating between two pixel widths. The dots and the
+    // letters are always smoothed: they are small and round.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    PainterPlayer player(list, painter);
+    for (const DrawOp& op : list.ops) player.play(op);
+    painter.restore();
+}
+
+void RenderInto(const DrawList& list, QImage& image) {
+    // A picture that starts by filling the canvas (as every whole picture does) needs no
+    // white below.
+    const bool filled = !list.ops.empty() && list.ops[0].kind == DrawOpKind::Rectangle &&
+                        list.ops[0].brush.style == BrushStyle::Solid &&
+                        std::min(list.ops[0].x1, list.ops[0].x2) <= 0 &&
+                        std::min(list.ops[0].y1, list.ops[0].y2) <= 0 &&
+                        std::max(list.ops[0].x1, list.ops[0].x2) >= list.width &&
+                        std::max(list.ops[0].y1, list.ops[0].y2) >= list.height;
+    if (!filled) image.fill(Qt::white);
+    QPainter painter(&image); // scaled by the image's device pixel ratio
+    PlayOnPainter(list, painter);
+}
 
 QImage RenderBitmap(const DrawList& list, double ratio) {
-    QImage image(list.width, list.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
+    if (!(ratio > 0) || list.width <= 0 || list.height <= 0) return QImage();
+    if (ratio == 1.0) {
+        QImage image(list.width, list.height, QImage::Format_RGB32);
+        if (image.isNull()) return image;
+        image.fill(Qt::white);
         tk::Canvas canvas(image);
         PlayOnCanvas(list, canvas);
+        return image;
     }
-    if (ratio != 1.0) image = image.scaled(image.size() * ratio);
+    const double width = std::round(list.width * ratio);
+    const double height = std::round(list.height * ratio);
+    if (width < 1 || height < 1 || width > MaxBitmapSide || height > MaxBitmapSide) return QImage();
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull()) return image;
     image.setDevicePixelRatio(ratio);
+    RenderInto(list, image);
     return image;
 }
 
 bool WritePicture(const DrawList& list, ExportFormat format, double scale, QIODevice& device,
                   QString* error) {
-    if (format != ExportFormat::Png) {
-        if (error) *error = QStringLiteral("Format noch nicht unterstützt");
-        return false;
+    if (!device.isOpen() || !device.isWritable())
+        return Fail(error, QStringLiteral("Das Ziel ist nicht zum Schreiben geöffnet."));
+    if (list.width <= 0 || list.height <= 0)
+        return Fail(error, QStringLiteral("Die Zeichnung hat keine Fläche."));
+
+    // The whole file is made in memory first, so that a failing device is told apart from a
+    // failing picture and nothing is written for a picture that cannot be made.
+    QByteArray bytes;
+    switch (format) {
+    case ExportFormat::Png: {
+        QImage image = RenderBitmap(list, scale);
+        if (image.isNull())
+            return Fail(error,
+                        QStringLiteral("Das Bild lässt sich in dieser Größe nicht erzeugen."));
+        // The physical size stays the canvas at 96 dots per inch whatever the scale.
+        const int dotsPerMeter = static_cast<int>(std::lround(scale * VectorDpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return Fail(error, QStringLiteral("Das PNG-Bild konnte nicht erzeugt werden."));
+        break;
     }
-    QImage image = RenderBitmap(list, scale);
-    if (!image.save(&device, "PNG")) {
-        if (error) *error = QStringLiteral("Das Bild konnte nicht geschrieben werden.");
-        return false;
+    case ExportFormat::Svg:
+        if (!WriteSvg(list, bytes))
+            return Fail(error, QStringLiteral("Das SVG-Bild konnte nicht erzeugt werden."));
+        break;
+    case ExportFormat::Pdf:
+        if (!WritePdf(list, bytes))
+            return Fail(error, QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden."));
+        break;
     }
+
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (device.write(bytes) != bytes.size() || (file && !file->flush()))
+        return Fail(error, QStringLiteral("Das Bild konnte nicht vollständig geschrieben werden."));
     return true;
 }

@@ -1,0 +1,450 @@
+// The painter player on bitmaps above ratio 1 and in vector files. Expected positions come from
+// the set-up figure's geometry, expected texts from plain Qt and from the read-outs as the
+// learner reads them, and the files are read back by QSvgRenderer and the poppler tools.
+
+#include "core/figure.h"
+#include "core/frame.h"
+#include "drawing/drawlist.h"
+#include "drawing/picture.h"
+#include "player/canvas.h"
+#include "player/canvasplayer.h"
+#include "player/export.h"
+#include "tests/support/pixels.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using namespace tk::colors;
+
+constexpr int W = 826;
+constexpr int H = 661;
+
+// The set-up figure at the design size with the read-outs, anomaly 45 degrees, as the window
+// records it; with `directrix` the directrix and its handle too.
+DrawList SetUpPicture(bool directrix) {
+    AppletState s;
+    SetUpFigure(s, W, H);
+    s.Tb1Value = 45;
+    const Frame frame = MakeFrame({W, H, W, H, H + 29}, s.ViewScale);
+    const DerivedFigure figure = DeriveFigure(s, frame, directrix);
+    StoreForHandlers(s, frame, figure);
+    DrawList list;
+    DrawPicture(list, s, frame, figure, {directrix, true});
+    return list;
+}
+
+// Canvas positions of the set-up figure at 826 x 661: the model centre m = 200 * 661 / 400 =
+// 331 (rounded), OffsetX = (413 - 331) div 50 * 50 = 50, so O = (381, 331); a = 224, b = 199,
+// e = 116 pixels. F2 lies e right of O; P at 45 degrees is O + (a sin 45, -b cos 45) rounded;
+// the directrix lies a^2 / e right of O, its handle 20 pixels below the top.
+struct Marker {
+    const char* name;
+    int x, y;
+};
+const double Root2 = std::numbers::sqrt2 / 2;
+const Marker O{"O", 381, 331};
+const Marker F2{"F2", 381 + 116, 331};
+const Marker P{"P", 381 + static_cast<int>(std::lround(224 * Root2)),
+               331 - static_cast<int>(std::lround(199 * Root2))};
+const Marker Handle{"handle", 381 + static_cast<int>(std::lround(224.0 * 224.0 / 116.0)), 20};
+
+// The eight read-out lines as the learner reads them (trailing blanks aside).
+const char* const Readouts[8] = {"Halbachse a = 4,48",
+                                 "Halbachse b = 3,98",
+                                 "Exzentrizität e = 2,32",
+                                 "numer.Exzentrizität 0,518",
+                                 "Halbparameter p/2 = 1,768",
+                                 "PF1 = 6,17",
+                                 "PF2 = 2,94",
+                                 "PO = 4,24"};
+
+// The pixel canvas's picture at ratio 1, drawn without the export.
+QImage CanvasPicture(const DrawList& list) {
+    QImage image(list.width, list.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    tk::Canvas canvas(image);
+    PlayOnCanvas(list, canvas);
+    return image;
+}
+
+bool IsWhite(QRgb c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// Whether the two bitmaps of one size agree except along edges: every pixel where `other`
+// differs from `canvas` lies within `reach` pixels of something drawn on the canvas (the file
+// draws nothing where the canvas draws nothing), and every pixel drawn on the canvas has,
+// within `reach` pixels in `other`, one whose channels are all within 128 of its colour
+// (nothing drawn on the canvas is missing from the file). Failures are listed in `why`.
+bool AgreeExceptAlongEdges(const QImage& canvas, const QImage& other, int reach, std::string* why) {
+    if (canvas.size() != other.size()) {
+        *why = "sizes differ";
+        return false;
+    }
+    const int w = canvas.width(), h = canvas.height();
+    const auto near = [&](int x, int y, auto pred) {
+        for (int v = std::max(0, y - reach); v <= std::min(h - 1, y + reach); ++v)
+            for (int u = std::max(0, x - reach); u <= std::min(w - 1, x + reach); ++u)
+                if (pred(u, v)) return true;
+        return false;
+    };
+    const auto close = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 128 && std::abs(qGreen(a) - qGreen(b)) <= 128 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 128;
+    };
+    int stray = 0, missing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = At(canvas, x, y), o = At(other, x, y);
+            if (c != o && !near(x, y, [&](int u, int v) { return !IsWhite(At(canvas, u, v)); }))
+                if (++stray <= 5)
+                    *why += "stray (" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+            if (!IsWhite(c) && !near(x, y, [&](int u, int v) { return close(At(other, u, v), c); }))
+                if (++missing <= 5)
+                    *why += "missing (" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+        }
+    if (stray || missing)
+        *why += std::to_string(stray) + " stray, " + std::to_string(missing) + " missing";
+    return stray == 0 && missing == 0;
+}
+
+QByteArray Written(const DrawList& list, ExportFormat format, double scale = 1.0) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    EXPECT_TRUE(WritePicture(list, format, scale, buffer, &error)) << error.toStdString();
+    return bytes;
+}
+
+// Standard output of a poppler tool, or a null array when it is not installed.
+QByteArray RunTool(const QString& name, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty()) return QByteArray();
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << name.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray out = process.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;
+}
+
+} // namespace
+
+TEST(ExportBitmap, DeviceSizeFollowsTheRatio) {
+    const DrawList list = SetUpPicture(true);
+    struct Case {
+        double ratio;
+        int width, height; // 826 and 661 times the ratio, halves away from zero
+    };
+    const Case cases[] = {{1, 826, 661},   {1.25, 1033, 826}, {1.5, 1239, 992},
+                          {2, 1652, 1322}, {3, 2478, 1983},   {0.5, 413, 331}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const QImage image = RenderBitmap(list, c.ratio);
+        EXPECT_EQ(image.size(), QSize(c.width, c.height));
+        EXPECT_EQ(image.devicePixelRatio(), c.ratio);
+    }
+    EXPECT_TRUE(RenderBitmap(list, 0).isNull());
+    EXPECT_TRUE(RenderBitmap(list, -2).isNull());
+    EXPECT_TRUE(RenderBitmap(list, std::nan("")).isNull());
+}
+
+TEST(ExportBitmap, RatioOneIsThePixelCanvas) {
+    const DrawList list = SetUpPicture(true);
+    const QImage image = RenderBitmap(list, 1);
+    EXPECT_EQ(image.devicePixelRatio(), 1.0);
+    EXPECT_EQ(image, CanvasPicture(list));
+}
+
+TEST(ExportBitmap, MarkersSitAtTwiceTheirPosition) {
+    const QImage image = RenderBitmap(SetUpPicture(true), 2);
+    for (const Marker& m : {O, F2, P, Handle}) {
+        SCOPED_TRACE(m.name);
+        // The centre of the marker's yellow inside, pixel (x, y) counted at its centre
+        // (x + 0.5, y + 0.5); the marker is centred on the centre of its canvas pixel.
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 2 * m.y - 12; y <= 2 * m.y + 12; ++y)
+            for (int x = 2 * m.x - 12; x <= 2 * m.x + 12; ++x)
+                if (At(image, x, y) == clYellow) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    ++n;
+                }
+        // The inside has a radius of 3.5 canvas pixels, some 130 device pixels wholly yellow,
+        // less the focal radius that starts at F2's centre.
+        ASSERT_GT(n, 80);
+        EXPECT_NEAR(sx / n, 2 * (m.x + 0.5), 1.0);
+        EXPECT_NEAR(sy / n, 2 * (m.y + 0.5), 1.0);
+    }
+}
+
+// A dot's box runs from x - 4 to x + 5 exclusive, 9 canvas pixels: 18 device pixels from
+// 2 (x - 4) on the row through its centre.
+TEST(ExportBitmap, DotsAreNineCanvasPixelsAcross) {
+    const QImage image = RenderBitmap(SetUpPicture(true), 2);
+    for (const Marker& m : {P, Handle}) {
+        SCOPED_TRACE(m.name);
+        const int row = 2 * m.y;
+        int left = -1, right = -1;
+        for (int x = 2 * m.x - 30; x <= std::min(2 * m.x + 30, image.width() - 1); ++x)
+            if (!IsWhite(At(image, x, row))) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        EXPECT_EQ(left, 2 * (m.x - 4));
+        EXPECT_EQ(right, 2 * (m.x + 5) - 1);
+    }
+}
+
+// One canvas pixel of a line is two device pixels, on the device pixels of its canvas pixel:
+// the directrix in column 814, and the horizontal line of symmetry in row 331, dotted from
+// x = ToPixels(5) = round(5 * 1.6525) = 8 with one pixel on and two off.
+TEST(ExportBitmap, LinesCoverTheirCanvasPixelsExactly) {
+    const QImage image = RenderBitmap(SetUpPicture(true), 2);
+    for (int y = 100; y < 1300; ++y) {
+        if (y / 2 == O.y) continue; // the dotted line crosses
+        ASSERT_EQ(At(image, 2 * Handle.x - 1, y), clWhite) << y;
+        ASSERT_EQ(At(image, 2 * Handle.x, y), clRed) << y;
+        ASSERT_EQ(At(image, 2 * Handle.x + 1, y), clRed) << y;
+        ASSERT_EQ(At(image, 2 * Handle.x + 2, y), clWhite) << y;
+    }
+    for (int x = 700; x < 760; ++x) {
+        const QRgb expected = (x - 8) % 3 == 0 ? clBlack : clWhite;
+        for (int dx : {0, 1}) {
+            EXPECT_EQ(At(image, 2 * x + dx, 2 * O.y - 1), clWhite) << x;
+            EXPECT_EQ(At(image, 2 * x + dx, 2 * O.y), expected) << x;
+            EXPECT_EQ(At(image, 2 * x + dx, 2 * O.y + 1), expected) << x;
+            EXPECT_EQ(At(image, 2 * x + dx, 2 * O.y + 2), clWhite) << x;
+        }
+    }
+}
+
+// Below O only the lower arc of the ellipse and the dotted vertical line are drawn; at ratio 2
+// the arc steps by device pixels, so most rows and columns where it slopes differ from the
+// ratio-1 picture blown up 2 x 2: at least three in four. (Both agree where a step happens to
+// fall on an even device pixel, and where the arc runs level near its vertex.)
+TEST(ExportBitmap, CurveIsDrawnAtDeviceResolution) {
+    const DrawList list = SetUpPicture(true);
+    const QImage one = RenderBitmap(list, 1);
+    const QImage two = RenderBitmap(list, 2);
+    const auto differs = [&](int x, int y) { return At(two, x, y) != At(one, x / 2, y / 2); };
+    const int top = 2 * 400, bottom = 2 * 520; // canvas rows 400 to 519: the arc is steep
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool d = false;
+        for (int x = 0; x < two.width() && !d; ++x) d = differs(x, y);
+        rows += d;
+    }
+    EXPECT_GE(rows, (bottom - top) * 3 / 4) << rows;
+    const int left = 2 * 170, right = 2 * 350; // left of the bottom vertex, where it slopes
+    int columns = 0;
+    for (int x = left; x < right; ++x) {
+        bool d = false;
+        for (int y = 2 * 400; y < two.height() && !d; ++y) d = differs(x, y);
+        columns += d;
+    }
+    EXPECT_GE(columns, (right - left) * 3 / 4) << columns;
+}
+
+// The read-outs at ratio 2 are the texts plain Qt draws at twice the size: DejaVu Sans at the
+// pixel size of 10 and 9 points at 96 dpi (13 and 12 pixels), kerning off, the cell's top-left
+// at (10, y), antialiased.
+TEST(ExportBitmap, TextIsDrawnAtDevicePixelSize) {
+    const QImage image = RenderBitmap(SetUpPicture(true), 2);
+    struct Case {
+        const char* text;
+        int y, pixels;
+    };
+    const Case cases[] = {{"Halbachse a = 4,48      ", 10, 13},
+                          {"numer.Exzentrizität 0,518", 58, 13},
+                          {"PF1 = 6,17", 90, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QImage expected(image.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        expected.setDevicePixelRatio(2);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(c.pixels);
+        font.setKerning(false);
+        const QFontMetrics metrics(font);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(10, c.y + metrics.ascent()), QString::fromUtf8(c.text));
+        }
+        // The cell's rows, left of the vertical line of symmetry at canvas column 381.
+        int inked = 0, differing = 0;
+        for (int y = 2 * c.y - 2; y < 2 * (c.y + metrics.height()); ++y)
+            for (int x = 0; x < 2 * 380; ++x) {
+                inked += !IsWhite(At(expected, x, y));
+                differing += At(expected, x, y) != At(image, x, y);
+            }
+        EXPECT_GT(inked, 100);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Bitmap pixels that differ from the canvas's picture stay within 2 pixels of what the canvas
+// drew: a line of width 1 through pixel centres covers its pixels exactly, but the curve and
+// the dots are smoothed onto the neighbours of the canvas's stair steps (1 pixel), and the
+// letters, drawn with antialiasing and unrounded advances, spread and drift up to a pixel more
+// along a line of text than the canvas's aliased glyphs.
+constexpr int EdgeReach = 2;
+
+TEST(ExportSvg, RendersLikeTheCanvas) {
+    const DrawList list = SetUpPicture(true);
+    const QByteArray svg = Written(list, ExportFormat::Svg);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, W, H));
+    QImage image(W, H, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, W, H));
+    }
+    std::string why;
+    EXPECT_TRUE(AgreeExceptAlongEdges(CanvasPicture(list), image, EdgeReach, &why)) << why;
+}
+
+TEST(ExportSvg, CurveIsOnePathAndReadoutsAreText) {
+    const QByteArray svg = Written(SetUpPicture(true), ExportFormat::Svg);
+    QXmlStreamReader xml(svg);
+    std::vector<QString> texts;
+    QString title;
+    std::vector<QString> strokes{QStringLiteral("none")}; // of the enclosing groups
+    int longestBluePath = 0;                              // in points of its outline
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+            strokes.pop_back();
+        if (token != QXmlStreamReader::StartElement) continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == QLatin1String("g")) {
+            strokes.push_back(attributes.hasAttribute(QLatin1String("stroke"))
+                                  ? attributes.value(QLatin1String("stroke")).toString()
+                                  : strokes.back());
+        } else if (xml.name() == QLatin1String("title")) {
+            title = xml.readElementText();
+        } else if (xml.name() == QLatin1String("text")) {
+            EXPECT_EQ(attributes.value(QLatin1String("font-family")), QLatin1String("DejaVu Sans"));
+            texts.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+        } else if (xml.name() == QLatin1String("path") &&
+                   strokes.back() == QLatin1String("#0000ff")) {
+            const QStringView d = attributes.value(QLatin1String("d"));
+            longestBluePath = std::max(longestBluePath, static_cast<int>(d.count(u'L')) + 1);
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(title, QLatin1String("Quirinel"));
+    for (const char* line : Readouts)
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(line)), texts.end())
+            << line;
+    // The ellipse is traced in steps of 0.025 while they stay within 2 pi: 252 points.
+    EXPECT_EQ(longestBluePath, 252);
+}
+
+TEST(ExportPdf, ReadoutsReadBackAsTextAndPageIsTheCanvas) {
+    const DrawList list = SetUpPicture(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bild.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QString error;
+        ASSERT_TRUE(WritePicture(list, ExportFormat::Pdf, 1, file, &error)) << error.toStdString();
+    }
+
+    const QByteArray text = RunTool(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    if (text.isNull()) GTEST_SKIP() << "pdftotext is not installed";
+    std::vector<QString> lines;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n')))
+        lines.push_back(line.trimmed());
+    for (const char* line : Readouts)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), QString::fromUtf8(line)), lines.end())
+            << line << "\n"
+            << text.toStdString();
+
+    const QString prefix = dir.filePath(QStringLiteral("seite"));
+    if (RunTool(QStringLiteral("pdftoppm"), {"-png", "-r", "96", "-singlefile", path, prefix})
+            .isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_EQ(page.size(), QSize(W, H));
+    std::string why;
+    EXPECT_TRUE(AgreeExceptAlongEdges(CanvasPicture(list), page, EdgeReach, &why)) << why;
+}
+
+TEST(ExportPng, BitmapAtTheScaleReadsBack) {
+    const DrawList list = SetUpPicture(true);
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QImage image = QImage::fromData(Written(list, ExportFormat::Png, scale), "PNG");
+        const QImage expected = RenderBitmap(list, scale);
+        ASSERT_EQ(image.size(), expected.size());
+        EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), expected);
+        // Printed at the canvas's size, 96 canvas pixels to the inch.
+        EXPECT_NEAR(image.dotsPerMeterX(), scale * 96 / 0.0254, 1.0);
+    }
+}
+
+TEST(ExportErrors, FailuresAreReportedAndNothingIsClaimed) {
+    const DrawList list = SetUpPicture(false);
+    DrawList empty;
+    QByteArray bytes;
+    QBuffer closed(&bytes);
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    QBuffer open(&bytes);
+    open.open(QIODevice::WriteOnly);
+    QFile full(QStringLiteral("/dev/full"));
+    const bool haveFull = full.open(QIODevice::WriteOnly);
+    struct Case {
+        const char* name;
+        const DrawList* list;
+        ExportFormat format;
+        double scale;
+        QIODevice* device;
+    };
+    std::vector<Case> cases = {
+        {"closed device", &list, ExportFormat::Png, 1, &closed},
+        {"device open for reading", &list, ExportFormat::Svg, 1, &readOnly},
+        {"picture without area", &empty, ExportFormat::Pdf, 1, &open},
+        {"scale 0", &list, ExportFormat::Png, 0, &open},
+    };
+    if (haveFull) {
+        for (ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf})
+            cases.push_back({"full disk", &list, format, 1, &full});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(WritePicture(*c.list, c.format, c.scale, *c.device, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(error.endsWith(QLatin1Char('.')));
+        EXPECT_EQ(error.count(QLatin1Char('.')), 1) << error.toStdString();
+    }
+    EXPECT_TRUE(bytes.isEmpty());
+}

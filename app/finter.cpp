@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -118,19 +119,32 @@ void TFInter::Neuwert() {
 
 // At ratio 1 the pixel-exact canvas draws into a bitmap that keeps its memory while P12 keeps
 // its size, so a rendering allocates nothing but its canvas. Above 1 the recorded picture is
-// drawn at device resolution into a bitmap of device size that the paint box shows 1:1; the
+// drawn at device resolution into a bitmap of device size, likewise kept, that the paint box
+// shows 1:1; should that bitmap not fit into memory, the picture is drawn at ratio 1. The
 // figure, the mouse and the read-outs stay in logical pixels either way.
 void TFInter::Darstellung() {
     const qreal ratio = ui_.PaintBox1->devicePixelRatio();
-    if (ratio == 1.0 || ui_.P12->width() < 1 || ui_.P12->height() < 1) {
-        const QSize area(std::max(ui_.P12->width(), 1), std::max(ui_.P12->height(), 1));
+    const QSize panel = ui_.P12->size();
+    bool drawn = false;
+    if (ratio != 1.0 && !panel.isEmpty()) {
+        const QSize device(static_cast<int>(std::lround(panel.width() * ratio)),
+                           static_cast<int>(std::lround(panel.height() * ratio)));
+        if (Offscreen.size() != device || Offscreen.devicePixelRatio() != ratio) {
+            Offscreen = QImage(device, QImage::Format_RGB32);
+            Offscreen.setDevicePixelRatio(ratio);
+        }
+        if (!Offscreen.isNull()) {
+            recordPicture();
+            RenderInto(drawList_, Offscreen);
+            drawn = true;
+        }
+    }
+    if (!drawn) {
+        const QSize area(std::max(panel.width(), 1), std::max(panel.height(), 1));
         if (Offscreen.size() != area || Offscreen.devicePixelRatio() != 1.0)
             Offscreen = QImage(area, QImage::Format_RGB32);
         tk::Canvas canvas(Offscreen);
         Darstellungx(canvas);
-    } else {
-        recordPicture();
-        Offscreen = RenderBitmap(drawList_, ratio);
     }
     ui_.PaintBox1->update();
     ++renderCount_;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -309,6 +310,9 @@ TEST_F(CommandLineRun, GoodRunsWriteJustTheFile) {
          {826, 661}},
         {{"--export", "@f.png", "--size", "300x200"}, Start::NoPlatform, "f.png", {300, 200}},
         {{"--export", "@keep.png", "--size", "2x2"}, Start::Plain, "keep.png", {2, 2}},
+        // Vectors: no bitmap, --scale has no effect.
+        {{"--export", "@g.svg", "--scale", "4"}, Start::Plain, "g.svg", {}},
+        {{"--export", "@h.PDF", "--size", "16384x16384"}, Start::Plain, "h.PDF", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -316,13 +320,19 @@ TEST_F(CommandLineRun, GoodRunsWriteJustTheFile) {
         const Outcome run = Quirinel(inFolder(c.args), c.start);
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_EQ(run.err, QString());
-        const QImage image(path(QLatin1String(c.file)));
-        EXPECT_EQ(image.size(), c.bitmap);
         QFile written(path(QLatin1String(c.file)));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        expected[c.file] = QCryptographicHash::hash(written.readAll(), QCryptographicHash::Sha1)
-                               .toHex()
-                               .toStdString();
+        const QByteArray bytes = written.readAll();
+        const QString suffix = QFileInfo(written).suffix().toLower();
+        if (suffix == QLatin1String("png")) {
+            EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), c.bitmap);
+        } else if (suffix == QLatin1String("svg")) {
+            EXPECT_TRUE(bytes.left(300).contains("<svg"));
+        } else {
+            EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        }
+        expected[c.file] =
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
         const auto after = Listing(dir.path());
         EXPECT_TRUE(after == expected) << "after:" << Names(after);
     }
@@ -417,7 +427,7 @@ TEST_F(CommandLineRun, PlacesOfTheSetUpPicture) {
 
 class Copy : public ShownWindow {};
 
-TEST_F(Copy, CtrlCPutsThePictureOnTheClipboard) {
+TEST_F(Copy, CtrlCPutsThePictureOnTheClipboardAsPngAndSvg) {
     QGuiApplication::clipboard()->clear();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -428,6 +438,10 @@ TEST_F(Copy, CtrlCPutsThePictureOnTheClipboard) {
     const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
     EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == w->offscreen());
     EXPECT_TRUE(qvariant_cast<QImage>(data->imageData()) == w->offscreen());
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains("Halbachse a = 4,48")) << "the read-outs as text";
 }
 
 } // namespace

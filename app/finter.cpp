@@ -7,12 +7,15 @@
 #include "core/script.h"
 #include "drawing/picture.h"
 #include "player/canvasplayer.h"
+#include "player/export.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -38,6 +41,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(probeAction_);
     connectHandlers();
+    setUpPictureActions();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
     ui_.P5->layoutChildren();
@@ -119,12 +123,32 @@ void TFInter::Neuwert() {
     finish();
 }
 
-// The bitmap keeps its memory while P12 keeps its size, so a rendering allocates nothing but
-// its canvas.
+// At ratio 1 the pixel-exact canvas draws into a bitmap that keeps its memory while P12 keeps
+// its size, so a rendering allocates nothing but its canvas. Above 1 the recorded picture is
+// drawn at device resolution into a bitmap of device size, likewise kept, that the paint box
+// shows 1:1; should that bitmap not fit into memory, the picture is drawn at ratio 1. The
+// figure, the mouse and the read-outs stay in logical pixels either way.
 void TFInter::Darstellung() {
-    const QSize area(std::max(ui_.P12->width(), 1), std::max(ui_.P12->height(), 1));
-    if (Offscreen.size() != area) Offscreen = QImage(area, QImage::Format_RGB32);
-    {
+    const qreal ratio = ui_.PaintBox1->devicePixelRatio();
+    const QSize panel = ui_.P12->size();
+    bool drawn = false;
+    if (ratio != 1.0 && !panel.isEmpty()) {
+        const QSize device(static_cast<int>(std::lround(panel.width() * ratio)),
+                           static_cast<int>(std::lround(panel.height() * ratio)));
+        if (Offscreen.size() != device || Offscreen.devicePixelRatio() != ratio) {
+            Offscreen = QImage(device, QImage::Format_RGB32);
+            Offscreen.setDevicePixelRatio(ratio);
+        }
+        if (!Offscreen.isNull()) {
+            recordPicture();
+            RenderInto(drawList_, Offscreen);
+            drawn = true;
+        }
+    }
+    if (!drawn) {
+        const QSize area(std::max(panel.width(), 1), std::max(panel.height(), 1));
+        if (Offscreen.size() != area || Offscreen.devicePixelRatio() != 1.0)
+            Offscreen = QImage(area, QImage::Format_RGB32);
         tk::Canvas canvas(Offscreen);
         Darstellungx(canvas);
     }
@@ -132,9 +156,14 @@ void TFInter::Darstellung() {
     ++renderCount_;
 }
 
-// The derived figure is computed once; the handlers get what they need of it before the
-// picture, which only reads the state, is recorded and played onto the canvas.
 void TFInter::Darstellungx(tk::Canvas& canvas) {
+    recordPicture();
+    PlayOnCanvas(drawList_, canvas);
+}
+
+// The derived figure is computed once; the handlers get what they need of it before the
+// picture, which only reads the state, is recorded.
+void TFInter::recordPicture() {
     const DrawArea area{ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(),
                         ui_.PaintBox1->height(), frameGeometry().height()};
     const Frame frame = MakeFrame(area, State.ViewScale);
@@ -142,7 +171,11 @@ void TFInter::Darstellungx(tk::Canvas& canvas) {
     const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
     StoreForHandlers(State, frame, figure);
     DrawPicture(drawList_, State, frame, figure, {cb1, ui_.CB3->isChecked()});
-    PlayOnCanvas(drawList_, canvas);
+}
+
+// A screen of another device pixel ratio needs the picture drawn anew.
+void TFInter::onScreenChanged() {
+    if (ui_.PaintBox1->devicePixelRatio() != Offscreen.devicePixelRatio()) Darstellung();
 }
 
 // Qt reports a resize also when only the position or the stacking changed; the figure is set
@@ -157,6 +190,8 @@ void TFInter::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TFInter::onScreenChanged);
     FormShow();
 }
 
@@ -179,6 +214,9 @@ void TFInter::resizeEvent(QResizeEvent* event) {
 
 void TFInter::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) onScreenChanged();
+#endif
     if (event->type() != QEvent::WindowStateChange) return;
     placeClientArea();
     keepDesignSize();

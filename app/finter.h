@@ -25,8 +25,11 @@ public:
     // The applet state: the figure, the trackbar values, the layers and the script.
     const AppletState& state() const { return State; }
     AppletState& state() { return State; }
-    // The bitmap the rendering draws into and PaintBox1 shows.
+    // The bitmap the rendering draws into and PaintBox1 shows: the drawing panel's size in
+    // device pixels, its device pixel ratio that of the paint box's screen.
     const QImage& offscreen() const { return Offscreen; }
+    // The picture last drawn, as a list of drawing operations in logical pixels.
+    const DrawList& picture() const { return drawList_; }
     const QStringList& titleList() const { return TitleList; } // sorted, without duplicates
     int titleIndex() const { return TitleIndex; }
     int helpContext() const { return HelpContext; }
@@ -84,6 +87,11 @@ public:
     bool probeShown() const { return probeAction_->isChecked(); }
     void ProbeToggle();
 
+    // The picture out of the window: to the clipboard as a PNG at the device ratio and as SVG,
+    // and into a file chosen in a dialog.
+    void copyPicture();
+    void savePicture();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,6 +108,10 @@ private:
     void onP12Resized();
     void placeClientArea();
     void keepDesignSize();
+    void recordPicture();
+    void setUpPictureActions();
+    void showPictureMenu(QPoint pos);
+    void onScreenChanged();
 
     FInterUi ui_;
     AppletState State;
@@ -111,6 +123,10 @@ private:
     ScriptInterpreter script_{State, scriptTarget_};
     DrawList drawList_; // the last picture; its memory is kept for the next
     QAction* probeAction_ = nullptr;
+
+    QAction* copyAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QString lastSavePath_;
 
     QSize lastP12Size_;
     int renderCount_ = 0;

@@ -1,8 +1,24 @@
 // The window's handlers and the events they are bound to.
+#include "app/export_file.h"
 #include "app/finter.h"
 #include "app/help.h"
 #include "core/drag.h"
 #include "core/sim.h"
+#include "player/export.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+
+#include <memory>
 
 void TFInter::connectHandlers() {
     const FInterUi& u = ui_;
@@ -210,6 +226,82 @@ void TFInter::miC() {
     State.ShowFineGrid = !State.ShowFineGrid;
     if (State.ShowFineGrid) State.ShowGrid = false;
     Darstellung();
+}
+
+// ---- The picture out of the window ----
+
+// Ctrl+C and Ctrl+S act in the whole window; the paint box offers both in its context menu.
+void TFInter::setUpPictureActions() {
+    copyAction_ = new QAction(QStringLiteral("Bild kopieren"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    connect(copyAction_, &QAction::triggered, this, &TFInter::copyPicture);
+    saveAction_ = new QAction(QStringLiteral("Bild speichern …"), this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, &TFInter::savePicture);
+    addAction(copyAction_);
+    addAction(saveAction_);
+    ui_.PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.PaintBox1, &QWidget::customContextMenuRequested, this, &TFInter::showPictureMenu);
+}
+
+// Not during a drag: the menu would take the release, and the drag would go on without a button.
+void TFInter::showPictureMenu(QPoint pos) {
+    if (State.Dragging) return;
+    QMenu menu(this);
+    menu.addAction(copyAction_);
+    menu.addAction(saveAction_);
+    menu.addSeparator();
+    menu.addAction(probeAction_);
+    menu.exec(ui_.PaintBox1->mapToGlobal(pos));
+}
+
+// The bitmap as shown, so at the screen's device pixel ratio, and the picture as SVG.
+void TFInter::copyPicture() {
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(Offscreen);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (Offscreen.save(&png, "PNG")) data->setData(QStringLiteral("image/png"), png.data());
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    if (WritePicture(drawList_, ExportFormat::Svg, 1.0, svg, nullptr))
+        data->setData(QStringLiteral("image/svg+xml"), svg.data());
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void TFInter::savePicture() {
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
+    const QString pdf = QStringLiteral("PDF-Dokument (*.pdf)");
+    if (lastSavePath_.isEmpty())
+        lastSavePath_ = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                            .filePath(QStringLiteral("Quirinel.png"));
+    QString filter = png;
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), lastSavePath_,
+                                     png + ";;" + svg + ";;" + pdf, &filter);
+    if (path.isEmpty()) return;
+    // A name without extension takes the one of the chosen filter.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == svg   ? QStringLiteral(".svg")
+                : filter == pdf ? QStringLiteral(".pdf")
+                                : QStringLiteral(".png");
+    lastSavePath_ = path;
+    double scale = 1.0;
+    if (ExportFormatFor(path) == ExportFormat::Png) {
+        const QStringList scales = {QStringLiteral("1×"), QStringLiteral("2×"),
+                                    QStringLiteral("4×")};
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(
+            this, QStringLiteral("Bild speichern"),
+            QStringLiteral("Maßstab des PNG-Bildes (Bildpixel je Pixel der Zeichenfläche):"),
+            scales, 0, false, &ok);
+        if (!ok) return;
+        scale = chosen.left(1).toDouble();
+    }
+    QString error;
+    if (!ExportToFile(drawList_, path, scale, &error))
+        QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);
 }
 
 // ---- The keyboard ----

@@ -1,9 +1,62 @@
+#include "app/cli.h"
+#include "app/export_file.h"
 #include "app/finter.h"
 #include "app/pictures.h"
+#include "drawing/drawlist.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+// The export reports its own failures in one line; Qt's notices about the environment (such as
+// a missing XDG_RUNTIME_DIR) would only bury it. Critical and fatal messages still get through.
+void OnlySeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Print(stderr, QStringLiteral("quirinel: %1\n").arg(text));
+}
+
+// The batch export: no window, and Qt sees none of the arguments. Without an explicit choice
+// of platform the offscreen one serves, so that no display is needed.
+int RunCommandLine(const CliCommand& command, char* program) {
+    switch (command.mode) {
+    case CliMode::Help: Print(stdout, CommandLineHelp()); return 0;
+    case CliMode::Version: Print(stdout, VersionText()); return 0;
+    case CliMode::UsageError:
+        Print(stderr, QStringLiteral("quirinel: %1 Hilfe: quirinel --help\n").arg(command.error));
+        return 2;
+    case CliMode::Export:
+    case CliMode::Window: break;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(OnlySeriousMessages);
+    int qtArgc = 1;
+    char* qtArgv[] = {program, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    DrawList list;
+    BuildExportPicture(command.request, list);
+    QString error;
+    if (!ExportToFile(list, command.request.file, command.request.scale, &error)) {
+        Print(stderr, QStringLiteral("quirinel: %1\n").arg(error));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+    if (const CliCommand command = ParseCommandLine(args); command.mode != CliMode::Window)
+        return RunCommandLine(command, argv[0]);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quirinel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quirinel"));

@@ -1,7 +1,8 @@
-// Hostile input on the real window: a reproducible storm of mouse, keyboard, control, timer and
-// resize events, with the figure and every read-out checked after each event. The environment
-// variables QUIRINEL_STORM_SEED and QUIRINEL_STORM_EVENTS replace the seed and the number of
-// events (100,000).
+// Hostile input on the real window: a reproducible storm of mouse, keyboard, control, timer,
+// resize, copy and export events, with the figure and every read-out checked after each event.
+// The environment variables QUIRINEL_STORM_SEED and QUIRINEL_STORM_EVENTS replace the seed and
+// the number of events (100,000).
+#include "app/export_file.h"
 #include "app/finter.h"
 #include "core/figure.h"
 #include "core/geometry.h"
@@ -10,10 +11,17 @@
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -30,6 +38,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 
 void PrintTo(const Point& p, std::ostream* os) {
     *os << "(" << p.x << ", " << p.y << ")";
@@ -257,7 +266,8 @@ TEST_F(Storm, ClosingWhileEverythingRuns) {
 }
 
 // Drives the window with random events; each event is drawn from the seed alone, except the
-// ticks of the real timer, which depend on the clock during the rare waits and maximisations.
+// ticks of the real timer, which depend on the clock during the rare waits, maximisations and
+// activations before a copy.
 class EventStorm {
 public:
     enum Kind {
@@ -276,18 +286,22 @@ public:
         Wait,
         Maximise,
         Resize,
+        Copy,
+        Export,
         KindCount
     };
     static constexpr const char* Names[KindCount] = {
-        "press", "move",  "release", "trackbar", "spin", "check box", "axes",  "start",
-        "tick",  "delay", "step",    "key",      "wait", "maximise",  "resize"};
+        "press", "move", "release", "trackbar", "spin",     "check box", "axes", "start", "tick",
+        "delay", "step", "key",     "wait",     "maximise", "resize",    "copy", "export"};
 
-    EventStorm(TFInter& w, std::uint64_t seed) : w_(w), rnd_(seed) {}
+    // Exports go into `folder`, which must be empty.
+    EventStorm(TFInter& w, std::uint64_t seed, QString folder)
+        : w_(w), rnd_(seed), folder_(std::move(folder)) {}
 
     // Weights per mille; a move takes what is left.
     Kind next() {
-        static constexpr std::array<int, KindCount> weights = {120, 0,  100, 50, 50, 60, 20, 20,
-                                                               150, 20, 10,  30, 3,  1,  5};
+        static constexpr std::array<int, KindCount> weights = {
+            120, 0, 100, 50, 50, 60, 20, 20, 150, 20, 10, 30, 3, 1, 5, 2, 2};
         // A large panel is kept for a few events only, then shrinks.
         if (largeEventsLeft_ > 0 && --largeEventsLeft_ == 0) return Resize;
         int roll = rnd_.between(0, 999);
@@ -363,12 +377,15 @@ public:
             QApplication::processEvents();
             return what;
         case Resize: return what + resize();
+        case Copy: return what + copy();
+        case Export: return what + exportPicture();
         case KindCount: break;
         }
         return what;
     }
 
     std::array<std::uint64_t, KindCount> done{};
+    std::string fault; // what a copy or an export did wrong; empty while all went well
     std::uint64_t resizes = 0, largePanels = 0, emptyPanels = 0;
     std::int64_t largestArea = 0;
 
@@ -465,8 +482,53 @@ private:
         return " " + Text(size);
     }
 
+    // Ctrl+C on the window, made active as by a click on it (the help may have the focus): the
+    // clipboard gets the bitmap as shown, as PNG bytes too.
+    std::string copy() {
+        QGuiApplication::clipboard()->clear();
+        // The help is a child window, which counts as active for QTest, so wait for Qt's own
+        // active window.
+        w_.activateWindow();
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &w_; }, 1000)) {
+            fault = "the window does not become active";
+            return {};
+        }
+        QTest::keyClick(&w_, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data || !data->hasFormat(QStringLiteral("image/png")))
+            fault = "no PNG on the clipboard";
+        else if (QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").size() !=
+                 w_.offscreen().size())
+            fault = "the copied PNG is not the bitmap's size";
+        return {};
+    }
+
+    // The picture written as the dialog would write it: either the file is there and holds
+    // something, or the export says why and left no file; the folder never keeps anything else.
+    std::string exportPicture() {
+        static constexpr const char* names[] = {"storm.png", "storm.svg", "storm.pdf"};
+        const QString name = QLatin1String(names[rnd_.between(0, 2)]);
+        // A PNG at 2x only of a panel of ordinary size, to keep the storm quick.
+        const bool small = std::int64_t{w_.ui().P12->width()} * w_.ui().P12->height() <= 1000000;
+        const double scale = small && rnd_.chance(50) ? 2.0 : 1.0;
+        const QString path = QDir(folder_).filePath(name);
+        for (const char* old : names) QFile::remove(QDir(folder_).filePath(QLatin1String(old)));
+        QString error;
+        const bool written = ExportToFile(w_.picture(), path, scale, &error);
+        const QStringList left =
+            QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (written && (QFileInfo(path).size() == 0 || left != QStringList{name}))
+            fault = "export said done but left " + left.join(' ').toStdString();
+        if (!written && (error.isEmpty() || !left.isEmpty()))
+            fault = "failed export \"" + error.toStdString() + "\" left " +
+                    left.join(' ').toStdString();
+        return " " + name.toStdString() + " at " + std::to_string(scale) +
+               (written ? "" : " failed: " + error.toStdString());
+    }
+
     TFInter& w_;
     Random rnd_;
+    QString folder_;
     Qt::MouseButtons held_;
     int largeEventsLeft_ = 0; // events still to run on a large panel
     bool shrinkNext_ = false;
@@ -477,7 +539,9 @@ TEST_F(Storm, RandomEventsKeepTheFigureValid) {
     const std::uint64_t count = EnvNumber("QUIRINEL_STORM_EVENTS", 100000);
     std::printf("storm: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(count));
-    EventStorm storm(*w, seed);
+    QTemporaryDir exports;
+    ASSERT_TRUE(exports.isValid());
+    EventStorm storm(*w, seed, exports.path());
     PreviousHandler = qInstallMessageHandler(QuietPlatformNotices);
     const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(PreviousHandler); });
 
@@ -512,7 +576,9 @@ TEST_F(Storm, RandomEventsKeepTheFigureValid) {
         for (int i = PointHandle; i <= PointO; ++i)
             farthest = std::max<std::int64_t>(
                 {farthest, std::llabs(w->state().Points[i].x), std::llabs(w->state().Points[i].y)});
-        if (const std::string fault = FigureFault(*w); !fault.empty()) {
+        std::string fault = FigureFault(*w);
+        if (fault.empty()) fault = std::exchange(storm.fault, {});
+        if (!fault.empty()) {
             std::string trail;
             for (const std::string& line : recent) trail += "\n  " + line;
             FAIL() << fault << " after event " << n << " (seed " << seed

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player/export.h"
+
+#include <QString>
+
+#include <optional>
+
+struct DrawList;
+
+// The format a file name asks for by its extension: .png, .svg or .pdf in any case.
+std::optional<ExportFormat> ExportFormatFor(const QString& path);
+
+// Writes the picture to `path` in the format of its extension, a PNG at `scale` bitmap pixels
+// per canvas pixel. The file appears whole or not at all: the picture goes into a temporary file
+// in the same folder, which replaces `path` only once all of it is written, and is removed on
+// any failure. False, with one German sentence in `error` naming the problem (unknown
+// extension, missing folder, folder or file not writable, disk full, a write that failed).
+bool ExportToFile(const DrawList& list, const QString& path, double scale, QString* error);

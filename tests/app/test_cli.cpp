@@ -1,0 +1,447 @@
+// The batch export on the command line: the parser on its own, then the real program run as a
+// user would run it, with its exit codes, its one line on stderr and the files it leaves.
+#include "app/cli.h"
+#include "app/finter.h"
+#include "core/state.h"
+#include "tests/support/window_fixture.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#ifndef QUIRINEL_EXE
+#error "QUIRINEL_EXE must name the built program"
+#endif
+#ifndef QUIRINEL_GOLDEN_DIR
+#error "QUIRINEL_GOLDEN_DIR must name the folder of the reference bitmaps"
+#endif
+
+namespace {
+
+// ---- The parser ----
+
+TEST(CommandLine, ArgumentsWithoutADoubleDashLeaveTheWindowToQt) {
+    const QStringList cases[] = {{}, {"-platform", "xcb"}, {"bild.png"}, {"-style", "fusion"}};
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(ParseCommandLine(args).mode, CliMode::Window);
+    }
+}
+
+TEST(CommandLine, ReadsTheRequestAndKeepsTheOrderOfTheHandles) {
+    struct Case {
+        QStringList args;
+        int width, height, scale, anomaly;
+        std::vector<std::pair<int, int>> moves;
+        bool directrix, axes, readouts;
+    };
+    const Case cases[] = {
+        {{"--export", "x.png"}, 826, 661, 1, 45, {}, false, false, true},
+        {{"--size", "10x16384", "--export", "x.svg", "--scale", "4", "--anomaly", "360"},
+         10,
+         16384,
+         4,
+         360,
+         {},
+         false,
+         false,
+         true},
+        {{"--export", "x.PDF", "--f1", "-5", "--a", "0", "--b", "100000", "--a", "-100000"},
+         826,
+         661,
+         1,
+         45,
+         {{PointF1, -5}, {PointA, 0}, {PointB, 100000}, {PointA, -100000}},
+         false,
+         false,
+         true},
+        {{"--export", "x.png", "--no-readouts", "--axes", "--directrix", "--anomaly", "0"},
+         826,
+         661,
+         1,
+         0,
+         {},
+         true,
+         true,
+         false},
+        // The last of a repeated option counts.
+        {{"--export", "a.png", "--size", "5x5", "--export", "b.png", "--size", "7x9"},
+         7,
+         9,
+         1,
+         45,
+         {},
+         false,
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliCommand command = ParseCommandLine(c.args);
+        ASSERT_EQ(command.mode, CliMode::Export) << command.error.toStdString();
+        const ExportRequest& r = command.request;
+        EXPECT_EQ(r.width, c.width);
+        EXPECT_EQ(r.height, c.height);
+        EXPECT_EQ(r.scale, c.scale);
+        EXPECT_EQ(r.anomaly, c.anomaly);
+        ASSERT_EQ(r.moves.size(), c.moves.size());
+        for (std::size_t i = 0; i < c.moves.size(); ++i) {
+            EXPECT_EQ(r.moves[i].point, c.moves[i].first);
+            EXPECT_EQ(r.moves[i].offset, c.moves[i].second);
+        }
+        EXPECT_EQ(r.directrix, c.directrix);
+        EXPECT_EQ(r.axes, c.axes);
+        EXPECT_EQ(r.readouts, c.readouts);
+    }
+}
+
+// ---- The program ----
+
+// How the program is started besides its arguments.
+enum class Start {
+    Plain,
+    NoPlatform,   // no QT_QPA_PLATFORM and no display
+    SmallFiles,   // files may not grow beyond 4 KiB: a write fails part way, like a full disk
+    Unprivileged, // as an ordinary user, so that a folder without write permission holds
+};
+
+struct Outcome {
+    int code = -1; // -1: crashed or hung
+    QString out, err;
+};
+
+Outcome Quirinel(const QStringList& args, Start start) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (start == Start::NoPlatform)
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    if (start == Start::SmallFiles)
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN); // a failing write, not a killed process
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    if (start == Start::Unprivileged)
+        p.setChildProcessModifier([] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        });
+    p.start(QStringLiteral(QUIRINEL_EXE), args);
+    Outcome run;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    if (p.exitStatus() == QProcess::NormalExit) run.code = p.exitCode();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+// Every file and folder below `dir`, hidden ones too, with a digest of each file's content.
+std::map<std::string, std::string> Listing(const QString& dir) {
+    std::map<std::string, std::string> listing;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray digest = "folder";
+        if (!it.fileInfo().isDir()) {
+            QFile f(path);
+            digest = f.open(QIODevice::ReadOnly)
+                         ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
+                         : QByteArray("unreadable");
+        }
+        listing[QDir(dir).relativeFilePath(path).toStdString()] = digest.toHex().toStdString();
+    }
+    return listing;
+}
+
+std::string Names(const std::map<std::string, std::string>& listing) {
+    std::string names;
+    for (const auto& [name, digest] : listing) names += " " + name;
+    return names;
+}
+
+// A folder to write into with a few things to fail on: a folder "ro" without write permission,
+// a folder named "taken.png" and a file "keep.png" that must survive every failed write.
+class CommandLineRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // The unprivileged runs must reach the folder.
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther |
+                                              QFile::ReadGroup | QFile::ExeGroup);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ro")));
+        ASSERT_TRUE(QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther |
+                                                          QFile::ReadGroup | QFile::ExeGroup));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
+        QFile keep(path("keep.png"));
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("the picture of yesterday");
+    }
+    void TearDown() override {
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // The arguments with "@" at the start of a value standing for the folder.
+    QStringList inFolder(const QStringList& args) const {
+        QStringList out;
+        for (const QString& a : args) out.append(a.startsWith('@') ? path(a.mid(1)) : a);
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Bad arguments: exit code 2, or 1 when the writing fails; one line on stderr that names the
+// problem; nothing written, nothing changed, nothing left behind.
+TEST_F(CommandLineRun, BadInputIsReportedInOneLineAndLeavesNothingBehind) {
+    struct Case {
+        QStringList args;
+        Start start;
+        int code;
+        QStringList words; // what the line must name
+    };
+    const Case cases[] = {
+        {{"--export"}, Start::Plain, 2, {"--export", "Wert"}},
+        {{"--export", "--size", "10x10"}, Start::Plain, 2, {"--export", "Wert"}},
+        {{"--export", "@x.png", "--size"}, Start::Plain, 2, {"--size", "Wert"}},
+        {{"--export", "@x.png", "--a", "--b", "3"}, Start::Plain, 2, {"--a", "Wert"}},
+        {{"--export", "@x.jpg"}, Start::Plain, 2, {"Dateiendung", "x.jpg"}},
+        {{"--export", "@x"}, Start::Plain, 2, {"Dateiendung"}},
+        {{"--export", "@x.png.tmp"}, Start::Plain, 2, {"Dateiendung"}},
+        {{"--export", "@x.png", "--frobnicate"},
+         Start::Plain,
+         2,
+         {"Unbekannte Option", "--frobnicate"}},
+        {{"--export", "@x.png", "-v"}, Start::Plain, 2, {"Unbekannte Option", "-v"}},
+        {{"--export", "@x.png", "stray"}, Start::Plain, 2, {"Unerwartetes Argument", "stray"}},
+        {{"--size", "10x10"}, Start::Plain, 2, {"--export"}},
+        {{"--export", "@x.png", "--size", "0x661"}, Start::Plain, 2, {"Größe", "0x661"}},
+        {{"--export", "@x.png", "--size", "826x0"}, Start::Plain, 2, {"Größe"}},
+        {{"--export", "@x.png", "--size", "-826x661"}, Start::Plain, 2, {"Größe"}},
+        {{"--export", "@x.png", "--size", "826x-661"}, Start::Plain, 2, {"Größe"}},
+        {{"--export", "@x.png", "--size", "16385x10"}, Start::Plain, 2, {"Größe", "16384"}},
+        {{"--export", "@x.png", "--size", "10x99999999999"}, Start::Plain, 2, {"Größe"}},
+        {{"--export", "@x.png", "--size", "826"}, Start::Plain, 2, {"Größe"}},
+        {{"--export", "@x.png", "--size", "8 x 6"}, Start::Plain, 2, {"Größe"}},
+        {{"--export", "@x.png", "--scale", "3"}, Start::Plain, 2, {"Maßstab", "3"}},
+        {{"--export", "@x.png", "--scale", "0"}, Start::Plain, 2, {"Maßstab"}},
+        {{"--export", "@x.png", "--scale", "1.5"}, Start::Plain, 2, {"Maßstab"}},
+        {{"--export", "@x.png", "--size", "4097x10", "--scale", "4"},
+         Start::Plain,
+         2,
+         {"16384", "--scale 4"}},
+        {{"--export", "@x.png", "--anomaly", "361"}, Start::Plain, 2, {"Anomalie", "361"}},
+        {{"--export", "@x.png", "--anomaly", "-1"}, Start::Plain, 2, {"Anomalie"}},
+        {{"--export", "@x.png", "--anomaly", "4.5"}, Start::Plain, 2, {"Anomalie"}},
+        {{"--export", "@x.png", "--a", "100001"}, Start::Plain, 2, {"Abstand", "--a"}},
+        {{"--export", "@x.png", "--b", "zwei"}, Start::Plain, 2, {"Abstand", "--b"}},
+        {{"--export", "@x.png", "--f1", "+3"}, Start::Plain, 2, {"Abstand", "--f1"}},
+        {{"--export", "@missing/x.png"}, Start::Plain, 1, {"Ordner", "missing", "existiert nicht"}},
+        {{"--export", "@taken.png"}, Start::Plain, 1, {"taken.png", "Ordner"}},
+        {{"--export", "@ro/x.png"}, Start::Unprivileged, 1, {"Ordner", "ro", "geschrieben"}},
+        {{"--export", "@big.png"}, Start::SmallFiles, 1, {"big.png", "geschrieben"}},
+        {{"--export", "@keep.png"}, Start::SmallFiles, 1, {"keep.png", "geschrieben"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList args = inFolder(c.args);
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const auto before = Listing(dir.path());
+        const Outcome run = Quirinel(args, c.start);
+        EXPECT_EQ(run.code, c.code) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        // One line, in German, naming the problem.
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("quirinel: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith('\n'));
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        for (const QString& word : c.words)
+            EXPECT_TRUE(run.err.contains(word))
+                << word.toStdString() << " not in " << run.err.toStdString();
+        const auto after = Listing(dir.path());
+        EXPECT_TRUE(after == before) << "before:" << Names(before) << "\nafter: " << Names(after);
+    }
+}
+
+// Good runs write the picture at the size asked for, and nothing else; the platform is chosen
+// by the program when none is given.
+TEST_F(CommandLineRun, GoodRunsWriteJustTheFile) {
+    struct Case {
+        QStringList args;
+        Start start;
+        const char* file;
+        QSize bitmap;
+    };
+    const Case cases[] = {
+        {{"--export", "@a.png"}, Start::Plain, "a.png", {826, 661}},
+        {{"--export", "@b.png", "--size", "200x100", "--scale", "2"},
+         Start::Plain,
+         "b.png",
+         {400, 200}},
+        {{"--scale", "4", "--size", "1x3", "--export", "@c.PNG"}, Start::Plain, "c.PNG", {4, 12}},
+        {{"--export", "@d.png", "--size", "4096x7", "--scale", "4"},
+         Start::Plain,
+         "d.png",
+         {16384, 28}},
+        {{"--export", "@e.png", "--a", "-100000", "--b", "100000", "--f1", "100000"},
+         Start::Plain,
+         "e.png",
+         {826, 661}},
+        {{"--export", "@f.png", "--size", "300x200"}, Start::NoPlatform, "f.png", {300, 200}},
+        {{"--export", "@keep.png", "--size", "2x2"}, Start::Plain, "keep.png", {2, 2}},
+        // Vectors: no bitmap, --scale has no effect.
+        {{"--export", "@g.svg", "--scale", "4"}, Start::Plain, "g.svg", {}},
+        {{"--export", "@h.PDF", "--size", "16384x16384"}, Start::Plain, "h.PDF", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        auto expected = Listing(dir.path());
+        const Outcome run = Quirinel(inFolder(c.args), c.start);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QString());
+        QFile written(path(QLatin1String(c.file)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        const QString suffix = QFileInfo(written).suffix().toLower();
+        if (suffix == QLatin1String("png")) {
+            EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), c.bitmap);
+        } else if (suffix == QLatin1String("svg")) {
+            EXPECT_TRUE(bytes.left(300).contains("<svg"));
+        } else {
+            EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        }
+        expected[c.file] =
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
+        const auto after = Listing(dir.path());
+        EXPECT_TRUE(after == expected) << "after:" << Names(after);
+    }
+}
+
+TEST_F(CommandLineRun, HelpAndVersion) {
+    const Outcome help = Quirinel({"--help"}, Start::Plain);
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, QString());
+    for (const char* word : {"--export", "--size", "826x661", "16384", "--scale", "--anomaly",
+                             "--a", "--b", "--f1", "--directrix", "--axes", "--no-readouts",
+                             "--version", "rechts positiv", "OBEN positiv", "logischen Pixeln"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
+    // --help wins over everything else and writes nothing.
+    EXPECT_EQ(Quirinel(inFolder({"--export", "@h.png", "--help"}), Start::Plain).out, help.out);
+    EXPECT_FALSE(QFile::exists(path("h.png")));
+
+    const Outcome version = Quirinel({"--version"}, Start::Plain);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, QStringLiteral("quirinel 1.0\n"));
+}
+
+// The pictures the window draws after the same drags and clicks: each command line against
+// the window's reference bitmap of tests/golden (made by test_identity from the window). The
+// offsets are the drags' end points less O at canvas (381, 331).
+TEST_F(CommandLineRun, PicturesEqualTheWindowsAfterTheSameDrags) {
+    struct Case {
+        const char* golden;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"setup", {}},
+        {"drag_a", {"--a", "-244"}},   // A to canvas x 137
+        {"drag_b", {"--b", "131"}},    // B to canvas y 200
+        {"drag_f1", {"--f1", "-81"}},  // F1 to canvas x 300
+        {"hyperbola", {"--a", "100"}}, // A to 481
+        {"hyperbola_directrix", {"--directrix", "--a", "100"}},
+        {"hyperbola_f1_right_directrix_axes",
+         {"--f1", "116", "--a", "100", "--directrix", "--axes"}},
+        {"f1_on_o_directrix", {"--f1", "0", "--directrix"}},
+        {"a_on_o", {"--directrix", "--a", "0"}},
+        {"b_zero_a_equals_e", {"--a", "116"}},
+        {"b_on_axis", {"--b", "0"}},
+        {"directrix", {"--directrix"}},
+        {"axes", {"--axes"}},
+        {"readouts_off", {"--no-readouts"}},
+        {"anomaly_200", {"--anomaly", "200"}},
+        {"hyperbola_anomaly_200", {"--anomaly", "200", "--a", "100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QString file = path(QLatin1String(c.golden) + ".png");
+        const Outcome run = Quirinel(QStringList{"--export", file} + c.args, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
+        const QImage golden = QImage(QStringLiteral(QUIRINEL_GOLDEN_DIR "/") + c.golden + ".png")
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(golden.isNull());
+        EXPECT_TRUE(written == golden);
+    }
+}
+
+// A few places of the set-up picture worked out by hand: O's dot at canvas (381, 331) is
+// yellow; the directrix of the set-up ellipse (a = 224, e = 116, so 224²/116 = 432.6 right of
+// O) is the red column 814; the read-outs fill the top left corner.
+TEST_F(CommandLineRun, PlacesOfTheSetUpPicture) {
+    struct Case {
+        QStringList args;
+        QRgb column814;
+        bool readouts;
+    };
+    const Case cases[] = {
+        {{}, qRgb(255, 255, 255), true},
+        {{"--directrix"}, qRgb(255, 0, 0), true},
+        {{"--no-readouts"}, qRgb(255, 255, 255), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QString file = path(QStringLiteral("places.png"));
+        ASSERT_EQ(Quirinel(QStringList{"--export", file} + c.args, Start::Plain).code, 0);
+        const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.pixel(381, 331), qRgb(255, 255, 0));
+        for (const int y : {200, 400, 600}) EXPECT_EQ(image.pixel(814, y), c.column814) << y;
+        int ink = 0;
+        for (int y = 10; y < 80; ++y)
+            for (int x = 10; x < 150; ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(ink > 0, c.readouts) << ink;
+    }
+}
+
+// ---- Copying from the window ----
+
+class Copy : public ShownWindow {};
+
+TEST_F(Copy, CtrlCPutsThePictureOnTheClipboardAsPngAndSvg) {
+    QGuiApplication::clipboard()->clear();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+    EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == w->offscreen());
+    EXPECT_TRUE(qvariant_cast<QImage>(data->imageData()) == w->offscreen());
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains("Halbachse a = 4,48")) << "the read-outs as text";
+}
+
+} // namespace

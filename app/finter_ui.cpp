@@ -47,7 +47,7 @@ template <class W> W* Placed(W* widget, int x, int y, int width, int height) {
 QLabel* AddLabel(QWidget* parent, int x, int y, const QString& text = {}, int fontPixels = 12,
                  int lines = 1) {
     auto* label = new QLabel(text, parent);
-    label->setFont(tk::pixelFont(fontPixels));
+    label->setFont(tk::PixelFont(fontPixels));
     const int lineHeight = QFontMetrics(label->font()).height();
     label->setGeometry(x, y, ColumnWidth - x, lineHeight * lines);
     return label;
@@ -55,19 +55,19 @@ QLabel* AddLabel(QWidget* parent, int x, int y, const QString& text = {}, int fo
 
 QCheckBox* AddCheckBox(QWidget* parent, int x, int y, int width, const QString& text = {}) {
     auto* box = Placed(new QCheckBox(text, parent), x, y, width, 17);
-    box->setFont(tk::pixelFont(12));
+    box->setFont(tk::PixelFont(12));
     return box;
 }
 
 QRadioButton* AddRadio(QWidget* parent, int y, int width, const QString& text = {}) {
     auto* radio = Placed(new QRadioButton(text, parent), 12, y, width, 17);
-    radio->setFont(tk::pixelFont(12));
+    radio->setFont(tk::PixelFont(12));
     return radio;
 }
 
 QLineEdit* AddEdit(QWidget* parent, int x, int y, int width) {
     auto* edit = Placed(new QLineEdit(parent), x, y, width, 22);
-    edit->setFont(tk::pixelFont(12));
+    edit->setFont(tk::PixelFont(12));
     return edit;
 }
 
@@ -107,7 +107,7 @@ void FInterUi::setupUi(QWidget* window, QImage* bitmap) {
                            Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Lumetra: Quirinel"));
     window->setWindowIcon(ProgramIcon());
-    window->setFont(tk::pixelFont(12));
+    window->setFont(tk::PixelFont(12));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(White));
     palette.setColor(QPalette::WindowText, QColor::fromRgb(Black));
@@ -125,7 +125,7 @@ void FInterUi::setupUi(QWidget* window, QImage* bitmap) {
     }
 
     P5 = Placed(new tk::Panel(window, White), 0, 0, DesignSize.width(), DesignSize.height());
-    P5->setFont(tk::pixelFont(11));
+    P5->setFont(tk::PixelFont(11));
     P7 = AddPanel(P5, Align::Client, DesignSize.width(), DesignSize.height(), White);
     TopBarUi::setupUi(P7);
     P11 = AddPanel(P7, Align::Bottom, DesignSize.width(), 2, White);
@@ -146,7 +146,7 @@ void FInterUi::setupUi(QWidget* window, QImage* bitmap) {
 // S14 stands just beyond the bar's right edge at the design size.
 void TopBarUi::setupUi(tk::Panel* parent) {
     P14 = AddPanel(parent, Align::Top, DesignSize.width(), 27);
-    P14->setFont(tk::pixelFont(16, true, true));
+    P14->setFont(tk::PixelFont(16, true, true));
     P14->setTextColor(Navy);
     S14 = AddSpeedButton(P14, 1001, 2, 24, AxesPicture());
     S10 = AddSpeedButton(P14, 976, 2, 25, GridPicture(Qt::black));
@@ -264,7 +264,7 @@ void TextPanelsUi::setupUi(tk::Panel* column) {
 
     P30 = AddPanel(column, Align::Client, ColumnWidth, 0, White);
     P16 = AddPanel(P30, Align::Top, ColumnWidth, 24);
-    P16->setFont(tk::pixelFont(12));
+    P16->setFont(tk::PixelFont(12));
     P16->setTextColor(Navy);
     P16->setCaption(QStringLiteral("Beschreibung"));
     P10 = AddPanel(P30, Align::Left, 7, 0);
@@ -273,7 +273,7 @@ void TextPanelsUi::setupUi(tk::Panel* column) {
     M2->setReadOnly(true);
     M2->setFrameShape(QFrame::NoFrame);
     SetBaseColor(M2, LightGrey);
-    M2->setFont(tk::pixelFont(11));
+    M2->setFont(tk::PixelFont(11));
     M2->setFocusPolicy(Qt::ClickFocus);
     M2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     M2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

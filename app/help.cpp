@@ -228,7 +228,7 @@ void ShowHelp(QWidget* owner, int context) {
         dialog->resize(560, 620);
         auto* browser = new QTextBrowser(dialog);
         browser->setObjectName(QStringLiteral("HelpBrowser"));
-        browser->setFont(tk::pixelFont(13));
+        browser->setFont(tk::PixelFont(13));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
         buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
         QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);

@@ -111,7 +111,7 @@ void Panel::resizeEvent(QResizeEvent*) {
     emit resized();
 }
 
-QFont pixelFont(int pixels, bool bold, bool italic, const QString& family) {
+QFont PixelFont(int pixels, bool bold, bool italic, const QString& family) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);

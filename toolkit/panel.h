@@ -49,7 +49,7 @@ private:
 };
 
 // Font of the given face with its character height in pixels.
-QFont pixelFont(int pixels, bool bold = false, bool italic = false,
+QFont PixelFont(int pixels, bool bold = false, bool italic = false,
                 const QString& family = QStringLiteral("Verdana"));
 
 } // namespace tk

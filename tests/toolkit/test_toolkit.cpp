@@ -107,7 +107,7 @@ TEST(Panel, ChildrenThatDoNotFitGetNoNegativeSize) {
 TEST(Panel, PaintsItsColourAndCaption) {
     tk::Panel panel(nullptr, 0xFFF0F0F0);
     panel.resize(120, 27);
-    panel.setFont(tk::pixelFont(16, true, true));
+    panel.setFont(tk::PixelFont(16, true, true));
     panel.setTextColor(0xFF000080);
     const QImage plain = panel.grab().toImage();
     EXPECT_EQ(plain.pixel(0, 0), 0xFFF0F0F0);

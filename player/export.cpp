@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -150,6 +151,60 @@ bool WholeScale(const QTransform& t) {
     const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
     return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0 && whole(t.m11()) &&
            whole(t.m22()) && whole(t.dx()) && whole(t.dy());
+}
+
+// A dot's outline filled as a ring on a bitmap: the same pixels as a stroke of width 1, drawn in
+// a fraction of its time; the inside in the brush colour while the brush is solid.
+void RingOnPainter(QPainter& painter, const QRectF& outer, Rgb pen, const Brush& brush) {
+    const QRectF inner = outer.adjusted(1, 1, -1, -1);
+    painter.setPen(Qt::NoPen);
+    if (brush.style == BrushStyle::Solid) {
+        painter.setBrush(ColorOf(pen));
+        painter.drawEllipse(outer);
+        if (inner.isEmpty()) return;
+        painter.setBrush(ColorOf(brush.color));
+        painter.drawEllipse(inner);
+    } else {
+        QPainterPath ring;
+        ring.addEllipse(outer);
+        if (!inner.isEmpty()) ring.addEllipse(inner);
+        painter.fillPath(ring, ColorOf(pen));
+    }
+}
+
+struct DotEntry {
+    int w, h;
+    Rgb pen;
+    Brush brush;
+    double ratio;
+    QImage image;
+};
+
+// Kept for the program's life; the post routine frees the images before Qt Gui goes away.
+std::deque<DotEntry>& DotImages() {
+    static auto* cache = [] {
+        qAddPostRoutine([] { DotImages().clear(); });
+        return new std::deque<DotEntry>;
+    }();
+    return *cache;
+}
+
+// The smoothed dot of a w x h box at `ratio` device pixels per canvas pixel, transparent around
+// it, made once per size, colours and ratio.
+const QImage& DotImage(int w, int h, Rgb pen, const Brush& brush, double ratio) {
+    auto& cache = DotImages();
+    for (const DotEntry& e : cache)
+        if (e.w == w && e.h == h && e.pen == pen && e.brush == brush && e.ratio == ratio)
+            return e.image;
+    QImage image(qRound(w * ratio), qRound(h * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        RingOnPainter(painter, QRectF(0, 0, w, h), pen, brush);
+    }
+    return cache.emplace_back(DotEntry{w, h, pen, brush, ratio, std::move(image)}).image;
 }
 
 class PainterPlayer {
@@ -317,23 +372,15 @@ private:
         // The outline's outer edge touches the box's edges: 9 pixels across for a dot.
         const QRectF box(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1);
         if (raster_ && op.pen.width <= 1 && op.pen.style == PenStyle::Solid) {
-            // On a bitmap the outline is filled as a ring: the same pixels as a stroke, drawn
-            // in a fraction of its time.
-            const QRectF outer(x1, y1, x2 - x1, y2 - y1);
-            const QRectF inner = outer.adjusted(1, 1, -1, -1);
-            painter_.setPen(Qt::NoPen);
-            if (op.brush.style == BrushStyle::Solid) {
-                painter_.setBrush(ColorOf(op.pen.color));
-                painter_.drawEllipse(outer);
-                if (inner.isEmpty()) return;
-                painter_.setBrush(ColorOf(op.brush.color));
-                painter_.drawEllipse(inner);
-            } else {
-                QPainterPath ring;
-                ring.addEllipse(outer);
-                if (!inner.isEmpty()) ring.addEllipse(inner);
-                painter_.fillPath(ring, ColorOf(op.pen.color));
+            if (alignedLines_) {
+                // At a whole ratio every dot of one size and colours has the same pixels, so it
+                // is drawn once and copied.
+                painter_.drawImage(QPointF(x1, y1),
+                                   DotImage(x2 - x1, y2 - y1, op.pen.color, op.brush,
+                                            painter_.deviceTransform().m11()));
+                return;
             }
+            RingOnPainter(painter_, QRectF(x1, y1, x2 - x1, y2 - y1), op.pen.color, op.brush);
             return;
         }
         if (op.pen.width > 1) {

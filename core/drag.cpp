@@ -72,3 +72,19 @@ void ApplyDrag(AppletState& s, int k, int x, int y) {
     default: break;
     }
 }
+
+std::vector<int> KeyboardHandles(const AppletState& s) {
+    if (s.PointCount >= PointHandle) return {PointA, PointB, PointF1, PointHandle};
+    return {PointA, PointB, PointF1};
+}
+
+void MoveHandleBy(AppletState& s, int k, int dx, int dy) {
+    if (k < 1 || k > PointTableSize) return;
+    const Point at = s.Points[k];
+    // In 64 bits, so that a step from a handle at the coordinate limit cannot overflow; the
+    // drag rule then limits the result.
+    const auto to = [](int v, std::int64_t d, std::int64_t offset) {
+        return static_cast<int>(std::clamp<std::int64_t>(v + d + offset, INT32_MIN, INT32_MAX));
+    };
+    ApplyDrag(s, k, to(at.x, dx, s.OffsetX), to(at.y, dy, 0));
+}

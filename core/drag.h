@@ -3,6 +3,7 @@
 #include "core/state.h"
 
 #include <optional>
+#include <vector>
 
 // The mouse rules of the handles. Mouse positions (x, y) are paint-box pixels of any size;
 // a handle at square (px, py) lies at paint-box pixel (px + OffsetX, py).
@@ -26,3 +27,11 @@ bool HoversHandle(const AppletState& s, int x, int y);
 // dragged coordinate is limited to -CoordinateLimit..CoordinateLimit (numbers.h) like every
 // computed one.
 void ApplyDrag(AppletState& s, int k, int x, int y);
+
+// The handles the keyboard selects, in Tab order: A, B, F1 and, while the directrix handle is a
+// grab point (PointCount 4), the directrix handle.
+std::vector<int> KeyboardHandles(const AppletState& s);
+
+// Moves handle k by (dx, dy) square pixels from where it lies now, through exactly the rule of a
+// drag to that place (ApplyDrag): A, F1 and the directrix handle follow x only, B y only.
+void MoveHandleBy(AppletState& s, int k, int dx, int dy);

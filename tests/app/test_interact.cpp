@@ -61,6 +61,40 @@ TEST(DragRule, MovesOneHandleAndKeepsTheConic) {
     }
 }
 
+// A key step is the drag to the handle's place plus the step: twenty steps left of A from the
+// set-up are the worked drag of A to canvas x 137 (A.x 87, B.y 116), with every point between.
+TEST(DragRule, KeyStepsAreDragsFromTheHandlesPlace) {
+    AppletState keys = DesignFigure();
+    AppletState drag = DesignFigure();
+    for (int i = 1; i <= 20; ++i) {
+        MoveHandleBy(keys, PointA, -1, 0);
+        ApplyDrag(drag, PointA, 157 - i, 331);
+        ASSERT_EQ(keys.Points, drag.Points) << "step " << i;
+    }
+    EXPECT_EQ(keys.A(), (Point{87, 331}));
+    EXPECT_EQ(keys.B(), (Point{331, 116}));
+
+    // A and F1 follow x only, B y only, and a step applies the rule like a drag does: a step of A
+    // across puts B at b = sqrt(224^2 - 116^2) = 191.6 -> 331 - 192 = 139 (the set-up's 132 is
+    // from the model), a step of B then moves it by 10 only down.
+    AppletState s = DesignFigure();
+    MoveHandleBy(s, PointA, 0, 10);
+    EXPECT_EQ(s.A(), (Point{107, 331}));
+    EXPECT_EQ(s.B(), (Point{331, 139}));
+    MoveHandleBy(s, PointB, 10, 10);
+    EXPECT_EQ(s.B(), (Point{331, 149}));
+    s.F1().x = CoordinateLimit;
+    MoveHandleBy(s, PointF1, 10, 0);
+    EXPECT_EQ(s.F1().x, CoordinateLimit);
+    s.A().x = -CoordinateLimit;
+    MoveHandleBy(s, PointA, INT_MIN, 0);
+    EXPECT_EQ(s.A().x, -CoordinateLimit);
+
+    EXPECT_EQ(KeyboardHandles(s), (std::vector<int>{PointA, PointB, PointF1}));
+    s.PointCount = 4;
+    EXPECT_EQ(KeyboardHandles(s), (std::vector<int>{PointA, PointB, PointF1, PointHandle}));
+}
+
 TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {
     struct Case {
         int x;

@@ -153,10 +153,8 @@ void TFInter::Rx2C() {
 
 void TFInter::Timer1Timer() {
     if (ui_.CB2->isChecked()) {
-        // The anomaly wraps to 0, not to the minimum; a change of TB1 runs TB1C at once.
-        int p = ui_.TB1->value() + State.SimStep;
-        if (p > ui_.TB1->maximum()) p = 0;
-        ui_.TB1->setValue(p);
+        // A change of TB1 runs TB1C at once.
+        ui_.TB1->setValue(NextAnomaly(ui_.TB1->value(), State.SimStep, ui_.TB1->maximum()));
     } else {
         PointModeStep(State, ui_.PaintBox1->width());
     }

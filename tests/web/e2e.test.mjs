@@ -1,0 +1,436 @@
+// The browser edition end to end in the system's headless Chromium: the built site is served by
+// its own static server on 127.0.0.1, every other request fails the test, and so does any
+// console error or page error. Positions are canvas pixels of the drawing area.
+//
+// Run: node --test tests/web/   (after bash scripts/web.sh; QUIRINEL_SITE, CHROMIUM override)
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.QUIRINEL_SITE ?? path.resolve(here, "../../build-web/site");
+const shots = "/tmp/shots-web";
+const Design = { width: 1001, height: 690 }; // the window's design size
+
+// The set-up at the design size (drawing area 826 x 661): ViewScale 1.6525, O at square
+// (331, 331), canvas x = square x + 50. A (107, 331), B (331, 132), F1 (215, 331): a = 224,
+// b = 199, e = 116 pixels, 50 pixels to the axis unit. e / a = 0.51786; p/2 = b^2 / (2a) =
+// 3.98^2 / 8.96 = 1.76790. P at 45 degrees = (331 + 224c, 331 - 199c) = (489.392, 190.286) with
+// c = 0.7071068: PF1 = hypot(274.392, 140.714) / 50 = 6.1674, PF2 (F2 at 447) =
+// hypot(42.392, 140.714) / 50 = 2.9392, PO = hypot(158.392, 140.714) / 50 = 4.2372.
+const SetUp = [
+  "Halbachse a = 4,48", "Halbachse b = 3,98", "Exzentrizität e = 2,32",
+  "numer.Exzentrizität 0,518", "Halbparameter p/2 = 1,768", "PF1 = 6,17", "PF2 = 2,94",
+  "PO = 4,24",
+];
+// A dragged to canvas x 137 (square 87): a = 244, b = round(sqrt(244^2 - 116^2)) =
+// round(214.66) = 215; e / a = 0.47541; p/2 = 4.3^2 / 9.76 = 1.89447. P = (331 + 244c,
+// 331 - 215c) = (503.534, 178.972): PF1 = hypot(288.534, 152.028) / 50 = 6.5227, PF2 =
+// hypot(56.534, 152.028) / 50 = 3.2440, PO = hypot(172.534, 152.028) / 50 = 4.5991.
+const DraggedA = [
+  "Halbachse a = 4,88", "Halbachse b = 4,3", "Exzentrizität e = 2,32",
+  "numer.Exzentrizität 0,475", "Halbparameter p/2 = 1,894", "PF1 = 6,52", "PF2 = 3,24",
+  "PO = 4,6",
+];
+
+let server, base, browser;
+const blocked = [];
+
+function startServer() {
+  // The page's own documented server, in its own process so that the test's event loop does
+  // not slow the page down.
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d", site, "0"],
+                        { stdio: ["ignore", "pipe", "ignore"] });
+    let out = "";
+    child.stdout.on("data", (d) => {
+      out += d;
+      const m = out.match(/port (\d+)/);
+      if (m) resolve({ child, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    child.on("exit", (code) => reject(new Error(`http.server ended with ${code}`)));
+  });
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, "index.html")), `no site at ${site}: run bash scripts/web.sh`);
+  fs.mkdirSync(shots, { recursive: true });
+  const s = await startServer();
+  server = s.child;
+  base = s.url;
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  assert.deepEqual(blocked, [], "requests outside the site");
+});
+
+// A page of its own context, failing on any console error or page error.
+async function open(t, options = {}) {
+  const context = await browser.newContext({ viewport: Design, ...options });
+  await context.route("**/*", (route) => {
+    const url = route.request().url();
+    if (url.startsWith(base)) return route.continue();
+    blocked.push(url);
+    return route.abort();
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  t.after(async () => {
+    await context.close();
+    assert.deepEqual(errors, [], "console errors");
+  });
+  await page.goto(base);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+  return page;
+}
+
+const readouts = (page) => page.evaluate(() => window.quirinel.readouts());
+
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById("figure").getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+}
+
+// The colour of the screen pixel at canvas (x, y), from a screenshot of that pixel.
+async function pixel(page, x, y) {
+  const box = await canvasBox(page);
+  return decodePixel(await page.screenshot({ clip: { x: box.x + x, y: box.y + y, width: 1, height: 1 } }));
+}
+
+// The first pixel of a PNG as [r, g, b] (8-bit RGB or RGBA as Chromium writes them): every
+// filter leaves the first pixel of the first row as it is.
+function decodePixel(png) {
+  let at = 8;
+  let channels = 0;
+  const idat = [];
+  while (at < png.length) {
+    const len = png.readUInt32BE(at), type = png.toString("latin1", at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + len);
+    if (type === "IHDR") {
+      assert.equal(body[8], 8, "8 bits a channel");
+      channels = body[9] === 6 ? 4 : 3;
+    }
+    if (type === "IDAT") idat.push(body);
+    at += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  return Array.from(raw.subarray(1, 1 + Math.min(channels, 3)));
+}
+
+const isRed = ([r, g, b]) => r > 200 && g < 60 && b < 60;
+// A handle's dot is 9 x 9 pixels with a red inside; two pixels left of and below its centre no
+// line of the figure passes.
+const dotRed = async (page, x, y) => isRed(await pixel(page, x - 2, y + 2));
+
+test("the set-up at the design size shows the desktop's read-outs and controls", async (t) => {
+  const page = await open(t);
+  assert.deepEqual(await canvasBox(page), { x: 0, y: 27, width: 826, height: 661 });
+  assert.deepEqual(await readouts(page), SetUp);
+  const live = await page.locator("#readouts").textContent();
+  for (const line of SetUp) assert.ok(live.includes(line), line);
+  assert.ok(live.startsWith("Ellipse."));
+
+  const label = (sel) => page.locator(sel).evaluate((e) => e.textContent.trim());
+  assert.equal(await label("#title"), "Quirinel");
+  assert.equal(await label("#l2"), "Anomalie");
+  assert.equal(await label("#l7"), "45°");
+  assert.equal(await label("#l6a"), "Verzögerung");
+  assert.equal(await label("#l6b"), "Schrittweite");
+  assert.equal(await label("#d2"), "Simulation");
+  assert.equal(await label("#cb1l"), "Leitlinie");
+  assert.equal(await label("#cb2l"), "Punkt bewegen");
+  assert.equal(await label("#cb3l"), "Ergebnisse");
+  assert.equal(await label("#p16"), "Beschreibung");
+  assert.equal(await page.locator("#m2").textContent(),
+               "Quirinel\n \nLage der Punkte A, B und F und der Leitlinie mittels Maus verändern\n" +
+               "Während der Simulation wird der Punkt A kontinuierlich waagerecht verschoben oder " +
+               "die Anomalie verändert");
+  assert.deepEqual(await page.evaluate(() => [cb1.checked, cb2.checked, cb3.checked, tb1.value]),
+                   [false, false, true, "45"]);
+  assert.ok(await page.evaluate(() => document.fonts.check("13px QuirinelSans")));
+  assert.ok(await dotRed(page, 157, 331), "A's dot");
+});
+
+test("the worked drag of A with the mouse", async (t) => {
+  const page = await open(t);
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 157.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 137.5, box.y + 331.5, { steps: 5 });
+  await page.mouse.up();
+  assert.deepEqual(await readouts(page), DraggedA);
+  assert.ok(await dotRed(page, 137, 331), "A drawn at its new place");
+  assert.ok(!(await dotRed(page, 157, 331)), "and no more at the old one");
+  // Once released, moves drag nothing.
+  await page.mouse.move(box.x + 300.5, box.y + 331.5);
+  assert.deepEqual(await readouts(page), DraggedA);
+});
+
+test("a touch drag grabs F1 within the finger's radius and moves it", async (t) => {
+  const page = await open(t, { hasTouch: true });
+  const box = await canvasBox(page);
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x + 0.5, y: box.y + y + 0.5 }],
+  });
+  // 25 pixels below F1 (265, 331) is beyond the radius of 20: nothing is grabbed.
+  await touch("touchStart", 265, 356);
+  await touch("touchMove", 225, 356);
+  await touch("touchEnd");
+  assert.deepEqual(await readouts(page), SetUp);
+  // (277, 341) misses F1's 9 x 9 box but lies 15.6 pixels from it: F1 is grabbed where it lies
+  // and moved by the finger's 40 pixels to canvas x 225, square 175: e = 156, b =
+  // round(sqrt(224^2 - 156^2)) = round(160.75) = 161; e / a = 0.69643; p/2 = 3.22^2 / 8.96 =
+  // 1.15719. P = (489.392, 331 - 161c) = (489.392, 217.154): PF1 = hypot(314.392, 113.846) / 50
+  // = 6.6874, PF2 (F2 at 487) = hypot(2.392, 113.846) / 50 = 2.2774, PO = hypot(158.392,
+  // 113.846) / 50 = 3.9012.
+  await touch("touchStart", 277, 341);
+  for (const x of [267, 257, 247, 237]) await touch("touchMove", x, 341);
+  await touch("touchEnd");
+  assert.deepEqual(await readouts(page), [
+    "Halbachse a = 4,48", "Halbachse b = 3,22", "Exzentrizität e = 3,12",
+    "numer.Exzentrizität 0,696", "Halbparameter p/2 = 1,157", "PF1 = 6,69", "PF2 = 2,28",
+    "PO = 3,9",
+  ]);
+  assert.ok(await dotRed(page, 225, 331), "F1 drawn at its new place");
+});
+
+test("the keyboard selects the handles and moves them like a drag", async (t) => {
+  const page = await open(t);
+  await page.focus("#axes");
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "figure");
+  // Twice ten pixels left with Shift: A to canvas x 137, the worked drag.
+  await page.keyboard.press("Shift+ArrowLeft");
+  await page.keyboard.press("Shift+ArrowLeft");
+  assert.deepEqual(await readouts(page), DraggedA);
+  await page.screenshot({ path: `${shots}/keyboard-focus.png` });
+  // A, B, F1 and then out of the canvas (no directrix handle while the directrix is off).
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("ArrowDown"); // B one pixel down: b = 214 -> 4,28
+  assert.equal((await readouts(page))[1], "Halbachse b = 4,28");
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "figure");
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "tb1");
+});
+
+test("the slider and its steps turn P", async (t) => {
+  const page = await open(t);
+  await page.focus("#tb1");
+  await page.keyboard.press("Home");
+  // P at 0 degrees = (331 + 224, 331): PF1 = 340 / 50, PF2 = 108 / 50, PO = a.
+  assert.equal(await page.locator("#l7").textContent(), "0°");
+  assert.deepEqual((await readouts(page)).slice(5), ["PF1 = 6,8", "PF2 = 2,16", "PO = 4,48"]);
+  await page.click("#s13down"); // stays at the minimum
+  assert.equal(await page.locator("#l7").textContent(), "0°");
+  await page.focus("#tb1");
+  for (let i = 0; i < 90; ++i) await page.keyboard.press("ArrowRight");
+  // P at 90 degrees = B = (331, 132): PF1 = PF2 = hypot(116, 199) / 50 = 4.6068, PO = b.
+  assert.deepEqual((await readouts(page)).slice(5), ["PF1 = 4,61", "PF2 = 4,61", "PO = 3,98"]);
+  // 91 degrees: P.x = 331 - 224 sin 1 = 327.091, y = 331 - 199 cos 1 = 132.030; PF1 =
+  // hypot(112.091, 198.970) / 50 = 4.5674. 89 degrees: P.x = 334.909; PF1 = hypot(119.909,
+  // 198.970) / 50 = 4.6462.
+  await page.click("#s13up");
+  assert.equal(await page.locator("#l7").textContent(), "91°");
+  assert.equal(await page.locator("#tb1").inputValue(), "91");
+  assert.equal((await readouts(page))[5], "PF1 = 4,57");
+  await page.click("#s13down");
+  await page.click("#s13down");
+  assert.equal((await readouts(page))[5], "PF1 = 4,65");
+});
+
+test("the simulation runs on the timer, stops, and keeps the browser's timer pace", async (t) => {
+  const page = await open(t);
+  const ticks = () => page.evaluate(() => window.quirinel.stats.ticks);
+  // Point mode: A moves.
+  await page.click("#d2");
+  assert.equal(await page.locator("#d2").textContent(), "Stopp");
+  await page.waitForFunction(() => window.quirinel.stats.ticks >= 30);
+  await page.click("#d2");
+  assert.equal(await page.locator("#d2").textContent(), "Simulation");
+  const stopped = await readouts(page);
+  assert.notEqual(stopped[0], SetUp[0]);
+  const n = await ticks();
+  await page.waitForTimeout(100);
+  assert.equal(await ticks(), n);
+  assert.deepEqual(await readouts(page), stopped);
+
+  // Anomaly mode at a step of 7: the anomaly goes on from 45 in steps of 7 and wraps to 0.
+  await page.check("#cb2");
+  await page.fill("#rx2", "7");
+  await page.click("#d2");
+  await page.waitForFunction(() => window.quirinel.stats.ticks >= 60);
+  await page.click("#d2");
+  const degrees = Number((await page.locator("#l7").textContent()).replace("°", ""));
+  const steps = (await ticks()) - n;
+  let expected = 45;
+  for (let i = 0; i < steps; ++i) expected = expected + 7 > 360 ? 0 : expected + 7;
+  assert.equal(degrees, expected);
+
+  // The pace at 1 ms against an empty timer loop of the same delay, one second each.
+  await page.fill("#rx2", "1");
+  const pace = await page.evaluate(async () => {
+    const empty = await new Promise((resolve) => {
+      let count = 0;
+      const end = performance.now() + 1000;
+      const loop = () => (performance.now() < end ? (++count, setTimeout(loop, 1)) : resolve(count));
+      setTimeout(loop, 1);
+    });
+    const before = window.quirinel.stats.ticks;
+    document.getElementById("d2").click();
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    document.getElementById("d2").click();
+    return { empty, simulation: window.quirinel.stats.ticks - before };
+  });
+  console.log(`# simulation at 1 ms: ${pace.simulation} ticks/s, empty setTimeout(…, 1) loop: ` +
+              `${pace.empty}/s (${(100 * pace.simulation / pace.empty).toFixed(0)} %)`);
+  assert.ok(pace.simulation > 0.5 * pace.empty, "the simulation keeps up with the timer");
+
+  // A hidden page stops the simulation. Headless Chromium keeps every page visible, so the page
+  // is told it is hidden the way the browser tells it.
+  await page.click("#d2");
+  assert.equal(await page.locator("#d2").textContent(), "Stopp");
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  assert.equal(await page.locator("#d2").textContent(), "Simulation");
+  const hidden = await ticks();
+  await page.waitForTimeout(50);
+  assert.equal(await ticks(), hidden);
+});
+
+test("bad input leaves the figure finite and the console clean", async (t) => {
+  const page = await open(t);
+  const box = await canvasBox(page);
+  const finite = async () => {
+    for (const line of await readouts(page)) assert.match(line, /^[^=]*[= ] ?-?[\d,]+$|-$/, line);
+  };
+  // A drag of A far outside the canvas and the window; the coordinates stop at the limit.
+  await page.mouse.move(box.x + 157.5, box.y + 331.5);
+  await page.mouse.down();
+  for (const [x, y] of [[-1e6, 5e5], [1e7, -1e7], [3e9, 3e9]]) await page.mouse.move(x, y);
+  await page.mouse.up();
+  await finite();
+  // Made-up pointer events with numbers no pointer gives.
+  await page.evaluate(() => {
+    const c = document.getElementById("figure");
+    const r = c.getBoundingClientRect();
+    const send = (type, x, y) => c.dispatchEvent(new PointerEvent(type, {
+      pointerId: 77, pointerType: "mouse", button: 0, buttons: 1, bubbles: true,
+      clientX: x, clientY: y,
+    }));
+    send("pointerdown", r.left + 381, r.top + 132);
+    for (const v of [1e308, -1e308, 2 ** 53, -(2 ** 31) - 0.5]) send("pointermove", v, v);
+    send("pointerup", 0, 0);
+  });
+  await finite();
+  // Numbers no field takes: the fields keep their last value, or the nearest one in range.
+  for (const [field, text, shown] of [["#rx1", "NaN", "1"], ["#rx1", "1e309", "1"],
+                                      ["#rx1", "-1e400", "1"], ["#rx1", "99999999999999999999", "50"],
+                                      ["#rx2", "1e9", "20"], ["#rx2", "-7", "0"]]) {
+    // Chromium empties a number field that holds no number; what the field keeps then shows on
+    // leaving it.
+    await page.locator(field).focus();
+    await page.locator(field).evaluate((e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event("input", { bubbles: true }));
+    }, text);
+    await page.locator(field).blur();
+    assert.equal(await page.locator(field).inputValue(), shown, `${field} ${text}`);
+  }
+  await page.click("#d2");
+  await page.waitForTimeout(50);
+  await page.click("#d2");
+  await finite();
+  // A page of 1 x 1 leaves the drawing area 0 x 0 (a viewport of 0 x 0 would mean no size at all
+  // to the browser); then back at the design size: the set-up again.
+  await page.setViewportSize({ width: 1, height: 1 });
+  await page.waitForFunction(() => document.getElementById("figure").width === 0);
+  assert.deepEqual((await canvasBox(page)).width + (await canvasBox(page)).height, 0);
+  await finite();
+  await page.setViewportSize(Design);
+  await page.waitForFunction(() => document.getElementById("figure").width === 826);
+  assert.deepEqual(await readouts(page), SetUp);
+});
+
+test("screenshots at ratio 1 and 2: sharp lines at the device's pixels", async (t) => {
+  for (const ratio of [1, 2]) {
+    const page = await open(t, { deviceScaleFactor: ratio });
+    await page.check("#cb1");
+    await page.screenshot({ path: `${shots}/quirinel-ratio${ratio}.png` });
+    // The line from A to F1 runs along canvas row 331 from x 157 to 265: at canvas x 200 its
+    // pixel is the device pixels (200r .. 201r - 1, 331r .. 332r - 1) in its blue, and the
+    // rows above and below it stay white.
+    const box = await canvasBox(page);
+    const png = await page.screenshot({
+      clip: { x: box.x + 200, y: box.y + 330, width: 1, height: 3 }, scale: "device",
+    });
+    const rows = await page.evaluate(async (data) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const c = new OffscreenCanvas(img.width, img.height);
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      const d = g.getImageData(0, 0, img.width, img.height).data;
+      const out = [];
+      for (let y = 0; y < img.height; ++y) out.push(Array.from(d.subarray(4 * y * img.width, 4 * y * img.width + 3)));
+      return out;
+    }, png.toString("base64"));
+    assert.equal(rows.length, 3 * ratio);
+    rows.forEach((rgb, y) => {
+      const onLine = y >= ratio && y < 2 * ratio;
+      assert.deepEqual(rgb, onLine ? [0, 0, 255] : [255, 255, 255], `ratio ${ratio} device row ${y}`);
+    });
+  }
+});
+
+test("speed and size", async (t) => {
+  const page = await open(t);
+  // From navigation to the first complete picture, the best of five loads.
+  const loads = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+    loads.push(await page.evaluate(() => window.quirinel.stats.firstPicture));
+  }
+  // A drag of B up and down, each move timed in the page from the event to the drawn canvas.
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 381.5, box.y + 132.5);
+  await page.mouse.down();
+  for (let i = 0; i < 200; ++i) await page.mouse.move(box.x + 381.5, box.y + 132.5 + (i % 40) - 20);
+  await page.mouse.up();
+  const moves = await page.evaluate(() => window.quirinel.stats.moves.slice());
+  moves.sort((a, b) => a - b);
+  const median = moves[Math.floor(moves.length / 2)];
+  const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
+  const size = gz("quirinel.wasm") + gz("quirinel.js");
+  console.log(`# first complete picture: best ${Math.min(...loads).toFixed(1)} ms of ` +
+              `${loads.map((v) => v.toFixed(0)).join(", ")} ms`);
+  console.log(`# drag move, event to drawn canvas: median ${median.toFixed(3)} ms, ` +
+              `90 % ${moves[Math.floor(moves.length * 0.9)].toFixed(3)} ms over ${moves.length} moves`);
+  console.log(`# module gzipped: quirinel.wasm ${gz("quirinel.wasm")} B + quirinel.js ` +
+              `${gz("quirinel.js")} B = ${(size / 1024).toFixed(1)} KiB`);
+  assert.ok(size <= 300 * 1024, "module within 300 KB gzipped");
+  assert.ok(moves.length >= 100);
+  assert.ok(median < 16, "a drag move within a frame");
+  assert.ok(Math.min(...loads) < 3000, "the page starts");
+});

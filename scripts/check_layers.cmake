@@ -1,8 +1,9 @@
 # Checks that every #include goes down the layers of the project, lowest first:
 #   core < drawing < player < toolkit < app
-# A file may include headers of its own layer and of the layers below it. A suite under
+# A file may include headers of its own layer and of the layers below it. web/, the browser
+# module, stands beside player/: it may use core and drawing, and nothing includes it. A suite under
 # tests/<layer>/ may include that layer, the layers below it and tests/support/; tests/support/
-# may include any layer. core/ and drawing/ include no Qt header (<Q...>, <Qt...>).
+# may include any layer. core/, drawing/ and web/ include no Qt header (<Q...>, <Qt...>).
 #
 # Once every include between folders goes strictly down, no folder can reach itself again
 # through the includes of other folders: a cycle would need at least one include that goes up.
@@ -18,13 +19,15 @@ endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(layers core drawing player toolkit app)
-set(no_qt_layers core drawing)
+set(no_qt_layers core drawing web)
+# A side layer: the layer below which it stands.
+set(web_base drawing)
 
 # Where a path (relative to ROOT) belongs: a layer name, "tests/support", "tests/<layer>",
 # or empty for anything else (system and third-party headers, other folders).
 function(owner_of path out)
     set(owner "")
-    if(path MATCHES "^(core|drawing|player|toolkit|app)/")
+    if(path MATCHES "^(core|drawing|player|toolkit|app|web)/")
         set(owner "${CMAKE_MATCH_1}")
     elseif(path MATCHES "^tests/([^/]+)/")
         set(owner "tests/${CMAKE_MATCH_1}")
@@ -38,6 +41,9 @@ function(allowance owner rank_out support_out)
     if(owner STREQUAL "tests/support")
         math(EXPR rank "${count} - 1")
         set(support TRUE)
+    elseif(owner STREQUAL "web")
+        list(FIND layers "${web_base}" rank)
+        set(support FALSE)
     elseif(owner MATCHES "^tests/(.+)$")
         list(FIND layers "${CMAKE_MATCH_1}" rank)
         set(support TRUE)
@@ -50,7 +56,7 @@ function(allowance owner rank_out support_out)
 endfunction()
 
 set(files "")
-foreach(folder IN LISTS layers ITEMS tests)
+foreach(folder IN LISTS layers ITEMS web tests)
     file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
     list(APPEND files ${found})
 endforeach()
@@ -103,7 +109,9 @@ foreach(file IN LISTS files)
                 owner_of("${resolved}" target)
             endif()
             list(FIND layers "${target}" target_rank)
-            if(target MATCHES "^tests/")
+            if(target STREQUAL "web" AND NOT owner STREQUAL "web")
+                set(reason "web is the browser module, which no other folder uses")
+            elseif(target MATCHES "^tests/")
                 if(NOT (target STREQUAL "tests/support" AND may_use_support))
                     set(reason "${target} is not available to ${owner}")
                 endif()

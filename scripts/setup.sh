@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the given purposes: build, test.
+# Installs the Debian packages that are missing for the given purposes: build, test, web (the
+# browser edition: its build, its font and the browser its tests run in, and the tests' npm
+# packages from tests/web/package-lock.json).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
@@ -7,7 +9,8 @@ for purpose in "$@"; do
     case "$purpose" in
         build) ;;
         test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils) ;;
-        *) echo "setup.sh: unknown purpose '$purpose' (build, test)" >&2; exit 2 ;;
+        web) packages+=(emscripten nodejs chromium fonts-dejavu-core) ;;
+        *) echo "setup.sh: unknown purpose '$purpose' (build, test, web)" >&2; exit 2 ;;
     esac
 done
 
@@ -22,3 +25,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+for purpose in "$@"; do
+    [ "$purpose" = web ] || continue
+    # Debian's nodejs comes without npm, which is a package of its own there.
+    if ! command -v npm >/dev/null; then
+        sudo_cmd=()
+        [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
+    fi
+    tests_web="$(dirname "$0")/../tests/web"
+    # The browser is the system's; playwright-core downloads none.
+    if [ ! -d "$tests_web/node_modules/playwright-core" ]; then
+        (cd "$tests_web" && npm ci --no-audit --no-fund)
+    fi
+done

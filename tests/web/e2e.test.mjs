@@ -410,8 +410,18 @@ test("speed and size", async (t) => {
   for (let i = 0; i < 5; ++i) {
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
-    loads.push(await page.evaluate(() => window.quirinel.stats.firstPicture));
+    loads.push(await page.evaluate(() => {
+      const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+      const done = (file) => performance.getEntriesByType("resource")
+        .find((e) => e.name.endsWith(file))?.responseEnd ?? NaN;
+      const nav = performance.getEntriesByType("navigation")[0];
+      return { first: window.quirinel.stats.firstPicture, html: nav.responseEnd,
+               dcl: nav.domContentLoadedEventEnd, wasm: done("quirinel.wasm"),
+               font: done("DejaVuSans.ttf"), module: at("quirinel-module-ready"),
+               fontReady: at("quirinel-font-ready") };
+    }));
   }
+  const best = loads.reduce((a, b) => (b.first < a.first ? b : a));
   // A drag of B up and down, each move timed in the page from the event to the drawn canvas.
   const box = await canvasBox(page);
   await page.mouse.move(box.x + 381.5, box.y + 132.5);
@@ -423,8 +433,9 @@ test("speed and size", async (t) => {
   const median = moves[Math.floor(moves.length / 2)];
   const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
   const size = gz("quirinel.wasm") + gz("quirinel.js");
-  console.log(`# first complete picture: best ${Math.min(...loads).toFixed(1)} ms of ` +
-              `${loads.map((v) => v.toFixed(0)).join(", ")} ms`);
+  console.log(`# first complete picture: best ${best.first.toFixed(1)} ms of ` +
+              `${loads.map((v) => v.first.toFixed(0)).join(", ")} ms; in the best: ` +
+              Object.entries(best).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(", "));
   console.log(`# drag move, event to drawn canvas: median ${median.toFixed(3)} ms, ` +
               `90 % ${moves[Math.floor(moves.length * 0.9)].toFixed(3)} ms over ${moves.length} moves`);
   console.log(`# module gzipped: quirinel.wasm ${gz("quirinel.wasm")} B + quirinel.js ` +
@@ -432,5 +443,5 @@ test("speed and size", async (t) => {
   assert.ok(size <= 300 * 1024, "module within 300 KB gzipped");
   assert.ok(moves.length >= 100);
   assert.ok(median < 16, "a drag move within a frame");
-  assert.ok(Math.min(...loads) < 3000, "the page starts");
+  assert.ok(best.first < 3000, "the page starts");
 });

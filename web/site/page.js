@@ -305,7 +305,9 @@ function bindKeyboard() {
 async function main() {
   const fontReady = document.fonts.load(`13px ${PageFont}`).catch(() => []);
   M = await QuirinelModule();
+  performance.mark("quirinel-module-ready");
   await fontReady;
+  performance.mark("quirinel-font-ready");
   player = new Player(M);
   size = areaSize();
   M._qn_start(size.w, size.h, window.innerHeight);

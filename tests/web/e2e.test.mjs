@@ -275,7 +275,8 @@ test("the simulation runs on the timer, stops, and keeps the browser's timer pac
   await page.check("#cb2");
   await page.fill("#rx2", "7");
   await page.click("#d2");
-  await page.waitForFunction(() => window.quirinel.stats.ticks >= 60);
+  // Past 360 within 45 steps from 45.
+  await page.waitForFunction((from) => window.quirinel.stats.ticks >= from + 60, n);
   await page.click("#d2");
   const degrees = Number((await page.locator("#l7").textContent()).replace("°", ""));
   const steps = (await ticks()) - n;
@@ -323,12 +324,6 @@ test("bad input leaves the figure finite and the console clean", async (t) => {
   const finite = async () => {
     for (const line of await readouts(page)) assert.match(line, /^[^=]*[= ] ?-?[\d,]+$|-$/, line);
   };
-  // A drag of A far outside the canvas and the window; the coordinates stop at the limit.
-  await page.mouse.move(box.x + 157.5, box.y + 331.5);
-  await page.mouse.down();
-  for (const [x, y] of [[-1e6, 5e5], [1e7, -1e7], [3e9, 3e9]]) await page.mouse.move(x, y);
-  await page.mouse.up();
-  await finite();
   // Made-up pointer events with numbers no pointer gives.
   await page.evaluate(() => {
     const c = document.getElementById("figure");
@@ -338,9 +333,19 @@ test("bad input leaves the figure finite and the console clean", async (t) => {
       clientX: x, clientY: y,
     }));
     send("pointerdown", r.left + 381, r.top + 132);
-    for (const v of [1e308, -1e308, 2 ** 53, -(2 ** 31) - 0.5]) send("pointermove", v, v);
+    for (const v of [-1e308, 2 ** 53, -(2 ** 31) - 0.5, 1e308]) send("pointermove", v, v);
     send("pointerup", 0, 0);
   });
+  // B dragged to the coordinate limit 100000 below O: b = 99669, and F1 at
+  // 331 - round(sqrt(99669^2 - 224^2)) = 331 - 99669, e = 99669 too.
+  const far = await readouts(page);
+  assert.deepEqual([far[1], far[2]], ["Halbachse b = 1993,38", "Exzentrizität e = 1993,38"]);
+  await finite();
+  // A drag of A far outside the canvas and the window; the coordinates stop at the limit.
+  await page.mouse.move(box.x + 157.5, box.y + 331.5);
+  await page.mouse.down();
+  for (const [x, y] of [[-1e6, 5e5], [1e7, -1e7], [3e9, 3e9]]) await page.mouse.move(x, y);
+  await page.mouse.up();
   await finite();
   // Numbers no field takes: the fields keep their last value, or the nearest one in range.
   for (const [field, text, shown] of [["#rx1", "NaN", "1"], ["#rx1", "1e309", "1"],

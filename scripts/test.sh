@@ -24,3 +24,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== Tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# ---- The browser edition: the site built with emscripten, then its end-to-end tests in the
+# system's headless Chromium (installs emscripten, chromium and the tests' npm packages).
+echo "== Browser edition"
+bash scripts/web.sh test

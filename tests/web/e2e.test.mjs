@@ -7,6 +7,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
@@ -438,6 +439,8 @@ test("speed and size", async (t) => {
   const median = moves[Math.floor(moves.length / 2)];
   const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
   const size = gz("quirinel.wasm") + gz("quirinel.js");
+  console.log(`# load average of the machine: ${os.loadavg().map((v) => v.toFixed(2)).join(" ")} ` +
+              `on ${os.cpus().length} cores`);
   console.log(`# first complete picture: best ${best.first.toFixed(1)} ms of ` +
               `${loads.map((v) => v.first.toFixed(0)).join(", ")} ms; in the best: ` +
               Object.entries(best).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(", "));

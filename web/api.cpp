@@ -10,7 +10,9 @@
 //                                  radius; gives the grabbed candidate or -1
 //   qn_move(x, y)                  2 dragged and drawn, 1 over a handle, 0 neither
 //   qn_release()
-//   qn_tick()                      one simulation step; draws
+//   qn_tick()                      one simulation step and Darstellung, as the desktop's timer
+//   qn_step_only()                 one simulation step without Darstellung; qn_render() later
+//   qn_render()                    Darstellung: derives the figure and records the picture
 //   qn_set_anomaly(v)              gives 1 when the value changed (and drew)
 //   qn_anomaly(), qn_step()        the values as the applet keeps them
 //   qn_set_step(n)                 0..20
@@ -103,6 +105,12 @@ EMSCRIPTEN_KEEPALIVE void qn_release() {
 }
 EMSCRIPTEN_KEEPALIVE void qn_tick() {
     Timer1Timer(Session());
+}
+EMSCRIPTEN_KEEPALIVE void qn_step_only() {
+    SimulationStep(Session());
+}
+EMSCRIPTEN_KEEPALIVE void qn_render() {
+    Darstellung(Session());
 }
 EMSCRIPTEN_KEEPALIVE int qn_set_anomaly(double v) {
     return SetAnomaly(Session(), Whole(v)) ? 1 : 0;

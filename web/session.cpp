@@ -102,13 +102,17 @@ void PB1MU(WebSession& w) {
     w.GrabOffset = {};
 }
 
-void Timer1Timer(WebSession& w) {
+void SimulationStep(WebSession& w) {
     if (w.Cb2Checked)
         w.State.Tb1Value =
             std::clamp(NextAnomaly(w.State.Tb1Value, w.State.SimStep, AnomalyMaximum),
                        AnomalyMinimum, AnomalyMaximum);
     else
         PointModeStep(w.State, w.Area.BoxWidth);
+}
+
+void Timer1Timer(WebSession& w) {
+    SimulationStep(w);
     Darstellung(w);
 }
 

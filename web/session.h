@@ -56,7 +56,11 @@ int PB1MM(WebSession& w, int x, int y);
 
 void PB1MU(WebSession& w);
 
-// One tick of the simulation timer: the anomaly steps in "Punkt bewegen" mode, else A does.
+// One step of the simulation: the anomaly steps in "Punkt bewegen" mode, else A does. Nothing
+// is drawn, so that a page can draw once per frame of the screen however fast the timer runs.
+void SimulationStep(WebSession& w);
+
+// One tick of the simulation timer as on the desktop: the step, then Darstellung.
 void Timer1Timer(WebSession& w);
 
 // The anomaly trackbar: the value is kept within its range; draws when it changed.

@@ -37,7 +37,7 @@ function readouts() {
   for (let i = 0; i < 8; ++i) lines.push(M.UTF8ToString(M._qn_readout(i)).trimEnd());
   return lines;
 }
-window.quirinel.readouts = () => (M ? readouts() : []);
+window.quirinel.readouts = () => (M ? (renderSteps(), readouts()) : []);
 window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellipse") : "");
 
 function announce() {
@@ -99,15 +99,24 @@ function onAreaResized() {
 
 // ---- The simulation ----
 
-// The timer repeats at the delay like the desktop's; the steps change the figure at once, and
-// the picture is drawn once per frame of the screen, so that drawing never slows the steps.
+// The timer repeats at the delay like the desktop's and steps the figure; the figure is derived
+// and drawn once per frame of the screen, so that steps faster than the screen cost no
+// pictures nobody sees. Every other handler first derives what the steps left underived.
+let stepsPending = false;
 let framePending = false;
+
+function renderSteps() {
+  if (!stepsPending) return;
+  stepsPending = false;
+  M._qn_render();
+}
 
 function drawNextFrame() {
   if (framePending) return;
   framePending = true;
   requestAnimationFrame(() => {
     framePending = false;
+    renderSteps();
     showAnomaly();
     draw();
   });
@@ -115,7 +124,8 @@ function drawNextFrame() {
 
 function tick() {
   if (!M._qn_running()) return;
-  M._qn_tick();
+  M._qn_step_only();
+  stepsPending = true;
   ++stats.ticks;
   drawNextFrame();
 }
@@ -137,6 +147,7 @@ function stopSimulation() {
   ui.d2.textContent = "Simulation";
   if (timer) clearInterval(timer);
   timer = 0;
+  renderSteps();
   if (was) {
     showAnomaly();
     draw();
@@ -149,10 +160,12 @@ function stopSimulation() {
 function showAnomaly() {
   const v = M._qn_anomaly();
   ui.l7.textContent = `${v}°`;
+  ui.tb1.setAttribute("aria-valuetext", `${v}°`);
   if (Number(ui.tb1.value) !== v) ui.tb1.value = String(v);
 }
 
 function setAnomaly(v) {
+  renderSteps();
   if (M._qn_set_anomaly(v)) {
     draw();
     announce();
@@ -191,12 +204,14 @@ function bindControls() {
   const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3]];
   for (const [box, id] of switches)
     box.addEventListener("change", () => {
+      renderSteps();
       M._qn_set_switch(id, box.checked ? 1 : 0);
       clampSelection();
       draw();
       announce();
     });
   ui.axes.addEventListener("click", () => {
+    renderSteps();
     M._qn_toggle_axes();
     ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
     draw();
@@ -218,6 +233,7 @@ function canvasPoint(e) {
 function bindPointer() {
   canvas.addEventListener("pointerdown", (e) => {
     if (dragPointer !== null) return; // one pointer drags at a time
+    renderSteps();
     const [x, y] = canvasPoint(e);
     const radius = e.pointerType === "touch" ? TouchGrabRadius : 0;
     const hit = M._qn_press(x, y, e.button, radius);
@@ -236,6 +252,7 @@ function bindPointer() {
   canvas.addEventListener("pointermove", (e) => {
     if (dragPointer !== null && e.pointerId !== dragPointer) return;
     const start = performance.now();
+    renderSteps();
     const [x, y] = canvasPoint(e);
     const result = M._qn_move(x, y);
     if (result === 2) {
@@ -280,6 +297,7 @@ function bindKeyboard() {
     draw();
   });
   canvas.addEventListener("keydown", (e) => {
+    renderSteps();
     const n = M._qn_key_handle_count();
     if (e.key === "Tab") {
       const next = selected + (e.shiftKey ? -1 : 1);
@@ -322,4 +340,10 @@ async function main() {
   document.documentElement.dataset.ready = "1";
 }
 
-main();
+// Without WebAssembly (or when the module cannot be read) the drawing area says so.
+main().catch((error) => {
+  const note = document.createElement("p");
+  note.className = "failure";
+  note.textContent = `Quirinel konnte nicht gestartet werden: ${error?.message ?? error}`;
+  ui.area.append(note);
+});

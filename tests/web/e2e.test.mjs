@@ -164,6 +164,9 @@ test("the set-up at the design size shows the desktop's read-outs and controls",
   assert.deepEqual(await page.evaluate(() => [cb1.checked, cb2.checked, cb3.checked, tb1.value]),
                    [false, false, true, "45"]);
   assert.ok(await page.evaluate(() => document.fonts.check("13px QuirinelSans")));
+  // The page takes an installed DejaVu Sans first; the copy beside it serves every other machine.
+  assert.equal(await page.evaluate(async () => (await new FontFace("Served", "url(DejaVuSans.ttf)").load()).status),
+               "loaded");
   assert.ok(await dotRed(page, 157, 331), "A's dot");
 });
 

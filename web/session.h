@@ -14,7 +14,7 @@
 inline constexpr int AnomalyMinimum = 0;
 inline constexpr int AnomalyMaximum = 360;
 inline constexpr int AnomalyStart = 45;
-// The step spin edit (degrees or pixels per tick) and its start value.
+// The step spin edit: degrees or pixels per tick.
 inline constexpr int StepMinimum = 0;
 inline constexpr int StepMaximum = 20;
 

@@ -297,14 +297,21 @@ test("the simulation runs on the timer, stops, and keeps the browser's timer pac
       const loop = () => (performance.now() < end ? (++count, setTimeout(loop, 1)) : resolve(count));
       setTimeout(loop, 1);
     });
+    const interval = await new Promise((resolve) => {
+      let count = 0;
+      const id = setInterval(() => ++count, 1);
+      setTimeout(() => (clearInterval(id), resolve(count)), 1000);
+    });
     const before = window.quirinel.stats.ticks;
     document.getElementById("d2").click();
     await new Promise((resolve) => setTimeout(resolve, 1000));
     document.getElementById("d2").click();
-    return { empty, simulation: window.quirinel.stats.ticks - before };
+    return { empty, interval, simulation: window.quirinel.stats.ticks - before };
   });
+  // The page's timer is a setInterval, which drifts less than a chain of timeouts.
   console.log(`# simulation at 1 ms: ${pace.simulation} ticks/s, empty setTimeout(…, 1) loop: ` +
-              `${pace.empty}/s (${(100 * pace.simulation / pace.empty).toFixed(0)} %)`);
+              `${pace.empty}/s (${(100 * pace.simulation / pace.empty).toFixed(0)} %), empty ` +
+              `setInterval(…, 1): ${pace.interval}/s`);
   assert.ok(pace.simulation > 0.5 * pace.empty, "the simulation keeps up with the timer");
 
   // A hidden page stops the simulation. Headless Chromium keeps every page visible, so the page

@@ -45,18 +45,15 @@ private:
     }
 };
 
+// Panels, the paint box, and plain widgets that are windows, which Qt would take for fillers.
 QAccessibleInterface* Interfaces(const QString& key, QObject* object) {
     if (key == QLatin1String("tk::Panel"))
         return new PanelInterface(static_cast<tk::Panel*>(object));
     if (key == QLatin1String("tk::PaintBox"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    if (key == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
-}
-
-// Qt 6.4 changes names and descriptions without telling the screen readers.
-void Tell(QWidget* widget, QAccessible::Event type) {
-    QAccessibleEvent event(widget, type);
-    QAccessible::updateAccessibility(&event);
 }
 
 void Name(QWidget* widget, const QString& name, const QString& description = {}) {
@@ -109,10 +106,8 @@ void SetUpAccessibility(TFInter& window) {
             w->setFocusPolicy(Qt::NoFocus);
     }
     QWidget* paintBox = ui.PaintBox1;
-    QObject::connect(&window, &TFInter::handleSelected, paintBox, [paintBox](int k) {
-        paintBox->setAccessibleName(DrawingName(k));
-        Tell(paintBox, QAccessible::NameChanged);
-    });
+    QObject::connect(&window, &TFInter::handleSelected, paintBox,
+                     [paintBox](int k) { paintBox->setAccessibleName(DrawingName(k)); });
 }
 
 QString HandleName(int k) {
@@ -145,5 +140,4 @@ void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure) {
     const QString text = DrawingDescription(figure);
     if (paintBox->accessibleDescription() == text) return;
     paintBox->setAccessibleDescription(text);
-    Tell(paintBox, QAccessible::DescriptionChanged);
 }

@@ -2,11 +2,13 @@
 # Installs the Debian packages that are missing for the given purposes: build, test.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+          qt6-translations-l10n)
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils) ;;
+        test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils
+                         xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test)" >&2; exit 2 ;;
     esac
 done

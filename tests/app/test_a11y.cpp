@@ -192,6 +192,7 @@ TEST_F(Accessible, TreeHoldsOnlyWhatIsOnView) {
                          static_cast<QWidget*>(u.S14), static_cast<QWidget*>(u.TB2)})
         EXPECT_FALSE(objects.contains(out)) << out->metaObject()->className();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(u.PaintBox1)->role(), QAccessible::Canvas);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->role(), QAccessible::Window);
 }
 
 // The set-up figure at the design size: a = 224, b = 199, e = 116 pixels of 50 a unit; P at 45

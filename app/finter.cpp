@@ -1,6 +1,8 @@
 #include "app/finter.h"
 
+#include "app/accessibility.h"
 #include "app/pictures.h"
+#include "app/placement.h"
 #include "core/applet29.h"
 #include "core/figure.h"
 #include "core/numbers.h"
@@ -33,6 +35,7 @@ bool IsMaximised(Qt::WindowStates states) {
 } // namespace
 
 TFInter::TFInter(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleInterfaces();
     ui_.setupUi(this, &Offscreen);
     // Before the first rendering, which asks for the check.
     probeAction_ = new QAction(QStringLiteral("Probe"), this);
@@ -45,6 +48,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
     ui_.P5->layoutChildren();
+    SetUpAccessibility(*this);
 }
 
 TFInter::~TFInter() {
@@ -170,6 +174,7 @@ void TFInter::recordPicture() {
     const bool cb1 = ui_.CB1->isChecked();
     const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
     StoreForHandlers(State, frame, figure);
+    DescribeDrawing(ui_.PaintBox1, figure);
     DrawPicture(drawList_, State, frame, figure, {cb1, ui_.CB3->isChecked()});
 }
 
@@ -190,6 +195,7 @@ void TFInter::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
+    PlaceOnScreen(this);
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this, &TFInter::onScreenChanged);
     FormShow();

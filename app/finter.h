@@ -92,6 +92,10 @@ public:
     void copyPicture();
     void savePicture();
 
+signals:
+    // The selected handle changed: 0 for none, else PointA, PointB, PointF1 or PointHandle.
+    void handleSelected(int k);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

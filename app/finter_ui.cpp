@@ -3,9 +3,7 @@
 #include "app/pictures.h"
 #include "core/applet29.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QValidator>
 
 namespace {
@@ -118,11 +116,6 @@ void FInterUi::setupUi(QWidget* window, QImage* bitmap) {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->resize(DesignSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window->move(available.x() + (available.width() - DesignSize.width()) / 2,
-                     available.y() + (available.height() - DesignSize.height()) / 2);
-    }
 
     P5 = Placed(new tk::Panel(window, White), 0, 0, DesignSize.width(), DesignSize.height());
     P5->setFont(tk::PixelFont(11));

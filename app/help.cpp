@@ -165,6 +165,10 @@ verschoben wird.</p>
 <p>Wird das Fenster maximiert oder wiederhergestellt, hält die Simulation an und die Punkte
 kehren in ihre Ausgangslage zurück.</p>
 
+)";
+
+// The tasks and their solutions close the applet's page.
+const char* const AppletTasks = R"(
 <h3>Aufgaben</h3>
 <p>Schalte dazu <b>Ergebnisse</b> ein.</p>
 <ol>
@@ -211,10 +215,40 @@ auf O, zeigen ε und p/2 „-“.</li>
 </ol>
 )";
 
+// The keys, on every page. Numbers are written as words: every digit in the help is checked
+// against the applet by tests/app/test_help.cpp.
+const char* const KeyboardSection = R"(
+<h3>Tastatur</h3>
+<p>Alles, was die Maus kann, geht auch mit der Tastatur:</p>
+<ul>
+<li><b>Tab</b> und <b>Umschalt+Tab</b> gehen von Bedienelement zu Bedienelement, auch zur
+Zeichenfläche. In der Zeichenfläche wählen sie nacheinander die Punkte A, B und F1 und, wenn die
+Leitlinie angezeigt wird, ihren Griffpunkt; danach geht es zum nächsten Bedienelement.</li>
+<li>Die <b>Pfeiltasten</b> verschieben den gewählten Punkt um einen Bildpunkt, mit
+<b>Umschalt+Pfeiltaste</b> um zehn Bildpunkte. Dabei gelten dieselben Regeln wie beim Ziehen
+mit der Maus.</li>
+<li><b>Esc</b> bricht ein Ziehen mit der Maus ab und stellt die Figur wieder her, wie sie vor
+dem Ziehen war.</li>
+<li><b>Strg+Z</b> macht den letzten Zug rückgängig, <b>Strg+Umschalt+Z</b> oder <b>Strg+Y</b>
+stellt ihn wieder her.</li>
+<li><b>Strg+R</b> (Zurücksetzen) stellt die Ausgangsfigur wieder her.</li>
+<li><b>Strg+C</b> kopiert das Bild, <b>Strg+S</b> speichert es (Bild speichern).</li>
+<li><b>Strg+K</b> schaltet die Probe ein und aus.</li>
+<li><b>F1</b> öffnet diese Hilfe.</li>
+<li>Am Schieberegler <b>Anomalie</b> ändern die Pfeiltasten den Winkel um ein Grad,
+<b>Bild auf</b> und <b>Bild ab</b> um fünf Grad. Bei <b>Verzögerung</b> und <b>Schrittweite</b>
+ändern die Pfeiltasten nach oben und unten den Wert. Die <b>Leertaste</b> kreuzt ein
+Kontrollkästchen an oder löst eine Schaltfläche aus.</li>
+</ul>
+)";
+
 } // namespace
 
 QString HelpText(int context) {
-    return QString::fromUtf8(context == AppletHelpContext ? AppletPage : GeneralPage);
+    if (context != AppletHelpContext)
+        return QString::fromUtf8(GeneralPage) + QString::fromUtf8(KeyboardSection);
+    return QString::fromUtf8(AppletPage) + QString::fromUtf8(KeyboardSection) +
+           QString::fromUtf8(AppletTasks);
 }
 
 void ShowHelp(QWidget* owner, int context) {

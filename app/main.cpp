@@ -2,6 +2,7 @@
 #include "app/export_file.h"
 #include "app/finter.h"
 #include "app/pictures.h"
+#include "app/translations.h"
 #include "drawing/drawlist.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         return RunCommandLine(command, argv[0]);
 
     QApplication app(argc, argv);
+    LoadQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quirinel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quirinel"));
     QApplication::setDesktopFileName(QStringLiteral("quirinel"));

@@ -4,11 +4,13 @@
 # packages from tests/web/package-lock.json).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+          qt6-translations-l10n)
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils) ;;
+        test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils
+                         xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
         web) packages+=(emscripten nodejs chromium fonts-dejavu-core) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test, web)" >&2; exit 2 ;;
     esac

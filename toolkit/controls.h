@@ -8,20 +8,32 @@
 namespace tk {
 
 // Horizontal trackbar: clamps every position set to its range and reports each change.
-// Page size 5, ticks below at the given frequency.
+// Page size 5, ticks below at the given frequency. While it has the focus, a dotted frame in the
+// highlight colour runs along its edge.
 class TrackBar : public QSlider {
     Q_OBJECT
 public:
     explicit TrackBar(QWidget* parent);
     void setFrequency(int ticks) { setTickInterval(ticks); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Integer spin edit that changes only through its arrows (and arrow keys), within its range.
+// It has no frame; while it has the focus, its text field carries the trackbar's focus frame.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:
     SpinEdit(QWidget* parent, int minimum, int maximum, int value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The focus frame of the toolkit's controls: a dotted line in the highlight colour along the
+// inner edge of `widget`.
+void DrawFocusFrame(QWidget* widget);
 
 // A millisecond timer that is always enabled: interval 0 means stopped, any other interval
 // (re)starts it; setting the interval it already has changes nothing.

@@ -2,6 +2,7 @@
 // figure the help describes, and every formula it states holds for the applet's own
 // computations.
 
+#include "app/finter.h"
 #include "app/help.h"
 #include "core/drag.h"
 #include "core/figure.h"
@@ -346,4 +347,42 @@ TEST(HelpText, NamesAsInTheFigureAndTasksWithSolutions) {
     EXPECT_GE(taskCount, 6);
     EXPECT_LE(taskCount, 10);
     EXPECT_EQ(html.mid(solutions).count(QStringLiteral("<li>")), taskCount);
+}
+
+// Both pages list the keys: the primary shortcut of every action of the window (Ctrl as "Strg",
+// Shift as "Umschalt", as on German keyboards) and the keys the window handles without an action.
+TEST(HelpText, KeyboardSectionNamesTheKeys) {
+    TFInter w;
+    QStringList keys = {"Tab",
+                        "Umschalt+Tab",
+                        "Pfeiltasten",
+                        "Umschalt+Pfeiltaste",
+                        "Esc",
+                        "Strg+Z",
+                        "Strg+Umschalt+Z",
+                        "Strg+Y",
+                        "Strg+R",
+                        "Zurücksetzen",
+                        "Strg+C",
+                        "Strg+S",
+                        "Strg+K",
+                        "F1"};
+    for (const QAction* action : w.findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty()) continue;
+        QString key = action->shortcut().toString(QKeySequence::PortableText);
+        keys << key.replace(QStringLiteral("Ctrl"), QStringLiteral("Strg"))
+                    .replace(QStringLiteral("Shift"), QStringLiteral("Umschalt"));
+    }
+    ASSERT_GE(keys.size(), 17); // Probe, copy and save have shortcuts
+    for (const int context : {AppletHelpContext, 101}) {
+        const QString text = Plain(context);
+        const qsizetype start = text.indexOf(QStringLiteral("Tastatur"));
+        ASSERT_GE(start, 0) << context;
+        const QString section =
+            text.mid(start, text.indexOf(QStringLiteral("Aufgaben"), start) - start);
+        for (const QString& key : keys) {
+            SCOPED_TRACE(key.toStdString());
+            EXPECT_TRUE(section.contains(key));
+        }
+    }
 }

@@ -1,0 +1,273 @@
+// The window for learners without a mouse or with a screen reader: the Tab chain, the names and
+// descriptions screen readers get, the drawing area's text, Qt's own texts in German.
+#include "app/accessibility.h"
+#include "app/finter.h"
+#include "app/translations.h"
+#include "tests/support/window_fixture.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSet>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The control a focus stop belongs to: a spin edit for its text field.
+QWidget* ControlOf(QWidget* w) {
+    if (w && qobject_cast<QAbstractSpinBox*>(w->parentWidget())) return w->parentWidget();
+    return w;
+}
+
+// Whether every pixel of w lies inside each of its ancestors and all of them are shown.
+bool WhollyOnView(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* c = w;; c = c->parentWidget()) {
+        if (!c->isVisible() || !c->rect().contains(r)) return false;
+        if (c->isWindow()) return true;
+        r.translate(c->pos());
+    }
+}
+
+QString AccessibleText(QObject* object, QAccessible::Text t) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(t) : QStringLiteral("<no interface>");
+}
+
+// The description of the drawing area as screen readers get it, a line each.
+QStringList DrawingLines(TFInter& w) {
+    return AccessibleText(w.ui().PaintBox1, QAccessible::Description).split(QLatin1Char('\n'));
+}
+
+// Every node of the accessibility tree below `iface`, depth first.
+void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& nodes, int depth = 0) {
+    ASSERT_LT(depth, 40);
+    nodes.push_back(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i)) Walk(child, nodes, depth + 1);
+}
+
+class Accessible : public ShownWindow {
+protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    void drag(QPoint from, QPoint to) {
+        QWidget* box = w->ui().PaintBox1;
+        QTest::mousePress(box, Qt::LeftButton, {}, from);
+        QTest::mouseMove(box, to);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+    }
+};
+
+// Tab from the anomaly slider runs through the controls on view and back to it, never through
+// the check boxes that P19 clips (CB4 to CB6), the hidden panels or the hidden script list. The
+// drawing area is a stop wherever it takes the focus by Tab; Tab inside it may stay on it.
+TEST_F(Accessible, TabVisitsOnlyControlsOnView) {
+    const FInterUi& u = w->ui();
+    std::vector<QWidget*> expected = {u.TB1, u.Rx1, u.rx2, u.D2, u.CB1, u.CB2, u.CB3};
+    if (u.PaintBox1->focusPolicy() & Qt::TabFocus) expected.push_back(u.PaintBox1);
+
+    u.TB1->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> stops = {ControlOf(QApplication::focusWidget())};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* stop = ControlOf(QApplication::focusWidget());
+        ASSERT_NE(stop, nullptr);
+        if (stop == stops.back()) continue;
+        if (stop == stops.front()) break;
+        stops.push_back(stop);
+    }
+    EXPECT_EQ(stops, expected);
+    for (QWidget* stop : stops) {
+        SCOPED_TRACE(stop->metaObject()->className());
+        EXPECT_TRUE(WhollyOnView(stop));
+    }
+}
+
+// The anomaly slider and the spin edits show where the focus is: a dotted frame in the highlight
+// colour along the edge of the slider and of the spin edit's text field, one pixel in three.
+TEST_F(Accessible, FocusIsVisibleOnTheSliderAndTheSpinEdits) {
+    const FInterUi& u = w->ui();
+    const std::pair<QWidget*, QPoint> cases[] = {
+        {u.TB1, {0, 0}},
+        {u.Rx1, u.Rx1->findChild<QLineEdit*>()->pos()},
+        {u.rx2, u.rx2->findChild<QLineEdit*>()->pos()},
+    };
+    // Pixels of the highlight colour among the first ten of the top edge.
+    const auto marks = [](QWidget* control, QPoint corner) {
+        const QImage image = control->grab().toImage();
+        const QRgb highlight = control->palette().color(QPalette::Highlight).rgb();
+        int n = 0;
+        for (int x = corner.x(); x < corner.x() + 10; ++x)
+            n += image.pixel(x, corner.y()) == highlight;
+        return n;
+    };
+    for (const auto& [control, corner] : cases) {
+        SCOPED_TRACE(control->accessibleName().toStdString());
+        u.D2->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(marks(control, corner), 0);
+        control->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(marks(control, corner), 3);
+    }
+}
+
+// Every focusable control on view has a German name, and those whose caption does not say enough
+// a description.
+TEST_F(Accessible, ControlsHaveGermanNames) {
+    const FInterUi& u = w->ui();
+    struct Case {
+        QWidget* widget;
+        const char* name;
+        const char* description; // nullptr: none required
+    };
+    const Case cases[] = {
+        {u.TB1, "Anomalie", "Anomalie in Grad"},
+        {u.s13, "Anomalie schrittweise", "Pfeile: Anomalie um 1 Grad erhöhen oder verringern"},
+        {u.Rx1, "Verzögerung", "Verzögerung in Millisekunden"},
+        {u.rx2, "Schrittweite", "Schrittweite der Simulation in Grad oder Bildpunkten"},
+        {u.D2, "Simulation", "Simulation starten oder anhalten"},
+        {u.CB1, "Leitlinie", "Leitlinie ein/aus"},
+        {u.CB2, "Punkt bewegen", "Simulation bewegt den Punkt P auf der Kurve (sonst den Punkt A)"},
+        {u.CB3, "Ergebnisse", "Ergebnisse im Bild ein/aus"},
+        {u.S14, "Koordinatenachsen", "Koordinatenachsen ein/aus"},
+        {u.M2, "Beschreibung", nullptr},
+        {u.PaintBox1, "Zeichenfläche", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AccessibleText(c.widget, QAccessible::Name), QString::fromUtf8(c.name));
+        if (c.description) {
+            EXPECT_EQ(AccessibleText(c.widget, QAccessible::Description),
+                      QString::fromUtf8(c.description));
+        }
+    }
+    // The button's name follows its caption.
+    u.D2->click();
+    EXPECT_EQ(AccessibleText(u.D2, QAccessible::Name), QStringLiteral("Stopp"));
+    u.D2->click();
+
+    for (QWidget* widget : w->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible() ||
+            qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+            continue;
+        SCOPED_TRACE(widget->metaObject()->className());
+        EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).isEmpty());
+    }
+}
+
+// The tree screen readers walk holds the drawing area and the controls on view, and nothing the
+// window hides or clips: no script line of the hidden list, no caption-less check box.
+TEST_F(Accessible, TreeHoldsOnlyWhatIsOnView) {
+    const FInterUi& u = w->ui();
+    std::vector<QAccessibleInterface*> nodes;
+    Walk(QAccessible::queryAccessibleInterface(w.get()), nodes);
+    QSet<QObject*> objects;
+    for (QAccessibleInterface* node : nodes) {
+        objects.insert(node->object());
+        const QString name = node->text(QAccessible::Name);
+        EXPECT_NE(name, QStringLiteral("#1"));
+        EXPECT_NE(name, QStringLiteral("[29"));
+        if (auto* widget = qobject_cast<QWidget*>(node->object());
+            widget && qobject_cast<tk::Panel*>(widget->parentWidget())) {
+            SCOPED_TRACE(widget->metaObject()->className());
+            EXPECT_TRUE(WhollyOnView(widget));
+        }
+    }
+    for (QWidget* shown :
+         {static_cast<QWidget*>(u.PaintBox1), static_cast<QWidget*>(u.TB1),
+          static_cast<QWidget*>(u.Rx1), static_cast<QWidget*>(u.CB3), static_cast<QWidget*>(u.M2)})
+        EXPECT_TRUE(objects.contains(shown)) << shown->metaObject()->className();
+    for (QWidget* out : {static_cast<QWidget*>(u.CB4), static_cast<QWidget*>(u.CB5),
+                         static_cast<QWidget*>(u.CB6), static_cast<QWidget*>(u.ListBox1),
+                         static_cast<QWidget*>(u.S14), static_cast<QWidget*>(u.TB2)})
+        EXPECT_FALSE(objects.contains(out)) << out->metaObject()->className();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(u.PaintBox1)->role(), QAccessible::Canvas);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->role(), QAccessible::Window);
+}
+
+// The set-up figure at the design size: a = 224, b = 199, e = 116 pixels of 50 a unit; P at 45
+// degrees on the ellipse lies at (331 + 224 cos 45, 331 - 199 sin 45) = (489.39, 190.29), so
+// PF1 = |P - (215, 331)| = 308.37, PF2 = |P - (447, 331)| = 146.96, PO = 211.86 pixels;
+// e / a = 0.5179, b^2 / 2a = 88.39 pixels = 1.7679 units (three decimals like e / a).
+const QStringList SetUpLines = {
+    "Ellipse",
+    "Halbachse a = 4,48",
+    "Halbachse b = 3,98",
+    "Exzentrizität e = 2,32",
+    "numer.Exzentrizität 0,518",
+    "Halbparameter p/2 = 1,768",
+    "PF1 = 6,17",
+    "PF2 = 2,94",
+    "PO = 4,24",
+};
+
+// The drawing area reads the kind of the curve and the eight read-outs, follows a drag and keeps
+// them while the picture does not show them. (That screen readers hear of each change, only a
+// real accessibility bus shows: tests/atspi.)
+TEST_F(Accessible, DrawingAreaReadsTheCurveAndTheReadouts) {
+    EXPECT_EQ(DrawingLines(*w), SetUpLines);
+
+    // A to canvas x 481: a = 431 - 331 = 100 pixels, below e = 116, so a hyperbola.
+    drag({157, 331}, {481, 331});
+    const QStringList hyperbola = DrawingLines(*w);
+    ASSERT_EQ(hyperbola.size(), 9);
+    EXPECT_EQ(hyperbola[0], QStringLiteral("Hyperbel"));
+    EXPECT_EQ(hyperbola[1], QStringLiteral("Halbachse a = 2"));
+    EXPECT_EQ(hyperbola[3], QStringLiteral("Exzentrizität e = 2,32"));
+
+    setCheck(w->ui().CB3, false);
+    EXPECT_EQ(DrawingLines(*w), hyperbola);
+    // Back at A's start with the read-outs still off: a = 224 again, b recomputed from e.
+    drag({481, 331}, {157, 331});
+    EXPECT_EQ(DrawingLines(*w).mid(0, 2), SetUpLines.mid(0, 2));
+}
+
+// The selected handle is announced through the drawing area's name.
+TEST_F(Accessible, SelectedHandleIsAnnounced) {
+    const std::pair<int, const char*> cases[] = {
+        {PointA, "Zeichenfläche, Hauptscheitel A gewählt"},
+        {PointB, "Zeichenfläche, Nebenscheitel B gewählt"},
+        {PointF1, "Zeichenfläche, Brennpunkt F1 gewählt"},
+        {PointHandle, "Zeichenfläche, Griffpunkt der Leitlinie gewählt"},
+        {0, "Zeichenfläche"},
+    };
+    for (const auto& [k, name] : cases) {
+        SCOPED_TRACE(name);
+        emit w->handleSelected(k);
+        EXPECT_EQ(AccessibleText(w->ui().PaintBox1, QAccessible::Name), QString::fromUtf8(name));
+    }
+}
+
+// Under an English locale (the test runs with LANG=en_US) Qt's texts come out German: the
+// context menu of a spin edit.
+TEST_F(Accessible, QtTextsAreGermanUnderAnEnglishLocale) {
+    ASSERT_EQ(QLocale::system().language(), QLocale::English);
+    EXPECT_FALSE(LoadQtTranslations(*qApp).isEmpty());
+
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) texts << action->text();
+            menu->close();
+        }
+    });
+    tk::SpinEdit* edit = w->ui().Rx1;
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5}, edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    for (const char* text : {"&Kopieren", "&Alles auswählen", "&Inkrementieren"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << texts.join(" | ").toStdString();
+    }
+}
+
+} // namespace

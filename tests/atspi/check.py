@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""The applet as a screen reader sees it, through the real AT-SPI bus.
+
+Run by tests/atspi/run.sh inside an X server and a D-Bus session of its own; it starts the
+applet, walks its accessibility tree with pyatspi and drives it with xdotool:
+
+  1. lists the named controls and fails on a focusable control on view without a name, on a
+     control the window hides or clips, and on the raw lines of the hidden script list;
+  2. keys: Tab until the drawing area has the focus, then Left moves A by one pixel (square x
+     107 -> 106, a = 225 / 50): "Halbachse a = 4,48" becomes "Halbachse a = 4,5"; the name
+     announces the selected handle. Runs where the drawing area takes the focus (--keys auto),
+     always (require) or never (skip);
+  3. mouse: a drag of A from canvas (157, 331) to (137, 331), a = 244 / 50: the drawing area's
+     description reads "Halbachse a = 4,88", and a description change reached the bus.
+
+Usage: check.py [--keys auto|require|skip] APPLET
+Exit status 0 on success, 1 on a failure.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20.0
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def pump(seconds=0.0):
+    """Lets pyatspi deliver the events that have arrived, for at least `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.1)
+    fail("timed out waiting for " + what)
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def is_scroll_bar(node):
+    """A scroll bar, or the filler Qt wraps it in."""
+    if node.getRole() == pyatspi.ROLE_SCROLL_BAR:
+        return True
+    return (node.getRole() == pyatspi.ROLE_FILLER and node.childCount == 1 and
+            node.getChildAtIndex(0).getRole() == pyatspi.ROLE_SCROLL_BAR)
+
+
+def walk(node, depth=0):
+    """Every node below `node`, depth first, with its depth; without the scroll bars of text
+    fields, which Qt keeps in the tree while they are hidden."""
+    if is_scroll_bar(node):
+        return
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def states(node):
+    return node.getState()
+
+
+def on_view(node):
+    s = states(node)
+    return s.contains(pyatspi.STATE_VISIBLE) and s.contains(pyatspi.STATE_SHOWING)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def check_tree(app):
+    """Step 1: named controls, none nameless, nothing hidden or clipped."""
+    print("Named controls (role: name — description):")
+    canvas = None
+    for node, depth in walk(app):
+        role = node.getRoleName()
+        name = node.name or ""
+        s = states(node)
+        if name in ("#1", "[29"):
+            fail("the tree holds a line of the hidden script list: " + repr(name))
+        if not on_view(node) and node.getRole() != pyatspi.ROLE_APPLICATION:
+            fail("the tree holds a node that is not on view: %s %r" % (role, name))
+        if s.contains(pyatspi.STATE_FOCUSABLE) and not name.strip():
+            fail("a focusable control without a name: " + role)
+        if name:
+            description = (node.description or "").replace("\n", " | ")
+            print("  %s%s: %s%s" % ("  " * depth, role, name,
+                                     " — " + description if description else ""))
+        if node.getRole() == pyatspi.ROLE_CANVAS and name.startswith("Zeichenfläche"):
+            canvas = node
+    if canvas is None:
+        fail("no canvas named Zeichenfläche")
+    return canvas
+
+
+def description_lines(canvas):
+    return (canvas.description or "").split("\n")
+
+
+def check_keys(canvas, window_id):
+    """Step 2: Tab to the drawing area, Left moves A by one pixel."""
+    xdotool("windowfocus", "--sync", window_id)
+    for _ in range(30):
+        pump(0.1)
+        if states(canvas).contains(pyatspi.STATE_FOCUSED):
+            break
+        xdotool("key", "--window", window_id, "Tab")
+    else:
+        fail("Tab never brought the focus to the drawing area")
+    print("Keys: the drawing area has the focus: " + canvas.name)
+    if "Hauptscheitel A" not in canvas.name:
+        fail("the name does not announce the selected handle A: " + repr(canvas.name))
+    xdotool("key", "--window", window_id, "Left")
+    wait_for("'Halbachse a = 4,5' after Left",
+             lambda: "Halbachse a = 4,5" in description_lines(canvas))
+    print("Keys: after Left the drawing area reads 'Halbachse a = 4,5'")
+
+
+def check_mouse(canvas, changes):
+    """Step 3: drag A with the mouse; the description follows and the change is announced."""
+    extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x0, y0 = extents.x, extents.y
+    before = len(changes)
+    xdotool("mousemove", x0 + 157, y0 + 331)
+    time.sleep(0.2)
+    xdotool("mousedown", 1)
+    time.sleep(0.2)
+    xdotool("mousemove", x0 + 147, y0 + 331)
+    time.sleep(0.1)
+    xdotool("mousemove", x0 + 137, y0 + 331)
+    time.sleep(0.2)
+    xdotool("mouseup", 1)
+    wait_for("'Halbachse a = 4,88' after the drag",
+             lambda: "Halbachse a = 4,88" in description_lines(canvas))
+    wait_for("a description change on the bus", lambda: len(changes) > before, timeout=5)
+    print("Mouse: after dragging A the drawing area reads:")
+    for line in description_lines(canvas):
+        print("  " + line)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--keys", choices=["auto", "require", "skip"], default="auto")
+    parser.add_argument("applet")
+    args = parser.parse_args()
+
+    changes = []
+
+    def on_description(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_CANVAS:
+            changes.append(event.source.description)
+
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
+
+    applet = subprocess.Popen([args.applet])
+    try:
+        app = wait_for("the applet on the accessibility bus",
+                       lambda: find_application(applet.pid))
+        window = wait_for("the applet's window", lambda: app.childCount > 0 and app[0])
+        window_id = wait_for("the applet's X window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(applet.pid)],
+            capture_output=True, text=True).stdout.split())[-1]
+        time.sleep(0.5)
+        print("Window: %r" % window.name)
+
+        canvas = check_tree(app)
+        lines = description_lines(canvas)
+        if lines[0] != "Ellipse" or "Halbachse a = 4,48" not in lines:
+            fail("the drawing area does not read the set-up figure: %r" % lines)
+
+        focusable = states(canvas).contains(pyatspi.STATE_FOCUSABLE)
+        if args.keys == "require" or (args.keys == "auto" and focusable):
+            check_keys(canvas, window_id)
+        else:
+            print("Keys: SKIPPED (the drawing area takes no keyboard focus in this build;"
+                  " --keys require runs the step anyway)")
+
+        check_mouse(canvas, changes)
+        print("PASS")
+    finally:
+        applet.terminate()
+        try:
+            applet.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            applet.kill()
+
+
+if __name__ == "__main__":
+    main()

@@ -17,7 +17,9 @@
 #include "core/sim.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
+#include "tests/support/figures.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -261,6 +263,29 @@ void SweepDoubles() {
     }
 }
 
+// The figures whose texts are exact decimal ties, where only the last bit of a double decides
+// the text (offsets up to 4000 pixels): the numerical eccentricity |e / a| with three decimals
+// when 2000 e / a is odd, and the half parameter b^2 / 2a when 20 b^2 / a is odd. The check's
+// R = PF2 : PL, which equals e / a on a figure with b^2 = a^2 - e^2 exactly, has no such tie:
+// a Pythagorean a / gcd(a, e) is odd, so 2000 e / a is even or no integer.
+void SweepTies() {
+    Part part("ties");
+    const auto texts = [&part](int ax, int by, int fx) {
+        const int m = 331;
+        const ConicQuantities q = QuantitiesOf(Figure(m, -ax, -by, fx), m, {m * 1.0, m * 1.0});
+        const std::array<std::string, 8> r = ReadoutTexts(q);
+        part.line(Text("%d %d %d ", ax, by, fx) + r[3] + "|" + r[4]);
+    };
+    constexpr int Limit = 4000;
+    for (int ax = 16; ax <= Limit; ax += 16)
+        for (int fx = 1; fx <= Limit; ++fx)
+            if (2000 * fx % ax == 0 && 2000 * fx / ax % 2 == 1) texts(ax, ax, fx);
+    for (long long by = 1; by <= Limit; ++by)
+        for (long long ax = 1; ax <= Limit; ++ax)
+            if (20 * by * by % ax == 0 && 20 * by * by / ax % 2 == 1)
+                texts(static_cast<int>(ax), static_cast<int>(by), 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -289,5 +314,6 @@ int main(int argc, char** argv) {
     SweepSimulation();
     SweepFigures();
     SweepPictures();
+    SweepTies();
     return 0;
 }

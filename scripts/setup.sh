@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the given purposes: build, test.
+# Installs the Debian packages that are missing for the given purposes: build, test, web.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core)
@@ -7,7 +7,8 @@ for purpose in "$@"; do
     case "$purpose" in
         build) ;;
         test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils) ;;
-        *) echo "setup.sh: unknown purpose '$purpose' (build, test)" >&2; exit 2 ;;
+        web) packages+=(emscripten nodejs googletest) ;;
+        *) echo "setup.sh: unknown purpose '$purpose' (build, test, web)" >&2; exit 2 ;;
     esac
 done
 

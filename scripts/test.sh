@@ -24,3 +24,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== Tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# ---- The web build: the core's tests and the sweep of its integers and texts under node ----
+bash scripts/setup.sh web
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j"$jobs"
+echo "== Tests of the web build under node"
+ctest --test-dir build-web --output-on-failure -j"$jobs"

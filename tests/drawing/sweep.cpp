@@ -95,7 +95,8 @@ AppletState SetUp(Size z) {
 }
 
 // Texts that a double becomes with two and three decimals, around every hundredth and
-// thousandth and at the doubles next to their halves.
+// thousandth and at the doubles next to their halves, and of large values, whose digits
+// printf writes from the extended value.
 void SweepFormat() {
     Part part("format");
     for (int i = -2000; i <= 200000; i += thin) {
@@ -104,6 +105,11 @@ void SweepFormat() {
                   FormatNumber(std::nextafter(x, -1e9), 1, 2) + " " +
                   FormatNumber(std::nextafter(x, 1e9), 2, 3));
     }
+    for (int e = 40; e <= 1020; e += 7)
+        for (int i = 1; i <= 7; ++i) {
+            const double x = std::ldexp(1 + i / 7.0, e);
+            part.line(FormatNumber(x, 1, 2) + " " + FormatNumber(-x, 2, 3));
+        }
 }
 
 // The set-up at every area size along both sides: ViewScale, the centre and the handles.

@@ -3,7 +3,8 @@
 // (sweep.digest, written by the desktop build).
 //
 //   core_sweep            the digests: part, number of lines, FNV-1a hash of the lines
-//   core_sweep --full     the same over every fourth input more (a minute under node)
+//   core_sweep --full     steps four times finer through the inputs (a minute under node);
+//                         compare its output of both builds by hand
 //   core_sweep --list     every line as well, each after its part's name, for a diff
 //   core_sweep --time     the seconds each part took, on standard error
 //   core_sweep --doubles  only the unrounded doubles behind them, which may differ in the

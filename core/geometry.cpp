@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -12,6 +13,39 @@ constexpr int PixelLimit = 1000000000;
 
 std::int64_t Magnitude(int v) {
     return v < 0 ? -static_cast<std::int64_t>(v) : v;
+}
+
+// Beyond this argument e^x exceeds the 64-bit-mantissa long double.
+constexpr long double ExpLimit = 11357.0L;
+
+// e^x for |x| < ExpLimit: the Taylor series at x / 2^k (|x / 2^k| <= 1/2, 30 terms, error below
+// 1e-33) squared k times; each squaring doubles the relative error, which stays below 1e-28.
+long double ExpSeries(long double x) {
+    int k = 0;
+    long double r = x;
+    while (fabsl(r) > 0.5L) {
+        r /= 2;
+        ++k;
+    }
+    long double sum = 1, term = 1;
+    for (int i = 1; i <= 30; ++i) {
+        term = term * r / i;
+        sum += term;
+    }
+    for (; k > 0; --k) sum *= sum;
+    return sum;
+}
+
+// sinh x for |x| < 1 by its Taylor series (24 odd terms), free of the cancellation in
+// (e^x - e^-x) / 2.
+long double SinhSeries(long double x) {
+    const long double x2 = x * x;
+    long double sum = x, term = x;
+    for (int i = 3; i <= 49; i += 2) {
+        term = term * x2 / ((i - 1) * i);
+        sum += term;
+    }
+    return sum;
 }
 
 } // namespace
@@ -47,6 +81,27 @@ double CosDeg(double x) {
     return static_cast<double>(cosl(static_cast<long double>(x) * PiExtended / 180.0L));
 }
 
+long double CoshExtended(long double x) {
+    if constexpr (LDBL_MANT_DIG == 64) {
+        return coshl(x);
+    } else {
+        if (!(fabsl(x) < ExpLimit)) return cosh(static_cast<double>(x));
+        const long double e = ExpSeries(fabsl(x));
+        return (e + 1 / e) / 2;
+    }
+}
+
+long double SinhExtended(long double x) {
+    if constexpr (LDBL_MANT_DIG == 64) {
+        return sinhl(x);
+    } else {
+        if (!(fabsl(x) < ExpLimit)) return sinh(static_cast<double>(x));
+        if (fabsl(x) < 1) return SinhSeries(x);
+        const long double e = ExpSeries(x);
+        return (e - 1 / e) / 2;
+    }
+}
+
 RealPoint AnomalyPoint(ConicKind kind, int a, int b, int degrees, int modelMid) {
     const long double m = modelMid;
     if (kind == ConicKind::Ellipse) {
@@ -56,7 +111,8 @@ RealPoint AnomalyPoint(ConicKind kind, int a, int b, int degrees, int modelMid) 
     // The hyperbola's anomaly runs from -179 to 180 degrees; 0 is the vertex right of O.
     const int turned = degrees > 180 ? degrees - 360 : degrees;
     const long double tau = turned * DegreeExtended;
-    return {static_cast<double>(m + a * coshl(tau)), static_cast<double>(m - b * sinhl(tau))};
+    return {static_cast<double>(m + a * CoshExtended(tau)),
+            static_cast<double>(m - b * SinhExtended(tau))};
 }
 
 int RoundHalfEven(long double v) {

@@ -40,6 +40,13 @@ Point DirectrixHandle(double d, int modelMid);
 double SinDeg(double x);
 double CosDeg(double x);
 
+// Hyperbolic cosine and sine in extended precision: coshl and sinhl where long double has the
+// 64-bit mantissa of x86-64; where it is wider (WebAssembly's 128-bit type, whose C library
+// computes these two in double precision only) a series in long double, accurate beyond the
+// 64-bit mantissa, so that the doubles and integers made from them are the desktop's.
+long double CoshExtended(long double x);
+long double SinhExtended(long double x);
+
 // Unrounded point of the conic at the anomaly `degrees` (0..360), square coordinates; P turns
 // counter-clockwise on screen and always lies on the branch right of O for a hyperbola.
 struct RealPoint {

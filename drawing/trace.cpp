@@ -1,5 +1,6 @@
 #include "drawing/trace.h"
 
+#include "core/geometry.h"
 #include "drawing/drawlist.h"
 #include "drawing/primitives.h"
 
@@ -28,8 +29,8 @@ const ParameterTable& Parameters() {
             const long double lt = t;
             p.sin.push_back(sinl(lt));
             p.cos.push_back(cosl(lt));
-            p.cosh.push_back(coshl(lt));
-            p.sinh.push_back(sinhl(lt));
+            p.cosh.push_back(CoshExtended(lt));
+            p.sinh.push_back(SinhExtended(lt));
             t += ParameterStep;
         } while (t <= ParameterLimit);
         return p;
@@ -79,7 +80,7 @@ void TraceHyperbolaBranch(Recorder& canvas, const DrawContext& dc, int ax, int b
 
 HyperbolaXY HyperbolaOffset(double t, int ax, int by) {
     const long double lt = t;
-    return OffsetFrom(coshl(lt), sinhl(lt), ax, by);
+    return OffsetFrom(CoshExtended(lt), SinhExtended(lt), ax, by);
 }
 
 void TraceConic(const DrawContext& dc) {

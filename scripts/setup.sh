@@ -11,7 +11,7 @@ for purpose in "$@"; do
         build) ;;
         test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils
                          xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
-        web) packages+=(emscripten nodejs chromium fonts-dejavu-core) ;;
+        web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test, web)" >&2; exit 2 ;;
     esac
 done

@@ -25,7 +25,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== Tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# ---- The browser edition: the site built with emscripten, then its end-to-end tests in the
-# system's headless Chromium (installs emscripten, chromium and the tests' npm packages).
-echo "== Browser edition"
+# ---- The browser edition: the core's tests and the sweep of its integers and texts compiled to
+# WebAssembly and run under node, then the page's end-to-end tests in the system's headless
+# Chromium (installs emscripten, chromium and the tests' npm packages).
+bash scripts/setup.sh web
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j"$jobs"
+echo "== Tests of the web build under node"
+ctest --test-dir build-web --output-on-failure -j"$jobs"
+echo "== Browser edition in headless Chromium"
 bash scripts/web.sh test

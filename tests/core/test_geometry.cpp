@@ -117,6 +117,38 @@ TEST(ConicGeometry, AnomalyPointTurnsCounterClockwise) {
     EXPECT_EQ(AnomalyPoint(ConicKind::Hyperbola, 0, 70, 120, m).x, m);
 }
 
+// The hyperbola's point and curve need cosh and sinh accurate to the 64-bit mantissa of the
+// desktop's long double in every build; the references are (e^x +- e^-x) / 2 to 40 digits.
+TEST(ConicGeometry, HyperbolicFunctionsKeepTheExtendedPrecision) {
+    struct Case {
+        long double x, cosh, sinh;
+    };
+    const Case cases[] = {
+        {0.015625L, 1.000122072796047076722761950889686059307L,
+         0.01562563579063867073577312119266568959943L},
+        {0.5L, 1.127625965206380785226225161402672012548L,
+         0.5210953054937473616224256264114915591059L},
+        {1.0L, 1.543080634815243778477905620757061682602L,
+         1.175201193643801456882381850595600815156L},
+        {3.0L, 10.06766199577776584195393603511588983681L,
+         10.01787492740990189897459361946582806018L},
+        {-2.25L, 4.796567530460195028666793366876218260519L,
+         -4.691168305898330691883575677635520163251L},
+        {6.25L, 259.0073775612391268244653678654305122641L,
+         259.0054471071028991152231543534548615319L},
+        {0.0L, 1.0L, 0.0L},
+    };
+    // Four units in the last place of a 64-bit mantissa; double precision is 2048 times coarser.
+    const long double tolerance = 0x1p-62L;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.x));
+        EXPECT_LE(fabsl(CoshExtended(c.x) - c.cosh), tolerance * fabsl(c.cosh));
+        EXPECT_LE(fabsl(SinhExtended(c.x) - c.sinh), tolerance * fabsl(c.sinh));
+    }
+    EXPECT_TRUE(std::isinf(CoshExtended(std::numeric_limits<long double>::infinity())));
+    EXPECT_TRUE(std::isnan(SinhExtended(std::numeric_limits<long double>::quiet_NaN())));
+}
+
 TEST(ConicGeometry, FocalRadiiSumOrDifferToTheMajorAxis) {
     // 3-4-5 triangles scaled by 50: b^2 = |a^2 - e^2| holds exactly.
     const int m = 331;

@@ -32,6 +32,9 @@ TEST(FormatNumber, TrimsZerosAndUsesDecimalComma) {
         {7, 4, 0, "   7"},
         {-12.25, 8, 1, "   -12,2"},
         {1.0675e6, 1, 3, "1067500"},
+        // The double 7901234496790123 / 64 = 123456789012345.671875: 100 x = ...567.1875 is
+        // beyond 2^53, where a double would hold ...568 instead.
+        {123456789012345.67, 1, 2, "123456789012345,67"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

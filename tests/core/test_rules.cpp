@@ -1,0 +1,196 @@
+#include "core/drag.h"
+#include "core/numbers.h"
+#include "core/sim.h"
+#include "tests/support/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+void PrintTo(const Point& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+
+namespace {
+
+// The drag, hit and point-mode rules of the handles, without a window.
+
+TEST(DragRule, MovesOneHandleAndKeepsTheConic) {
+    struct Case {
+        const char* name;
+        int k;
+        int x, y; // paint-box pixels
+        Point a, b, f1;
+    };
+    const Case cases[] = {
+        {"A to canvas x 137", 1, 137, 331, {87, 331}, {331, 116}, {215, 331}},
+        {"A until a = e puts B on the axis", 1, 497, 0, {447, 331}, {331, 331}, {215, 331}},
+        {"B to canvas y 200", 2, 381, 200, {107, 331}, {331, 200}, {149, 331}},
+        {"B at the height of O puts F1 at distance a",
+         2,
+         900,
+         331,
+         {107, 331},
+         {331, 331},
+         {107, 331}},
+        {"B with b = a puts F1 on O", 2, 381, 107, {107, 331}, {331, 107}, {331, 331}},
+        {"F1 onto O", 3, 381, 5, {107, 331}, {331, 107}, {331, 331}},
+        {"F1 beyond A: hyperbola", 3, 81, 331, {107, 331}, {331, 131}, {31, 331}},
+        {"O moves nothing", 0, 500, 500, {107, 331}, {331, 132}, {215, 331}},
+        {"entry 12 moves nothing", 12, 500, 500, {107, 331}, {331, 132}, {215, 331}},
+        {"far left", 1, INT_MIN, 0, {-100000, 331}, {331, -99669}, {215, 331}},
+        {"far down", 2, INT_MAX, INT_MAX, {107, 331}, {331, 100000}, {-99338, 331}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DesignFigure();
+        ApplyDrag(s, c.k, c.x, c.y);
+        EXPECT_EQ(s.A(), c.a);
+        EXPECT_EQ(s.B(), c.b);
+        EXPECT_EQ(s.F1(), c.f1);
+    }
+}
+
+// A key step is the drag to the handle's place plus the step: twenty steps left of A from the
+// set-up are the worked drag of A to canvas x 137 (A.x 87, B.y 116), with every point between.
+TEST(DragRule, KeyStepsAreDragsFromTheHandlesPlace) {
+    AppletState keys = DesignFigure();
+    AppletState drag = DesignFigure();
+    for (int i = 1; i <= 20; ++i) {
+        MoveHandleBy(keys, PointA, -1, 0);
+        ApplyDrag(drag, PointA, 157 - i, 331);
+        ASSERT_EQ(keys.Points, drag.Points) << "step " << i;
+    }
+    EXPECT_EQ(keys.A(), (Point{87, 331}));
+    EXPECT_EQ(keys.B(), (Point{331, 116}));
+
+    // A and F1 follow x only, B y only, and a step applies the rule like a drag does: a step of A
+    // across puts B at b = sqrt(224^2 - 116^2) = 191.6 -> 331 - 192 = 139 (the set-up's 132 is
+    // from the model), a step of B then moves it by 10 only down.
+    AppletState s = DesignFigure();
+    MoveHandleBy(s, PointA, 0, 10);
+    EXPECT_EQ(s.A(), (Point{107, 331}));
+    EXPECT_EQ(s.B(), (Point{331, 139}));
+    MoveHandleBy(s, PointB, 10, 10);
+    EXPECT_EQ(s.B(), (Point{331, 149}));
+    s.F1().x = CoordinateLimit;
+    MoveHandleBy(s, PointF1, 10, 0);
+    EXPECT_EQ(s.F1().x, CoordinateLimit);
+    s.A().x = -CoordinateLimit;
+    MoveHandleBy(s, PointA, INT_MIN, 0);
+    EXPECT_EQ(s.A().x, -CoordinateLimit);
+
+    EXPECT_EQ(KeyboardHandles(s), (std::vector<int>{PointA, PointB, PointF1}));
+    s.PointCount = 4;
+    EXPECT_EQ(KeyboardHandles(s), (std::vector<int>{PointA, PointB, PointF1, PointHandle}));
+}
+
+TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {
+    struct Case {
+        int x;
+        Point handle;
+        int ax;
+    };
+    const Case cases[] = {
+        {700, {650, 20}, 139},          // sqrt(319 * 116) = 192.36...
+        {381, {331, 20}, 331},          // on O: a = 0
+        {INT_MAX, {100000, 20}, -3069}, // sqrt(99669 * 116) = 3400.23...
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        AppletState s = DesignFigure();
+        s.Points[PointHandle] = {764, 20};
+        s.PointCount = 4;
+        ApplyDrag(s, PointHandle, c.x, 999);
+        EXPECT_EQ(s.Points[PointHandle], c.handle);
+        EXPECT_EQ(s.A(), (Point{c.ax, 331}));
+        EXPECT_EQ(s.B(), (Point{331, 132}));
+        EXPECT_EQ(s.F1(), (Point{215, 331}));
+    }
+}
+
+TEST(HitTest, NineByNineBoxLastCandidateWins) {
+    struct Case {
+        const char* name;
+        int x, y;
+        bool f1OnA;
+        int pointCount;
+        std::optional<int> pressed;
+        bool hover;
+    };
+    const Case cases[] = {
+        {"A", 157, 331, false, 3, 1, true},
+        {"A 4 off both ways", 161, 335, false, 3, 1, true},
+        {"A -4 off both ways", 153, 327, false, 3, 1, true},
+        {"A 5 right", 162, 331, false, 3, {}, false},
+        {"A 5 left", 152, 331, false, 3, {}, false},
+        {"A 5 down", 157, 336, false, 3, {}, false},
+        {"O", 381, 331, false, 3, 0, true},
+        {"B", 381, 132, false, 3, 2, true},
+        {"F1 lying on A", 157, 331, true, 3, 3, true},
+        {"handle without directrix", 814, 20, false, 3, {}, false},
+        {"handle with directrix", 814, 20, false, 4, 4, true},
+        {"entries 10 to 12 at the square's corner", 52, 3, false, 3, 12, false},
+        {"empty space", 600, 500, false, 3, {}, false},
+        {"far away", INT_MIN, INT_MAX, false, 3, {}, false},
+        {"far away the other way", INT_MAX, INT_MIN, false, 3, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DesignFigure();
+        s.Points[PointHandle] = {764, 20};
+        s.PointCount = c.pointCount;
+        if (c.f1OnA) s.F1() = s.A();
+        EXPECT_EQ(PressedCandidate(s, c.x, c.y), c.pressed);
+        EXPECT_EQ(HoversHandle(s, c.x, c.y), c.hover);
+    }
+}
+
+TEST(PointModeStep, StepsTurnsAtTheEdgesAndRecomputesB) {
+    struct Case {
+        const char* name;
+        int ax;
+        bool forward;
+        int step;
+        int expectedAx;
+        bool expectedForward;
+    };
+    const Case cases[] = {
+        {"worked tick", 107, true, 4, 111, true},
+        {"landing on the right edge keeps going", 772, true, 4, 776, true},
+        {"past the right edge turns", 774, true, 4, 778, false},
+        {"past the left edge turns", -49, false, 4, -53, true},
+        {"landing on the left edge keeps going", -46, false, 4, -50, false},
+        {"step 0", 107, true, 0, 107, true},
+        {"back from beyond the right edge", 778, false, 4, 774, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = DesignFigure();
+        s.A().x = c.ax;
+        s.SimForward = c.forward;
+        s.SimStep = c.step;
+        PointModeStep(s, 826);
+        EXPECT_EQ(s.A(), (Point{c.expectedAx, 331}));
+        EXPECT_EQ(s.SimForward, c.expectedForward);
+        EXPECT_EQ(s.F1(), (Point{215, 331}));
+        EXPECT_EQ(s.B().x, 331);
+        EXPECT_LE(s.B().y, 331);
+    }
+}
+
+TEST(PointModeStep, MeasuresAFromTheUnroundedCentre) {
+    AppletState s = DesignFigure();
+    s.SimStep = 4;
+    PointModeStep(s, 826);
+    EXPECT_EQ(s.B().y, 145); // 331 - R(sqrt(219.5^2 - 116^2)); the drag rule would give 144
+
+    AppletState still = DesignFigure();
+    PointModeStep(still, 826); // step 0 still derives B: 331 - R(sqrt(223.5^2 - 116^2))
+    EXPECT_EQ(still.B().y, 140);
+}
+
+} // namespace

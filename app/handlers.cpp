@@ -158,7 +158,9 @@ void TFInter::Timer1Timer() {
         if (p > ui_.TB1->maximum()) p = 0;
         ui_.TB1->setValue(p);
     } else {
+        const FigurePoints before = State.Points;
         PointModeStep(State, ui_.PaintBox1->width());
+        recordSimulationStep(before);
     }
     Darstellung();
 }
@@ -252,6 +254,8 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.addAction(saveAction_);
     menu.addSeparator();
     menu.addAction(probeAction_);
+    menu.addSeparator();
+    menu.addAction(resetAction_);
     menu.exec(ui_.PaintBox1->mapToGlobal(pos));
 }
 

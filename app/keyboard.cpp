@@ -79,7 +79,7 @@ bool TFInter::eventFilter(QObject* watched, QEvent* event) {
             keyboardMarks_ = true;
             selectHandle(handles.back());
             break;
-        case Qt::MouseFocusReason: keyboardMarks_ = false; break;
+        case Qt::MouseFocusReason: // the press that gave the focus hides the marks
         case Qt::ActiveWindowFocusReason:
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason: break;

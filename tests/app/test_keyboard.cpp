@@ -376,6 +376,11 @@ TEST_F(Keyboard, FocusFrameAndRingOverThePicture) {
     key(Qt::Key_Tab);
     EXPECT_FALSE(w->ui().PaintBox1->hasFocus());
     EXPECT_TRUE(shown() == w->offscreen());
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    expectRing(shown(), {266, 331});
+    QTest::mouseClick(w->ui().PaintBox1, Qt::LeftButton, {}, {600, 500});
+    EXPECT_TRUE(w->ui().PaintBox1->hasFocus());
+    EXPECT_TRUE(shown() == w->offscreen());
 }
 
 // The context menu of the drawing offers the reset, and it is undoable like Ctrl+R.

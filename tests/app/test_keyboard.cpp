@@ -41,8 +41,9 @@ protected:
         ASSERT_EQ(w->state().OffsetX, 50);
     }
 
-    // A key as typed: to the widget with the focus.
+    // A key as typed: to the widget with the focus. Shortcuts act only in the active window.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+        if (modifiers & Qt::ControlModifier) EXPECT_TRUE(w->isActiveWindow());
         for (int i = 0; i < times; ++i) {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : w.get(), k, modifiers);
@@ -253,11 +254,16 @@ TEST_F(Keyboard, ANewSetUpClearsTheHistory) {
     const QSize box = w->ui().PaintBox1->size();
     w->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ui().PaintBox1->size() != box; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     const Seen setUp = seen();
     ASSERT_NE(setUp.a, (Point{87, 331}));
+    // A key step after the set-up is undone; the drag before it is gone.
+    selectByKeys(1);
+    key(Qt::Key_Left);
+    ASSERT_NE(w->state().A(), setUp.a);
     key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), setUp);
-    key(Qt::Key_Y, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), setUp);
 }
 
@@ -404,6 +410,8 @@ TEST_F(Keyboard, ResetFromTheContextMenu) {
     const QPoint at(600, 500);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->ui().PaintBox1->mapToGlobal(at));
     QApplication::sendEvent(w->ui().PaintBox1, &event);
+    w->activateWindow(); // the closed menu leaves no window active, and shortcuts need one
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
                            QStringLiteral("Probe"), QStringLiteral("Zurücksetzen")}));

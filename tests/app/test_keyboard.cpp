@@ -236,6 +236,24 @@ TEST_F(Keyboard, UndoRedoAndResetRoundTrips) {
     expectSeen(seen(), moved);
 }
 
+// Point mode moves A on every tick: a run of ticks is one step, ended by any other step.
+TEST_F(Keyboard, PointModeTicksAreOneStepPerRun) {
+    setCheck(w->ui().CB2, false);
+    w->ui().rx2->setValue(4);
+    const Seen start = seen();
+    for (int i = 0; i < 3; ++i) w->Timer1Timer();
+    const Seen ticked = seen();
+    ASSERT_EQ(ticked.a, (Point{119, 331})); // 107 + 3 * 4
+    selectByKeys(2);
+    key(Qt::Key_Down);
+    const Seen keyed = seen();
+    for (int i = 0; i < 2; ++i) w->Timer1Timer();
+    for (const Seen* expected : {&keyed, &ticked, &start}) {
+        key(Qt::Key_Z, Qt::ControlModifier);
+        expectSeen(seen(), *expected);
+    }
+}
+
 TEST_F(Keyboard, HistoryKeepsTheLast200Steps) {
     for (int i = 0; i < 205; ++i) drag({157 - i, 331}, {156 - i, 331});
     ASSERT_EQ(w->state().A().x, 107 - 205);

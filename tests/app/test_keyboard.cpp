@@ -43,7 +43,9 @@ protected:
 
     // A key as typed: to the widget with the focus. Shortcuts act only in the active window.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
-        if (modifiers & Qt::ControlModifier) EXPECT_TRUE(w->isActiveWindow());
+        if (modifiers & Qt::ControlModifier) {
+            EXPECT_TRUE(w->isActiveWindow());
+        }
         for (int i = 0; i < times; ++i) {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : w.get(), k, modifiers);

@@ -45,6 +45,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     addAction(probeAction_);
     connectHandlers();
     setUpPictureActions();
+    setUpKeyboard();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
     ui_.P5->layoutChildren();
@@ -105,6 +106,7 @@ void TFInter::listeerstellen() {
 // Stops the simulation, puts the figure back to its start at the paint box's scale and, the
 // first time, sets the window up from the applet's section of the script; then draws.
 void TFInter::Neuwert() {
+    clearHistory();
     State.Configuring = true;
     const auto finish = [this] {
         const auto clearConfiguring = qScopeGuard([this] { State.Configuring = false; });
@@ -157,6 +159,7 @@ void TFInter::Darstellung() {
         Darstellungx(canvas);
     }
     ui_.PaintBox1->update();
+    updateKeyboardMarks();
     ++renderCount_;
 }
 

@@ -3,6 +3,7 @@
 #include "app/finter_script.h"
 #include "app/finter_ui.h"
 #include "app/interpreter.h"
+#include "core/history.h"
 #include "core/state.h"
 #include "drawing/drawlist.h"
 #include "player/canvas.h"
@@ -11,6 +12,8 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 // The applet window. Its widgets keep the short names of the window definition and are
 // reached through ui(); the handlers are named after their control and event.
@@ -92,8 +95,22 @@ public:
     void copyPicture();
     void savePicture();
 
+    // The keyboard on the drawing area (keyboard.cpp). The handle selected by Tab or by a press
+    // that grabs it: PointA, PointB, PointF1 or PointHandle, 0 for none.
+    int selectedHandle() const { return selected_; }
+    // "Rückgängig" (Ctrl+Z) and "Wiederholen" (Ctrl+Shift+Z, Ctrl+Y) of drags, runs of key
+    // moves, runs of simulation steps and resets; "Zurücksetzen" (Ctrl+R) puts the set-up
+    // figure back at the current size, keeping the anomaly and the switches. None acts during a
+    // drag.
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
+    QAction* resetAction() const { return resetAction_; }
+    void undoStep();
+    void redoStep();
+    void resetFigure();
+
 signals:
-    // The selected handle changed: 0 for none, else PointA, PointB, PointF1 or PointHandle.
+    // Whenever the selected handle changes, with the new one (0 for none).
     void handleSelected(int k);
 
 protected:
@@ -116,6 +133,19 @@ private:
     void setUpPictureActions();
     void showPictureMenu(QPoint pos);
     void onScreenChanged();
+    void setUpKeyboard();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool paintBoxKey(const QKeyEvent& event);
+    void moveSelectedBy(int dx, int dy);
+    void selectHandle(int k);
+    void updateKeyboardMarks();
+    void onPaintBoxPressed(Qt::MouseButton button, int x, int y);
+    void onPaintBoxReleased();
+    void recordSimulationStep(const FigurePoints& before);
+    void recordStep(const FigurePoints& before, int run);
+    void endKeyRun();
+    void clearHistory();
+    void putBack(const FigurePoints& figure);
 
     FInterUi ui_;
     AppletState State;
@@ -131,6 +161,15 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QString lastSavePath_;
+
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* resetAction_ = nullptr;
+    FigureHistory history_;
+    int selected_ = 0;
+    bool keyboardMarks_ = false; // the keyboard was used on the drawing area since its last click
+    std::optional<FigurePoints> dragStart_; // the figure before the press of the drag under way
+    std::optional<int> handlePointer_;      // square x the keys moved the directrix handle to
 
     QSize lastP12Size_;
     int renderCount_ = 0;

@@ -156,7 +156,9 @@ void TFInter::Timer1Timer() {
         // A change of TB1 runs TB1C at once.
         ui_.TB1->setValue(NextAnomaly(ui_.TB1->value(), State.SimStep, ui_.TB1->maximum()));
     } else {
+        const FigurePoints before = State.Points;
         PointModeStep(State, ui_.PaintBox1->width());
+        recordSimulationStep(before);
     }
     Darstellung();
 }
@@ -250,6 +252,8 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.addAction(saveAction_);
     menu.addSeparator();
     menu.addAction(probeAction_);
+    menu.addSeparator();
+    menu.addAction(resetAction_);
     menu.exec(ui_.PaintBox1->mapToGlobal(pos));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 namespace tk {
 
@@ -14,6 +17,16 @@ public:
     explicit PaintBox(QWidget* parent);
     // The bitmap shown; it must outlive the paint box.
     void setBitmap(const QImage* bitmap) { bitmap_ = bitmap; }
+
+    // Marks for the keyboard, drawn over the bitmap and never into it: a frame of FrameWidth
+    // pixels along the inner edge, and a ring of RingRadius and RingWidth pixels about the
+    // centre of the pixel `ring`, in paint-box pixels.
+    static constexpr QRgb FrameColor = 0xFF0078D7; // blue
+    static constexpr int FrameWidth = 2;
+    static constexpr QRgb RingColor = 0xFFC000C0; // magenta
+    static constexpr int RingRadius = 8;
+    static constexpr int RingWidth = 2;
+    void setKeyboardMarks(bool frame, std::optional<QPoint> ring);
 
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
@@ -28,6 +41,8 @@ protected:
 
 private:
     const QImage* bitmap_ = nullptr;
+    bool frame_ = false;
+    std::optional<QPoint> ring_;
 };
 
 } // namespace tk

@@ -5,6 +5,7 @@
 #include "drawing/drawlist.h"
 #include "tests/support/window_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -117,6 +118,30 @@ TEST_F(Screens, AnEmptyPanelAtRatio2) {
     w->ui().P5->resize(QSize(175, 29));
     ASSERT_EQ(w->ui().P12->size(), QSize(0, 0));
     EXPECT_FALSE(w->offscreen().isNull());
+}
+
+// The keyboard's marks at ratio 2 are drawn at device resolution: the blue frame, two logical
+// pixels, covers device columns 0 to 3 and ends sharply before column 4; the magenta ring of
+// radius 8 and width 2 about A's pixel centre (157.5, 331.5) is the band 14..18 about device
+// (315, 663), so device pixel (331, 663), 16 to 17.03 from it, lies wholly inside, and
+// (335, 663), 20 to 21 from it, outside.
+TEST_F(Screens, KeyboardMarksAtRatio2) {
+    moveTo(ratio2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->ui().TB1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(w->selectedHandle(), 1);
+    const QImage shown = w->ui().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& bitmap = w->offscreen();
+    ASSERT_EQ(shown.size(), QSize(1652, 1322));
+    for (const int x : {0, 3}) EXPECT_EQ(shown.pixel(x, 600), 0xFF0078D7u) << x;
+    EXPECT_EQ(shown.pixel(4, 600), bitmap.pixel(4, 600));
+    for (const QPoint p : {QPoint(331, 663), QPoint(298, 663), QPoint(315, 646)})
+        EXPECT_EQ(shown.pixel(p), 0xFFC000C0u) << p.x() << ", " << p.y();
+    for (const QPoint p : {QPoint(335, 663), QPoint(325, 663)})
+        EXPECT_EQ(shown.pixel(p), bitmap.pixel(p)) << p.x() << ", " << p.y();
 }
 
 TEST_F(Screens, TheCopyIsTheBitmapAtTheDeviceRatio) {

@@ -1,9 +1,11 @@
 // Hostile input on the real window: a reproducible storm of mouse, keyboard, control, timer,
-// resize, copy and export events, with the figure and every read-out checked after each event.
+// resize, copy and export events, keys on the drawing area among them (arrows, Tab, Escape,
+// undo, redo and reset), with the figure and every read-out checked after each event.
 // The environment variables QUIRINEL_STORM_SEED and QUIRINEL_STORM_EVENTS replace the seed and
 // the number of events (100,000).
 #include "app/export_file.h"
 #include "app/finter.h"
+#include "core/drag.h"
 #include "core/figure.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
@@ -39,6 +41,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 void PrintTo(const Point& p, std::ostream* os) {
     *os << "(" << p.x << ", " << p.y << ")";
@@ -146,6 +149,10 @@ std::string FigureFault(TFInter& w) {
 
     // The controls and the state agree.
     if (s.Configuring) return "still configuring";
+    const std::vector<int> handles = KeyboardHandles(s);
+    if (w.selectedHandle() != 0 &&
+        std::find(handles.begin(), handles.end(), w.selectedHandle()) == handles.end())
+        return "selected handle " + std::to_string(w.selectedHandle()) + " not shown";
     if (s.Tb1Value != w.ui().TB1->value()) return "Tb1Value differs from TB1";
     if (w.ui().L7->text() != QString::number(s.Tb1Value) + QStringLiteral("°")) return "L7 stale";
     if (s.SimStep != w.ui().rx2->value()) return "SimStep differs from rx2";
@@ -283,6 +290,7 @@ public:
         Delay,
         Step,
         Key,
+        HandleKey,
         Wait,
         Maximise,
         Resize,
@@ -291,8 +299,8 @@ public:
         KindCount
     };
     static constexpr const char* Names[KindCount] = {
-        "press", "move", "release", "trackbar", "spin",     "check box", "axes", "start", "tick",
-        "delay", "step", "key",     "wait",     "maximise", "resize",    "copy", "export"};
+        "press", "move", "release", "trackbar", "spin", "check box", "axes",   "start", "tick",
+        "delay", "step", "key",     "area key", "wait", "maximise",  "resize", "copy",  "export"};
 
     // Exports go into `folder`, which must be empty.
     EventStorm(TFInter& w, std::uint64_t seed, QString folder)
@@ -301,7 +309,7 @@ public:
     // Weights per mille; a move takes what is left.
     Kind next() {
         static constexpr std::array<int, KindCount> weights = {
-            120, 0, 100, 50, 50, 60, 20, 20, 150, 20, 10, 30, 3, 1, 5, 2, 2};
+            120, 0, 100, 50, 50, 60, 20, 20, 150, 20, 10, 30, 80, 3, 1, 5, 2, 2};
         // A large panel is kept for a few events only, then shrinks.
         if (largeEventsLeft_ > 0 && --largeEventsLeft_ == 0) return Resize;
         int roll = rnd_.between(0, 999);
@@ -368,6 +376,7 @@ public:
         }
         case Step: w_.ui().rx2->setValue(rnd_.between(-5, 30)); return what;
         case Key: return what + key();
+        case HandleKey: return what + handleKey();
         case Wait: QTest::qWait(2); return what;
         case Maximise:
             if (w_.isMaximized())
@@ -459,6 +468,53 @@ private:
         const Qt::Key k = keys[rnd_.between(0, 7)];
         QTest::keyClick(target, k);
         return " " + std::to_string(k) + " on " + std::to_string(t);
+    }
+
+    // Arrows and Shift+arrows, Tab and Shift+Tab, Escape, undo, redo and reset, typed to the
+    // window's focus widget; now and then the drawing area is first tabbed into. The shortcuts
+    // act only in the active window, so the window is made active for them (the help may be).
+    std::string handleKey() {
+        struct Press {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        static constexpr Qt::KeyboardModifiers None = Qt::NoModifier, Shift = Qt::ShiftModifier,
+                                               Ctrl = Qt::ControlModifier;
+        static const Press presses[] = {
+            {Qt::Key_Left, None, "Left"},
+            {Qt::Key_Right, None, "Right"},
+            {Qt::Key_Up, None, "Up"},
+            {Qt::Key_Down, None, "Down"},
+            {Qt::Key_Left, Shift, "Shift+Left"},
+            {Qt::Key_Right, Shift, "Shift+Right"},
+            {Qt::Key_Up, Shift, "Shift+Up"},
+            {Qt::Key_Down, Shift, "Shift+Down"},
+            {Qt::Key_Tab, None, "Tab"},
+            {Qt::Key_Tab, Shift, "Shift+Tab"},
+            {Qt::Key_Escape, None, "Escape"},
+            {Qt::Key_Z, Ctrl, "Ctrl+Z"},
+            {Qt::Key_Z, Ctrl | Shift, "Ctrl+Shift+Z"},
+            {Qt::Key_Y, Ctrl, "Ctrl+Y"},
+            {Qt::Key_R, Ctrl, "Ctrl+R"},
+        };
+        QWidget* box = w_.ui().PaintBox1;
+        std::string into;
+        if (rnd_.chance(10)) {
+            const bool back = rnd_.chance(50);
+            box->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            into = back ? " into the area backwards," : " into the area,";
+        }
+        const Press& p = presses[rnd_.between(0, std::size(presses) - 1)];
+        if ((p.modifiers & Qt::ControlModifier) && QApplication::activeWindow() != &w_) {
+            w_.activateWindow();
+            if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &w_; }, 1000))
+                fault = "the window does not become active";
+        }
+        QWidget* target = w_.focusWidget() ? w_.focusWidget() : box;
+        QTest::keyClick(target, p.key, p.modifiers);
+        return into + " " + p.name + (target == box ? " on the area" : " elsewhere") +
+               ", selected " + std::to_string(w_.selectedHandle());
     }
 
     // Log-uniform sizes from 0 x 0 up to 7680 x 4320, that largest one now and then.

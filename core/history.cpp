@@ -1,0 +1,39 @@
+#include "core/history.h"
+
+bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b) {
+    for (const int i : {PointA, PointB, PointF1})
+        if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
+void FigureHistory::record(const FigurePoints& before, int run) {
+    redo_.clear();
+    if (run != NoRun && run == run_ && !undo_.empty()) return;
+    run_ = run;
+    undo_.push_back(before);
+    if (undo_.size() > Capacity) undo_.pop_front();
+}
+
+std::optional<FigurePoints> FigureHistory::undo(const FigurePoints& now) {
+    run_ = NoRun;
+    if (undo_.empty()) return std::nullopt;
+    const FigurePoints back = undo_.back();
+    undo_.pop_back();
+    redo_.push_back(now);
+    return back;
+}
+
+std::optional<FigurePoints> FigureHistory::redo(const FigurePoints& now) {
+    run_ = NoRun;
+    if (redo_.empty()) return std::nullopt;
+    const FigurePoints forward = redo_.back();
+    redo_.pop_back();
+    undo_.push_back(now);
+    return forward;
+}
+
+void FigureHistory::clear() {
+    undo_.clear();
+    redo_.clear();
+    run_ = NoRun;
+}

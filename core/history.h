@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/state.h"
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <optional>
+
+// The figure as the learner's steps change it: the point table, square coordinates.
+using FigurePoints = std::array<Point, PointTableSize + 1>;
+
+// Whether two figures differ in a handle the learner moves: A, B or F1. The other entries follow
+// from these at the next rendering.
+bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b);
+
+// The learner's steps on the figure for undo and redo, as the figure before each step; beyond
+// Capacity steps the oldest is forgotten. Steps recorded in a row under one run number other
+// than NoRun are one step, so that a run of key moves is undone at once.
+class FigureHistory {
+public:
+    static constexpr std::size_t Capacity = 200;
+    static constexpr int NoRun = 0;
+
+    // Records the figure as it was before a step and forgets what could be redone. A step of
+    // the run still open joins the step that opened it.
+    void record(const FigurePoints& before, int run = NoRun);
+    // The next step of the open run becomes a step of its own.
+    void endRun() { run_ = NoRun; }
+    // The figure to put back, keeping `now` for the other direction; empty when there is none.
+    std::optional<FigurePoints> undo(const FigurePoints& now);
+    std::optional<FigurePoints> redo(const FigurePoints& now);
+    void clear();
+
+    std::size_t undoSteps() const { return undo_.size(); }
+    std::size_t redoSteps() const { return redo_.size(); }
+
+private:
+    std::deque<FigurePoints> undo_;
+    std::deque<FigurePoints> redo_;
+    int run_ = NoRun;
+};

@@ -225,8 +225,9 @@ const char* const KeyboardSection = R"(
 Zeichenfläche. In der Zeichenfläche wählen sie nacheinander die Punkte A, B und F1 und, wenn die
 Leitlinie angezeigt wird, ihren Griffpunkt; danach geht es zum nächsten Bedienelement.</li>
 <li>Die <b>Pfeiltasten</b> verschieben den gewählten Punkt um einen Bildpunkt, mit
-<b>Umschalt+Pfeiltaste</b> um zehn Bildpunkte. Dabei gelten dieselben Regeln wie beim Ziehen
-mit der Maus.</li>
+<b>Umschalt+Pfeiltaste</b> um zehn Bildpunkte: A, F1 und den Griffpunkt der Leitlinie nach links
+und rechts, B nach oben und unten. Dabei gelten dieselben Regeln wie beim Ziehen mit der
+Maus.</li>
 <li><b>Esc</b> bricht ein Ziehen mit der Maus ab und stellt die Figur wieder her, wie sie vor
 dem Ziehen war.</li>
 <li><b>Strg+Z</b> macht den letzten Zug rückgängig, <b>Strg+Umschalt+Z</b> oder <b>Strg+Y</b>

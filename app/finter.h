@@ -3,6 +3,7 @@
 #include "app/finter_script.h"
 #include "app/finter_ui.h"
 #include "app/interpreter.h"
+#include "core/drag.h"
 #include "core/history.h"
 #include "core/state.h"
 #include "drawing/drawlist.h"
@@ -169,7 +170,7 @@ private:
     int selected_ = 0;
     bool keyboardMarks_ = false; // the keyboard was used on the drawing area since its last click
     std::optional<FigurePoints> dragStart_; // the figure before the press of the drag under way
-    std::optional<int> handlePointer_;      // square x the keys moved the directrix handle to
+    KeyRun keyRun_;                         // the run of key steps under way
 
     QSize lastP12Size_;
     int renderCount_ = 0;

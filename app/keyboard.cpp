@@ -16,10 +16,6 @@
 
 namespace {
 
-// Square pixels a handle moves per arrow key, without and with Shift.
-constexpr int KeyStep = 1;
-constexpr int ShiftKeyStep = 10;
-
 // Run number of the simulation's steps in the history; a run of key moves has the number of
 // its handle.
 constexpr int SimulationRun = -1;
@@ -101,7 +97,7 @@ bool TFInter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Tab and Shift+Tab go through the handles and then on to the next or previous control; the
-// arrow keys move the selected handle, by ShiftKeyStep with Shift; Escape ends a drag.
+// arrow keys move the selected handle, by ShiftKeyStepPixels with Shift; Escape ends a drag.
 bool TFInter::paintBoxKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
@@ -149,29 +145,14 @@ bool TFInter::paintBoxKey(const QKeyEvent& event) {
     keyboardMarks_ = true;
     updateKeyboardMarks();
     if (selected_ == 0 || State.Dragging) return true;
-    const int step = modifiers == Qt::ShiftModifier ? ShiftKeyStep : KeyStep;
+    const int step = modifiers == Qt::ShiftModifier ? ShiftKeyStepPixels : KeyStepPixels;
     moveSelectedBy(dx * step, dy * step);
     return true;
 }
 
-// The directrix handle lies where A puts it, and A moves by about a quarter of the handle's
-// step, so a step from the handle's place would often change nothing. Within a run the keys
-// move it as the pointer moves it in a drag: from the place where the run began, by the sum of
-// the run's steps.
 void TFInter::moveSelectedBy(int dx, int dy) {
     const FigurePoints before = State.Points;
-    if (selected_ == PointHandle && dx != 0) {
-        const int place = State.Points[PointHandle].x;
-        const std::int64_t to = std::int64_t{handlePointer_.value_or(place)} + dx;
-        handlePointer_ =
-            static_cast<int>(std::clamp<std::int64_t>(to, -CoordinateLimit, CoordinateLimit));
-        dx = *handlePointer_ - place;
-    }
-    MoveHandleBy(State, selected_, dx, dy);
-    if (!HandlesDiffer(before, State.Points)) {
-        State.Points = before;
-        return;
-    }
+    if (!KeyStep(State, keyRun_, selected_, dx, dy)) return;
     recordStep(before, selected_);
     Darstellung();
 }
@@ -218,7 +199,7 @@ void TFInter::onPaintBoxReleased() {
 // Point mode moves A on every tick: a run of ticks is one step, and during a drag the drag's.
 void TFInter::recordSimulationStep(const FigurePoints& before) {
     if (State.Dragging || !HandlesDiffer(before, State.Points)) return;
-    handlePointer_.reset();
+    keyRun_ = {};
     recordStep(before, SimulationRun);
 }
 
@@ -228,14 +209,14 @@ void TFInter::recordStep(const FigurePoints& before, int run) {
 
 void TFInter::endKeyRun() {
     history_.endRun();
-    handlePointer_.reset();
+    keyRun_ = {};
 }
 
 // A new set-up: the steps before it belong to another size.
 void TFInter::clearHistory() {
     history_.clear();
     dragStart_.reset();
-    handlePointer_.reset();
+    keyRun_ = {};
 }
 
 // Undo, redo and reset leave a drag under way alone.

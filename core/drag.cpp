@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -87,4 +88,21 @@ void MoveHandleBy(AppletState& s, int k, int dx, int dy) {
         return static_cast<int>(std::clamp<std::int64_t>(v + d + offset, INT32_MIN, INT32_MAX));
     };
     ApplyDrag(s, k, to(at.x, dx, s.OffsetX), to(at.y, dy, 0));
+}
+
+bool KeyStep(AppletState& s, KeyRun& run, int k, int dx, int dy) {
+    if (run.handle != k) run = KeyRun{k, std::nullopt};
+    const std::array<Point, PointTableSize + 1> before = s.Points;
+    if (k == PointHandle && dx != 0) {
+        const int place = s.Points[PointHandle].x;
+        const std::int64_t to = std::int64_t{run.handlePointer.value_or(place)} + dx;
+        run.handlePointer =
+            static_cast<int>(std::clamp<std::int64_t>(to, -CoordinateLimit, CoordinateLimit));
+        dx = *run.handlePointer - place;
+    }
+    MoveHandleBy(s, k, dx, dy);
+    const bool changed =
+        s.A() != before[PointA] || s.B() != before[PointB] || s.F1() != before[PointF1];
+    if (!changed) s.Points = before;
+    return changed;
 }

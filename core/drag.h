@@ -35,3 +35,20 @@ std::vector<int> KeyboardHandles(const AppletState& s);
 // Moves handle k by (dx, dy) square pixels from where it lies now, through exactly the rule of a
 // drag to that place (ApplyDrag): A, F1 and the directrix handle follow x only, B y only.
 void MoveHandleBy(AppletState& s, int k, int dx, int dy);
+
+// Square pixels a handle moves per arrow key, without and with Shift.
+inline constexpr int KeyStepPixels = 1;
+inline constexpr int ShiftKeyStepPixels = 10;
+
+// A run of key steps: arrow keys in a row on one handle with nothing else in between.
+struct KeyRun {
+    int handle = 0;
+    std::optional<int> handlePointer; // square x the run has moved the directrix handle to
+};
+
+// One key step of handle k by (dx, dy) square pixels within the run; a step of another handle
+// starts a new run. The directrix handle lies where A puts it, and A moves by about a quarter
+// of the handle's step, so a step from the handle's place would often change nothing: within a
+// run the keys move it as the pointer moves it in a drag, from where the run began by the sum
+// of the run's steps. Gives whether A, B or F1 changed; when none did, the state is as before.
+bool KeyStep(AppletState& s, KeyRun& run, int k, int dx, int dy);

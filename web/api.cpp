@@ -20,7 +20,7 @@
 //   qn_set_switch(id, on)          1 Leitlinie, 2 Punkt bewegen, 3 Ergebnisse; draws
 //   qn_toggle_axes(), qn_axes()
 //   qn_key_handle_count(), qn_key_handle(i)  the handles Tab selects, in order
-//   qn_key_move(k, dx, dy)         moves handle k through the drag rule; draws
+//   qn_key_move(k, dx, dy)         a key step of handle k through the drag rule; draws
 //   qn_handle_x(k), qn_handle_y(k) canvas position of handle k (0 is O)
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated
 //   qn_curve_kind()                0 ellipse, 1 hyperbola

@@ -59,6 +59,7 @@ void Neuwert(WebSession& w, int width, int height, int pageHeight) {
     w.Area = {width, height, width, height, std::max(pageHeight, 0)};
     w.State.SimRunning = false;
     w.State.Dragging = false;
+    w.Run = {};
     SetUpFigure(w.State, width, height);
     Darstellung(w);
 }
@@ -73,6 +74,7 @@ void Darstellung(WebSession& w) {
 int PB1MD(WebSession& w, int button, int x, int y, int grabRadius) {
     std::optional<int> hit = PressedCandidate(w.State, x, y);
     w.GrabOffset = {};
+    w.Run = {};
     if (!hit && grabRadius > 0) {
         hit = NearestCandidate(w.State, x, y, grabRadius);
         if (hit) {
@@ -103,6 +105,7 @@ void PB1MU(WebSession& w) {
 }
 
 void SimulationStep(WebSession& w) {
+    w.Run = {};
     if (w.Cb2Checked)
         w.State.Tb1Value =
             std::clamp(NextAnomaly(w.State.Tb1Value, w.State.SimStep, AnomalyMaximum),
@@ -129,6 +132,7 @@ void SetStep(WebSession& w, int step) {
 }
 
 void SetSwitch(WebSession& w, WebSwitch which, bool on) {
+    w.Run = {};
     switch (which) {
     case WebSwitch::Leitlinie: w.Switches.Cb1Checked = on; break;
     case WebSwitch::PunktBewegen: w.Cb2Checked = on; break;
@@ -143,6 +147,5 @@ void ToggleAxes(WebSession& w) {
 }
 
 void KeyMove(WebSession& w, int k, int dx, int dy) {
-    MoveHandleBy(w.State, k, dx, dy);
-    Darstellung(w);
+    if (KeyStep(w.State, w.Run, k, dx, dy)) Darstellung(w);
 }

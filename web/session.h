@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drag.h"
 #include "core/figure.h"
 #include "core/frame.h"
 #include "core/state.h"
@@ -31,6 +32,7 @@ struct WebSession {
     // Added to the pointer while a handle grabbed by the touch radius is dragged, so that the
     // handle keeps its place under the finger instead of jumping to it.
     Point GrabOffset;
+    KeyRun Run; // arrow keys in a row on one handle; any other action ends the run
 };
 
 // The window's start: the applet's set-up values and the set-up figure for a drawing area of
@@ -74,5 +76,6 @@ void SetSwitch(WebSession& w, WebSwitch which, bool on);
 // The axes button: switches the axes and draws.
 void ToggleAxes(WebSession& w);
 
-// The keyboard: handle k moves by (dx, dy) pixels through the drag rule; draws.
+// The keyboard: a key step of handle k by (dx, dy) pixels through the drag rule, within the run
+// of key steps under way; draws when the figure changed.
 void KeyMove(WebSession& w, int k, int dx, int dy);

@@ -1,4 +1,6 @@
 #include "core/drag.h"
+#include "core/figure.h"
+#include "core/frame.h"
 #include "core/numbers.h"
 #include "core/sim.h"
 #include "tests/support/figures.h"
@@ -110,6 +112,41 @@ TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {
         EXPECT_EQ(s.B(), (Point{331, 132}));
         EXPECT_EQ(s.F1(), (Point{215, 331}));
     }
+}
+
+// The directrix handle is put back where A puts it at every rendering, and A moves by about a
+// quarter of the handle's step: within a run the key steps add up like the pointer's path, so
+// 11 x 10 + 4 x 1 pixels left from square 764 reach 650, the drag to canvas x 700 (A.x 139).
+TEST(DragRule, KeyRunOfTheDirectrixHandleAddsUpLikeAPointer) {
+    const Frame f = MakeFrame({826, 661, 826, 661, 690}, 1.6525);
+    const auto render = [&f](AppletState& s) { StoreForHandlers(s, f, DeriveFigure(s, f, true)); };
+    AppletState s = DesignFigure();
+    render(s);
+    ASSERT_EQ(s.Points[PointHandle], (Point{764, 20}));
+
+    // Alone, one step changes no rounded A and leaves the state as it was.
+    KeyRun single;
+    const AppletState before = s;
+    EXPECT_FALSE(KeyStep(s, single, PointHandle, -1, 0));
+    EXPECT_EQ(s.Points, before.Points);
+
+    KeyRun run;
+    for (int i = 0; i < 11; ++i) {
+        KeyStep(s, run, PointHandle, -10, 0);
+        render(s);
+    }
+    for (int i = 0; i < 4; ++i) {
+        KeyStep(s, run, PointHandle, -1, 0);
+        render(s);
+    }
+    EXPECT_EQ(run.handlePointer, 650);
+    EXPECT_EQ(s.A(), (Point{139, 331}));
+
+    // A step of another handle starts a new run.
+    EXPECT_TRUE(KeyStep(s, run, PointA, -1, 0));
+    EXPECT_EQ(run.handle, PointA);
+    EXPECT_FALSE(run.handlePointer.has_value());
+    EXPECT_EQ(s.A(), (Point{138, 331}));
 }
 
 TEST(HitTest, NineByNineBoxLastCandidateWins) {

@@ -3,6 +3,7 @@
 #include "app/accessibility.h"
 #include "app/finter.h"
 #include "app/translations.h"
+#include "tests/support/figures.h"
 #include "tests/support/window_fixture.h"
 
 #include <QAbstractSpinBox>
@@ -195,21 +196,12 @@ TEST_F(Accessible, TreeHoldsOnlyWhatIsOnView) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->role(), QAccessible::Window);
 }
 
-// The set-up figure at the design size: a = 224, b = 199, e = 116 pixels of 50 a unit; P at 45
-// degrees on the ellipse lies at (331 + 224 cos 45, 331 - 199 sin 45) = (489.39, 190.29), so
-// PF1 = |P - (215, 331)| = 308.37, PF2 = |P - (447, 331)| = 146.96, PO = 211.86 pixels;
-// e / a = 0.5179, b^2 / 2a = 88.39 pixels = 1.7679 units (three decimals like e / a).
-const QStringList SetUpLines = {
-    "Ellipse",
-    "Halbachse a = 4,48",
-    "Halbachse b = 3,98",
-    "Exzentrizität e = 2,32",
-    "numer.Exzentrizität 0,518",
-    "Halbparameter p/2 = 1,768",
-    "PF1 = 6,17",
-    "PF2 = 2,94",
-    "PO = 4,24",
-};
+// The curve's kind and the read-outs of the set-up figure, as the drawing area reads them.
+const QStringList SetUpLines = [] {
+    QStringList lines{"Ellipse"};
+    for (const char* line : SetUpReadouts) lines << QString::fromUtf8(line);
+    return lines;
+}();
 
 // The drawing area reads the kind of the curve and the eight read-outs, follows a drag and keeps
 // them while the picture does not show them. (That screen readers hear of each change, only a

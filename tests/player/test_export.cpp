@@ -9,6 +9,7 @@
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
 #include "player/export.h"
+#include "tests/support/figures.h"
 #include "tests/support/pixels.h"
 
 #include <QBuffer>
@@ -64,16 +65,6 @@ const Marker F2{"F2", 381 + 116, 331};
 const Marker P{"P", 381 + static_cast<int>(std::lround(224 * Root2)),
                331 - static_cast<int>(std::lround(199 * Root2))};
 const Marker Handle{"handle", 381 + static_cast<int>(std::lround(224.0 * 224.0 / 116.0)), 20};
-
-// The eight read-out lines as the learner reads them (trailing blanks aside).
-const char* const Readouts[8] = {"Halbachse a = 4,48",
-                                 "Halbachse b = 3,98",
-                                 "Exzentrizität e = 2,32",
-                                 "numer.Exzentrizität 0,518",
-                                 "Halbparameter p/2 = 1,768",
-                                 "PF1 = 6,17",
-                                 "PF2 = 2,94",
-                                 "PO = 4,24"};
 
 // The pixel canvas's picture at ratio 1, drawn without the export.
 QImage CanvasPicture(const DrawList& list) {
@@ -358,7 +349,7 @@ TEST(ExportSvg, CurveIsOnePathAndReadoutsAreText) {
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(title, QLatin1String("Quirinel"));
-    for (const char* line : Readouts)
+    for (const char* line : SetUpReadouts)
         EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(line)), texts.end())
             << line;
     // The ellipse is traced in steps of 0.025 while they stay within 2 pi: 252 points.
@@ -382,7 +373,7 @@ TEST(ExportPdf, ReadoutsReadBackAsTextAndPageIsTheCanvas) {
     std::vector<QString> lines;
     for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n')))
         lines.push_back(line.trimmed());
-    for (const char* line : Readouts)
+    for (const char* line : SetUpReadouts)
         EXPECT_NE(std::find(lines.begin(), lines.end(), QString::fromUtf8(line)), lines.end())
             << line << "\n"
             << text.toStdString();

@@ -3,6 +3,8 @@
 #include "core/figure.h"
 #include "core/state.h"
 
+#include <array>
+
 // The set-up figure at the design size (drawing area 826 x 661) as the last rendering left it:
 // m = 331, OffsetX = 50, a = 224, b = 199, e = 116 pixels, anomaly 45 degrees.
 inline AppletState DesignFigure() {
@@ -22,3 +24,17 @@ inline AppletState Figure(int m, int ax, int by, int fx) {
     s.PointCount = 3;
     return s;
 }
+
+// The read-out lines of the set-up figure at the design size, trailing blanks aside: a = 224,
+// b = 199, e = 116 pixels of 50 a unit; P at 45 degrees lies at (331 + 224 cos 45, 331 - 199 sin
+// 45) = (489.39, 190.29), so PF1 = |P - (215, 331)| = 308.37, PF2 = |P - (447, 331)| = 146.96,
+// PO = 211.86 pixels; e / a = 0.5179, b^2 / 2a = 88.39 pixels = 1.7679 units (three decimals
+// like e / a).
+inline constexpr std::array<const char*, 8> SetUpReadouts = {"Halbachse a = 4,48",
+                                                             "Halbachse b = 3,98",
+                                                             "Exzentrizität e = 2,32",
+                                                             "numer.Exzentrizität 0,518",
+                                                             "Halbparameter p/2 = 1,768",
+                                                             "PF1 = 6,17",
+                                                             "PF2 = 2,94",
+                                                             "PO = 4,24"};

@@ -20,11 +20,6 @@ namespace {
 // its handle.
 constexpr int SimulationRun = -1;
 
-bool IsKeyboardHandle(const AppletState& s, int k) {
-    const std::vector<int> handles = KeyboardHandles(s);
-    return std::find(handles.begin(), handles.end(), k) != handles.end();
-}
-
 } // namespace
 
 // The drawing area takes focus by Tab and by a click. At start the focus stays where it was

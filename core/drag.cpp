@@ -79,6 +79,10 @@ std::vector<int> KeyboardHandles(const AppletState& s) {
     return {PointA, PointB, PointF1};
 }
 
+bool IsKeyboardHandle(const AppletState& s, int k) {
+    return k >= PointA && k <= (s.PointCount >= PointHandle ? PointHandle : PointF1);
+}
+
 void MoveHandleBy(AppletState& s, int k, int dx, int dy) {
     if (k < 1 || k > PointTableSize) return;
     const Point at = s.Points[k];

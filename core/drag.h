@@ -31,6 +31,8 @@ void ApplyDrag(AppletState& s, int k, int x, int y);
 // The handles the keyboard selects, in Tab order: A, B, F1 and, while the directrix handle is a
 // grab point (PointCount 4), the directrix handle.
 std::vector<int> KeyboardHandles(const AppletState& s);
+// Whether k is one of them; without building the list, since it is asked after every rendering.
+bool IsKeyboardHandle(const AppletState& s, int k);
 
 // Moves handle k by (dx, dy) square pixels from where it lies now, through exactly the rule of a
 // drag to that place (ApplyDrag): A, F1 and the directrix handle follow x only, B y only.

@@ -86,8 +86,11 @@ TEST(DragRule, KeyStepsAreDragsFromTheHandlesPlace) {
     EXPECT_EQ(s.A().x, -CoordinateLimit);
 
     EXPECT_EQ(KeyboardHandles(s), (std::vector<int>{PointA, PointB, PointF1}));
+    EXPECT_FALSE(IsKeyboardHandle(s, PointHandle));
     s.PointCount = 4;
     EXPECT_EQ(KeyboardHandles(s), (std::vector<int>{PointA, PointB, PointF1, PointHandle}));
+    for (int k = -1; k <= PointTableSize; ++k)
+        EXPECT_EQ(IsKeyboardHandle(s, k), k >= PointA && k <= PointHandle) << k;
 }
 
 TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {

@@ -115,27 +115,29 @@ Maustaste) schaltet man die Probe ein und aus. Sie steht unter den Ergebnissen:<
 </ul>
 <p>Die Probe rechnet mit PF1, PF2 und a, wie sie unter „Ergebnisse“ stehen, also auf zwei
 Stellen gerundet; das Verhältnis zeigt sie wie ε mit drei Stellen. Stimmen beide Seiten in
-der Anzeige nicht überein, stehen beide Werte da, getrennt durch ≠. Wo ein Wert fehlt (keine
-Leitlinie, weil F1 auf O liegt; P auf der Leitlinie; A auf O), steht „-“.</p>
-<p><b>Warum die Ausgangsfigur nicht aufgeht:</b> Beim Start (und nach dem Maximieren oder
-Wiederherstellen des Fensters) werden A, B und F1 unabhängig voneinander gesetzt. In der
-normalen Fenstergröße zeigt das Programm a = 4,48, b = 3,98 und e = 2,32. Zu a und e gehört
-aber b = √(4,48² − 2,32²) ≈ 3,83. Die Probe zeigt darum bei 45°
-PF1 + PF2 = 9,11 ≠ 8,96 = 2a. Der erste Zug an A, B oder F1 berechnet den anderen Punkt aus
-e² = a² − b² (bei der Hyperbel e² = a² + b²) neu. Zieht man A zum Beispiel auf a = 4,88, zeigt
-die Probe PF1 + PF2 = 9,76 = 2a.</p>
-<p>Die Punkte liegen auf ganzen Bildpunkten, darum erfüllt auch eine gezogene Figur die
-Beziehung nur fast. In der letzten Stelle kann die Probe deshalb abweichen, bei a = 4,88 etwa
-PF2 : PL = 0,476 ≠ 0,475 = ε.</p>
+der Anzeige überein, steht dort „=“. Weichen sie nur durch Runden ab, stehen beide Werte da,
+getrennt durch ≈: Die Punkte liegen auf ganzen Bildpunkten, darum erfüllt auch eine gezogene
+Figur die Beziehung nur bis auf einen halben Bildpunkt, und die Anzeige rundet noch einmal.
+Ein ≠ stünde nur bei einer Figur, die die Eigenschaft wirklich verletzt; durch Ziehen entsteht
+keine solche. Wo ein Wert fehlt (P auf der Leitlinie; A auf O), steht „-“. Liegt F1 auf O, gibt
+es keine Leitlinie und keine zweite Zeile.</p>
+<p><b>Die Ausgangsfigur:</b> Beim Start (und nach dem Maximieren oder Wiederherstellen des
+Fensters) werden A und F1 gesetzt, und B wird daraus berechnet wie nach einem Zug an A. In der
+normalen Fenstergröße zeigt das Programm a = 4,48, b = 3,84 und e = 2,32, denn
+b = √(4,48² − 2,32²) ≈ 3,83 wird auf ganze Bildpunkte gerundet. Die Probe zeigt bei 45°
+PF1 + PF2 = 8,96 = 2a. Zieht man A zum Beispiel auf a = 4,88, zeigt sie
+PF1 + PF2 = 9,76 = 2a und mit der Leitlinie PF2 : PL = 0,476 ≈ 0,475 = ε.</p>
 
 <h3>Punkte mit der Maus verschieben</h3>
 <ul>
 <li><b>A</b> lässt sich waagerecht verschieben; B wird dabei so angepasst, dass die Figur ein
 Kegelschnitt bleibt.</li>
-<li><b>B</b> lässt sich senkrecht verschieben; dabei wandert der Brennpunkt F1 mit.</li>
+<li><b>B</b> lässt sich senkrecht verschieben; dabei wandert der Brennpunkt F1 mit, und die Art
+der Kurve bleibt: Eine Ellipse lässt B höchstens bis b = a wandern (dann ist sie ein Kreis und
+F1 liegt auf O), eine Hyperbel bleibt eine Hyperbel.</li>
 <li><b>F1</b> lässt sich waagerecht verschieben; B passt sich an.</li>
 <li>Die <b>Leitlinie</b> lässt sich an ihrem Griffpunkt waagerecht verschieben, solange sie
-angezeigt wird; dabei ändert sich A.</li>
+angezeigt wird; dabei ändern sich A und, wie nach einem Zug an A, auch B.</li>
 </ul>
 <p>Über einem greifbaren Punkt wird der Mauszeiger zur Hand.</p>
 
@@ -186,8 +188,8 @@ Prüfe e² = a² + b².</li>
 welcher Seite liegt sie? Prüfe mit der Probe PF2 : PL für mehrere Anomalien.</li>
 <li>Stelle für die Ellipse aus Aufgabe 3 die Anomalie 45° ein. Liegt P auf dem 45°-Strahl von
 O? Bei welchen Anomalien liegt P auf dem Strahl unter dem Winkel T?</li>
-<li>Starte das Programm neu und schalte die Probe ein, ohne etwas zu ziehen. Warum stimmen die
-beiden Seiten nicht überein? Was ändert ein Zug an A?</li>
+<li>Starte das Programm neu und schalte die Probe und die Leitlinie ein, ohne etwas zu ziehen.
+Warum steht bei PF2 : PL ein ≈ und kein =? Rechne b aus a und e nach.</li>
 <li>Ziehe A langsam auf O zu. Wann wird aus der Ellipse eine Hyperbel? Was zeigen ε und p/2,
 wenn A auf O liegt?</li>
 </ol>
@@ -207,9 +209,9 @@ zeigt bei
 jeder Anomalie PF2 : PL = 0,6 = ε.</li>
 <li>Nein: tan φ = (4/5)·tan 45° = 0,8, also φ ≈ 38,7°. Nur bei T = 0°, 90°, 180° und 270°
 liegt P auf dem Strahl unter dem Winkel T.</li>
-<li>b = 3,98 ist unabhängig von a und e gesetzt; zu a = 4,48 und e = 2,32 gehört
-b ≈ 3,83. Darum PF1 + PF2 = 9,11 ≠ 8,96 = 2a. Ein Zug an A berechnet B neu; danach stimmt
-die Probe bis auf die letzte Stelle.</li>
+<li>b = √(4,48² − 2,32²) ≈ 3,83; auf ganze Bildpunkte gerundet zeigt das Programm 3,84. Darum
+weicht PF2 : PL = 0,519 ≈ 0,518 = ε in der letzten Stelle ab: Das ist nur Rundung, die Figur
+hat die Eigenschaft.</li>
 <li>Sobald a nicht mehr größer als e ist, also ε ≥ 1. Bei a = e ist ε = 1 und b = 0. Liegt A
 auf O, zeigen ε und p/2 „-“.</li>
 </ol>

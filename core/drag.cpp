@@ -56,10 +56,23 @@ void ApplyDrag(AppletState& s, int k, int x, int y) {
         s.A().x = sx;
         s.B().y = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.F1().x, m));
         break;
-    case PointB:
-        s.B().y = sy;
-        s.F1().x = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.B().y, m));
+    case PointB: {
+        // B keeps the kind of curve: an ellipse's b stays within the range where the rounded
+        // focus still lies inside A (up to the circle, b = a), a hyperbola's b is free.
+        const long double ax = FromCentre(s.A().x, m);
+        if (KindOf(s.A().x - m, s.F1().x - m) == ConicKind::Ellipse) {
+            const int a = std::abs(s.A().x - m);
+            const bool above = sy < m || (sy == m && s.B().y <= m);
+            const int b = std::clamp(std::abs(sy - m), SmallestEllipseSemiAxis(a), a);
+            s.B().y = ClampCoordinate(std::int64_t{m} + (above ? -b : b));
+            s.F1().x = SemiAxisBeforeCentre(m, ax, FromCentre(s.B().y, m));
+        } else {
+            s.B().y = sy;
+            const long double by = FromCentre(s.B().y, m);
+            s.F1().x = BeforeCentre(m, ax * ax + by * by);
+        }
         break;
+    }
     case PointF1:
         s.F1().x = sx;
         s.B().y = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.F1().x, m));
@@ -68,6 +81,7 @@ void ApplyDrag(AppletState& s, int k, int x, int y) {
         Point& handle = s.Points[PointHandle];
         handle.x = sx;
         s.A().x = BeforeCentre(m, FromCentre(handle.x, m) * FromCentre(s.F1().x, m));
+        s.B().y = SemiAxisBeforeCentre(m, FromCentre(s.A().x, m), FromCentre(s.F1().x, m));
         break;
     }
     default: break;

@@ -22,8 +22,10 @@ std::optional<int> PressedCandidate(const AppletState& s, int x, int y);
 bool HoversHandle(const AppletState& s, int x, int y);
 
 // Moves candidate k to the mouse and recomputes the point that keeps the figure a conic centred
-// on O: A or F1 put B above O with b^2 = |a^2 - e^2|; B puts F1 left of O with e^2 = |a^2 - b^2|;
-// the directrix handle puts A left of O with a^2 = |h| e. Other candidates move nothing. The
+// on O: A or F1 put B above O with b^2 = |a^2 - e^2|; B keeps the kind of curve and puts F1 left
+// of O, e^2 = a^2 - b^2 for an ellipse (b limited to a, and to where the rounded focus stays
+// inside A) and e^2 = a^2 + b^2 for a hyperbola; the directrix handle puts A left of O with
+// a^2 = |h| e and then B as a drag of A does. Other candidates move nothing. The
 // dragged coordinate is limited to -CoordinateLimit..CoordinateLimit (numbers.h) like every
 // computed one.
 void ApplyDrag(AppletState& s, int k, int x, int y);

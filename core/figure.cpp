@@ -24,11 +24,24 @@ std::string RatioText(const std::optional<double>& v) {
     return v ? FormatNumber(*v, 2, 3) : std::string("-");
 }
 
-// "left = l = right" when both values read the same, else "left = l ≠ r = right".
+// How the two sides of a check compare: equal as shown, equal up to the rounding of the shown
+// values or of the figure's whole pixels, or really different.
+enum class Agreement { Equal, Rounded, Different };
+
+// "left = l = right", "left = l ≈ r = right" or "left = l ≠ r = right".
 std::string Comparison(const char* left, const std::string& l, const std::string& r,
-                       const char* right) {
-    const std::string sides = l == r ? l : l + " ≠ " + r;
+                       const char* right, Agreement agreement) {
+    const char* sign = agreement == Agreement::Different ? " ≠ " : " ≈ ";
+    const std::string sides = l == r ? l : l + sign + r;
     return std::string(left) + " = " + sides + " = " + right;
+}
+
+// Values shown with `decimals` decimals differ by up to half a unit of the last place each, and
+// a side summed from two shown values (or doubled) by up to one.
+Agreement Compare(long double left, long double right, int decimals, bool figureExact) {
+    const long double lastPlace = powl(10.0L, -decimals);
+    if (figureExact || fabsl(left - right) <= 2 * lastPlace) return Agreement::Rounded;
+    return Agreement::Different;
 }
 
 } // namespace
@@ -81,24 +94,35 @@ DerivedFigure DeriveFigure(const AppletState& s, const Frame& f, bool directrixS
 
 std::vector<std::string> ProbeTexts(const DerivedFigure& d, int modelMid, bool directrixShown) {
     const ConicQuantities& q = d.quantities;
+    // The figure's whole pixels fit an exact conic: whatever the two sides differ by comes from
+    // rounding, and the property holds for the curve drawn.
+    const bool exact = ConicWithinRounding(d.offsets.ax, d.offsets.by, d.offsets.fx);
     const long double pf1 = ShownHundredths(q.pf1);
     const long double pf2 = ShownHundredths(q.pf2);
-    const std::string twoA = HundredthsText(2 * ShownHundredths(q.semiAxisA));
+    const long double twoA = 2.0L * q.semiAxisA;
+    const std::string twoAText = HundredthsText(2 * ShownHundredths(q.semiAxisA));
     std::vector<std::string> lines;
-    if (d.kind == ConicKind::Ellipse)
-        lines.push_back(Comparison("PF1 + PF2", HundredthsText(pf1 + pf2), twoA, "2a"));
-    else
-        lines.push_back(Comparison("|PF1 − PF2|", HundredthsText(fabsl(pf1 - pf2)), twoA, "2a"));
+    if (d.kind == ConicKind::Ellipse) {
+        const long double sum = static_cast<long double>(q.pf1) + q.pf2;
+        lines.push_back(Comparison("PF1 + PF2", HundredthsText(pf1 + pf2), twoAText, "2a",
+                                   Compare(sum, twoA, 2, exact)));
+    } else {
+        const long double difference = fabsl(static_cast<long double>(q.pf1) - q.pf2);
+        lines.push_back(Comparison("|PF1 − PF2|", HundredthsText(fabsl(pf1 - pf2)), twoAText, "2a",
+                                   Compare(difference, twoA, 2, exact)));
+    }
 
-    if (directrixShown) {
+    // Without a directrix (F1 on O) there is no PL to compare.
+    if (directrixShown && d.directrix) {
         std::optional<double> ratio;
-        if (d.directrix) {
-            const long double toDirectrix =
-                fabsl(static_cast<long double>(d.p.x) - modelMid - *d.directrix) / 50.0L;
-            if (toDirectrix != 0) ratio = static_cast<double>(q.pf2 / toDirectrix);
-        }
-        lines.push_back(
-            Comparison("PF2 : PL", RatioText(ratio), RatioText(q.numericalEccentricity), "ε"));
+        const long double toDirectrix =
+            fabsl(static_cast<long double>(d.p.x) - modelMid - *d.directrix) / 50.0L;
+        if (toDirectrix != 0) ratio = static_cast<double>(q.pf2 / toDirectrix);
+        const Agreement agreement = ratio && q.numericalEccentricity
+                                        ? Compare(*ratio, *q.numericalEccentricity, 3, exact)
+                                        : Agreement::Different;
+        lines.push_back(Comparison("PF2 : PL", RatioText(ratio), RatioText(q.numericalEccentricity),
+                                   "ε", agreement));
     }
     return lines;
 }
@@ -113,6 +137,9 @@ void SetUpFigure(AppletState& s, int boxWidth, int boxHeight) {
     s.A() = {ToPixels(65, s.ViewScale), m};
     s.B() = {m, ToPixels(80, s.ViewScale)};
     s.F1() = {ToPixels(130, s.ViewScale), m};
+    // B follows from A and F1 as after a drag of A, so that the foci are the curve's.
+    s.B().y = SemiAxisBeforeCentre(m, static_cast<long double>(s.A().x) - m,
+                                   static_cast<long double>(s.F1().x) - m);
     s.PointCount = 3;
 }
 

@@ -47,13 +47,17 @@ std::array<std::string, 8> ReadoutTexts(const ConicQuantities& q);
 //   "PF2 : PL = R = ε"
 // with PL the distance of P from the directrix, which lies on F2's side, and R = PF2 / PL
 // unrounded; R and ε with three decimals like the numerical eccentricity. Where the two sides
-// read differently, both are given: "PF1 + PF2 = 9,11 ≠ 8,96 = 2a". A value that does not
-// exist reads "-": R without a directrix (F1 on O) or with P on it, ε for A on O.
+// read differently, both are given, joined by "≈" when the difference comes from rounding (of
+// the shown values, or of a figure whose whole pixels fit an exact conic within half a pixel
+// each) and by "≠" when the figure really breaks the property. Without a directrix (F1 on O)
+// the second line is left out; a value that does not exist reads "-": R with P on the
+// directrix, ε for A on O.
 std::vector<std::string> ProbeTexts(const DerivedFigure& d, int modelMid, bool directrixShown);
 
 // The set-up figure for a paint box of the given size: ViewScale from its smaller side, O at the
-// model centre, A at model x 65, B at model y 80, F1 at model x 130, three grab points; every
-// other entry of Points cleared.
+// model centre, A at model x 65, F1 at model x 130 and B above O where A and F1 put it
+// (b^2 = a^2 - e^2 in whole pixels, as after a drag of A), three grab points; every other entry
+// of Points cleared.
 void SetUpFigure(AppletState& s, int boxWidth, int boxHeight);
 
 // What the handlers need of a rendering: OffsetX, the derived entries Points[4..7] and

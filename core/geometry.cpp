@@ -2,9 +2,12 @@
 
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -129,6 +132,29 @@ int BeforeCentre(int m, long double w) {
 
 int SemiAxisBeforeCentre(int m, long double u, long double v) {
     return BeforeCentre(m, u * u - v * v);
+}
+
+int SmallestEllipseSemiAxis(int a) {
+    if (a <= 0) return 0;
+    // R(sqrt(a^2 - b^2)) < a needs b^2 > a - 1/4; start just below and step up past rounding.
+    int b = static_cast<int>(sqrtl(static_cast<long double>(a) - 0.25L));
+    const long double aa = static_cast<long double>(a) * a;
+    while (b < a && RoundClamp(sqrtl(aa - static_cast<long double>(b) * b)) >= a) ++b;
+    return b;
+}
+
+bool ConicWithinRounding(int a, int b, int e) {
+    // The range of a length within half a pixel of v, never below 0.
+    const auto low = [](int v) { return std::max(0.0L, std::abs(v) - 0.5L); };
+    const auto high = [](int v) { return std::abs(v) + 0.5L; };
+    const auto hypotRange = [&](int u, int v) {
+        return std::pair{hypotl(low(u), low(v)), hypotl(high(u), high(v))};
+    };
+    const bool ellipse = KindOf(a, e) == ConicKind::Ellipse;
+    // The length the other two give must reach the third one's half-pixel range.
+    const int third = ellipse ? a : e;
+    const auto [lo, hi] = ellipse ? hypotRange(b, e) : hypotRange(a, b);
+    return lo <= high(third) && hi >= low(third);
 }
 
 ConicQuantities QuantitiesOf(const AppletState& s, int modelMid, RealPoint p) {

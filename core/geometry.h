@@ -72,6 +72,15 @@ int BeforeCentre(int m, long double w);
 // from the rounded m, the simulation measures A from the unrounded 200 x ViewScale.
 int SemiAxisBeforeCentre(int m, long double u, long double v);
 
+// The smallest b for which an ellipse with semi-axis a and a focus rounded to whole pixels,
+// R(sqrt(a^2 - b^2)), stays an ellipse (focus strictly inside the vertex); 0 for a <= 0.
+int SmallestEllipseSemiAxis(int a);
+
+// Whether whole-pixel semi-axes a, b and linear eccentricity e are those of an exact conic moved
+// by at most half a pixel each: b*^2 = |a*^2 - e*^2| for some a*, b*, e* within 1/2 of them,
+// with the kind that a and e give (ellipse a*^2 = b*^2 + e*^2, hyperbola e*^2 = a*^2 + b*^2).
+bool ConicWithinRounding(int a, int b, int e);
+
 // Every quantity the read-outs show, in axis units; undefined quotients are empty.
 struct ConicQuantities {
     double semiAxisA = 0.0;                      // |OA| / 50

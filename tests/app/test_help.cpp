@@ -105,23 +105,23 @@ std::vector<Claim> Claims() {
                            setUp.quantities.eccentricity * setUp.quantities.eccentricity));
 
     return {
-        // 224, 199 and 116 pixels over 50.
+        // 224, 192 and 116 pixels over 50; b = R(sqrt(224^2 - 116^2)) = R(191.62) = 192.
         {"set-up figure",
          "a = " + sh(setUp, RowA) + ", b = " + sh(setUp, RowB) + " und e = " + sh(setUp, RowE),
-         "a = 4,48, b = 3,98 und e = 2,32"},
+         "a = 4,48, b = 3,84 und e = 2,32"},
         // sqrt(20.0704 - 5.3824) = sqrt(14.688) = 3.8325.
-        {"b that would fit the set-up figure",
+        {"b that fits the set-up figure",
          "b = √(" + sh(setUp, RowA) + "² − " + sh(setUp, RowE) + "²) ≈ " +
              LengthText(setUpRelationB),
          "b = √(4,48² − 2,32²) ≈ 3,83"},
-        {"set-up check", "bei 45° " + setUp.probe[0], "bei 45° PF1 + PF2 = 9,11 ≠ 8,96 = 2a"},
-        {"check of task 9", "Darum " + setUp.probe[0], "Darum PF1 + PF2 = 9,11 ≠ 8,96 = 2a"},
+        {"set-up check", "bei 45° " + setUp.probe[0], "bei 45° PF1 + PF2 = 8,96 = 2a"},
+        {"check of task 9", "weicht " + setUp.probe[1] + " in der letzten Stelle ab",
+         "weicht PF2 : PL = 0,519 ≈ 0,518 = ε in der letzten Stelle ab"},
         // A to canvas 137: a = 244 / 50.
-        {"check after one drag of A",
-         "a = " + sh(dragA, RowA) + ", zeigt die Probe " + dragA.probe[0],
-         "a = 4,88, zeigt die Probe PF1 + PF2 = 9,76 = 2a"},
-        {"last digit after one drag of A", "a = " + sh(dragA, RowA) + " etwa " + dragA.probe[1],
-         "a = 4,88 etwa PF2 : PL = 0,476 ≠ 0,475 = ε"},
+        {"check after one drag of A", "a = " + sh(dragA, RowA) + ", zeigt sie " + dragA.probe[0],
+         "a = 4,88, zeigt sie PF1 + PF2 = 9,76 = 2a"},
+        {"last digit after one drag of A", "mit der Leitlinie " + dragA.probe[1],
+         "mit der Leitlinie PF2 : PL = 0,476 ≈ 0,475 = ε"},
         {"ellipse relation",
          "a = " + sh(e345, RowA) + ", b = " + sh(e345, RowB) + ", e = " + sh(e345, RowE) +
              ", denn " + Squared(sh(e345, RowA)) + " − " + Squared(sh(e345, RowB)) + " = " +

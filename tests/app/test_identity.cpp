@@ -91,7 +91,7 @@ void Maximise(TFInter& w) {
 
 // Canvas positions of the set-up figure at the design size (m = 331, OffsetX = 50).
 constexpr QPoint GrabA(157, 331);
-constexpr QPoint GrabB(381, 132);
+constexpr QPoint GrabB(381, 139);
 constexpr QPoint GrabF1(265, 331);
 constexpr QPoint GrabHandle(814, 20); // with CB1 ticked
 constexpr QPoint O(381, 331);

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -64,8 +66,8 @@ TEST_F(Window, WorkedDrags) {
     };
     const Case cases[] = {
         {"A", false, {157, 331}, {137, 331}, 1, {87, 331}, {331, 116}, {215, 331}},
-        {"B", false, {381, 132}, {381, 200}, 2, {107, 331}, {331, 200}, {149, 331}},
-        {"directrix handle", true, {814, 20}, {700, 20}, 4, {139, 331}, {331, 132}, {215, 331}},
+        {"B", false, {381, 139}, {381, 200}, 2, {107, 331}, {331, 200}, {149, 331}},
+        {"directrix handle", true, {814, 20}, {700, 20}, 4, {139, 331}, {331, 178}, {215, 331}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +176,8 @@ TEST_F(Window, HandCursorOnlyOverOAndTheHandles) {
         {"O", false, {381, 331}, Qt::PointingHandCursor},
         {"empty", false, {600, 500}, Qt::ArrowCursor},
         {"A", false, {157, 331}, Qt::PointingHandCursor},
-        {"P", false, {539, 190}, Qt::ArrowCursor},
-        {"B", false, {381, 132}, Qt::PointingHandCursor},
+        {"P", false, {539, 195}, Qt::ArrowCursor},
+        {"B", false, {381, 139}, Qt::PointingHandCursor},
         {"F1", false, {265, 331}, Qt::PointingHandCursor},
         {"handle's spot without directrix", false, {814, 20}, Qt::ArrowCursor},
         {"handle", true, {814, 20}, Qt::PointingHandCursor},
@@ -341,7 +343,10 @@ TEST_F(Window, ResizeStopsTheSimulationAndResetsTheFigure) {
     EXPECT_DOUBLE_EQ(scale,
                      std::min(w->ui().PaintBox1->width(), w->ui().PaintBox1->height()) / 400.0);
     EXPECT_EQ(w->state().A(), (Point{ToPixels(65, scale), m}));
-    EXPECT_EQ(w->state().B(), (Point{m, ToPixels(80, scale)}));
+    // B where A and F1 put it: b = R(sqrt(a^2 - e^2)) above O.
+    const double a = m - ToPixels(65, scale), e = m - ToPixels(130, scale);
+    EXPECT_EQ(w->state().B(),
+              (Point{m, m - static_cast<int>(std::nearbyint(std::sqrt(a * a - e * e)))}));
     EXPECT_EQ(w->state().F1(), (Point{ToPixels(130, scale), m}));
 }
 

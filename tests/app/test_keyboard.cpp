@@ -149,7 +149,7 @@ TEST_F(Keyboard, KeyRunsAreTheWorkedDrags) {
          {814, 20},
          {700, 20},
          {139, 331},
-         {331, 132},
+         {331, 178},
          {215, 331}},
     };
     for (const auto& c : cases) {
@@ -306,7 +306,8 @@ TEST_F(Keyboard, EscapeEndsADragAndPutsTheFigureBack) {
     EXPECT_EQ(w->renderCount(), renders);
 }
 
-// A handle dragged to the limit stays there under a step outward and leaves it by one inward.
+// A handle dragged to its limit stays there under a step outward and leaves it by one inward:
+// A and F1 at the coordinate limit, the ellipse's B at the circle.
 TEST_F(Keyboard, KeyMovesStayWithinTheCoordinateLimits) {
     struct Case {
         const char* name;
@@ -315,6 +316,7 @@ TEST_F(Keyboard, KeyMovesStayWithinTheCoordinateLimits) {
         Qt::Key outward, inward;
         bool vertical;
         int limit;
+        int inwardStep; // where one step inward takes it from the limit
     };
     const Case cases[] = {
         {"A right",
@@ -324,8 +326,10 @@ TEST_F(Keyboard, KeyMovesStayWithinTheCoordinateLimits) {
          Qt::Key_Right,
          Qt::Key_Left,
          false,
-         CoordinateLimit},
-        {"B up", 2, {381, 132}, {381, -300000}, Qt::Key_Up, Qt::Key_Down, true, -CoordinateLimit},
+         CoordinateLimit,
+         -1},
+        // The ellipse's B stops at the circle, b = a = 224.
+        {"B up", 2, {381, 139}, {381, -300000}, Qt::Key_Up, Qt::Key_Down, true, 331 - 224, 1},
         {"F1 left",
          3,
          {265, 331},
@@ -333,7 +337,8 @@ TEST_F(Keyboard, KeyMovesStayWithinTheCoordinateLimits) {
          Qt::Key_Left,
          Qt::Key_Right,
          false,
-         -CoordinateLimit},
+         -CoordinateLimit,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,7 +358,7 @@ TEST_F(Keyboard, KeyMovesStayWithinTheCoordinateLimits) {
             EXPECT_LE(std::abs(p.y), CoordinateLimit);
         }
         key(c.inward);
-        EXPECT_EQ(at(), c.limit - (c.limit > 0 ? 1 : -1));
+        EXPECT_EQ(at(), c.limit + c.inwardStep);
     }
 }
 

@@ -42,10 +42,10 @@ protected:
 TEST_F(Scene, SetUpFigureStoresTheDerivedPoints) {
     const AppletState& s = w->state();
     EXPECT_EQ(s.A(), (Point{107, 331}));
-    EXPECT_EQ(s.B(), (Point{331, 132}));
+    EXPECT_EQ(s.B(), (Point{331, 139}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
     EXPECT_EQ(s.Points[PointF2], (Point{447, 331}));
-    EXPECT_EQ(s.Points[PointP], (Point{489, 190}));
+    EXPECT_EQ(s.Points[PointP], (Point{489, 195}));
     EXPECT_EQ(s.Points[PointO], (Point{331, 331}));
     EXPECT_EQ(s.PointCount, 3);
     EXPECT_GT(cornerInk(), 200); // the script ticks CB3
@@ -63,14 +63,14 @@ TEST_F(Scene, MarkersOfTheSetUpFigure) {
     };
     const Case cases[] = {
         {"A fill", 155, 329, clRed},
-        {"B fill", 382, 134, clRed},
+        {"B fill", 382, 141, clRed},
         {"F1 fill", 263, 329, clRed},
         {"F2 fill", 495, 333, clYellow},
         {"F2 outline", 493, 331, clBlue},
         {"directrix handle fill", 814, 20, clYellow},
         {"directrix handle outline", 810, 20, clRed},
-        {"P fill", 539, 190, clYellow},
-        {"P outline", 535, 190, clBlack},
+        {"P fill", 539, 195, clYellow},
+        {"P outline", 535, 195, clBlack},
         {"O fill", 381, 331, clYellow},
         {"O outline", 385, 331, clBlack},
         {"directrix", 814, 300, clRed},
@@ -103,7 +103,7 @@ TEST_F(Scene, AnomalyMovesP) {
     EXPECT_EQ(w->state().Points[PointP], (Point{107, 331})); // the vertex left of O
     EXPECT_EQ(pixel(157, 331), clYellow);
     w->ui().TB1->setValue(90);
-    EXPECT_EQ(w->state().Points[PointP], (Point{331, 132}));
+    EXPECT_EQ(w->state().Points[PointP], (Point{331, 139}));
 }
 
 namespace {
@@ -162,31 +162,31 @@ TEST_F(Scene, ProbeLinesAreThePlainTextOverThePicture) {
     const Case cases[] = {
         {"set-up, directrix",
          [](TFInter& t) { setCheck(t.ui().CB1, true); },
-         {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a", "PF2 : PL = 0,536 ≠ 0,518 = ε"}},
+         {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = 0,519 ≈ 0,518 = ε"}},
         {"set-up, read-outs off",
          [](TFInter& t) { setCheck(t.ui().CB3, false); },
-         {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a"}},
+         {"PF1 + PF2 = 8,96 = 2a"}},
         // A from canvas 157 to 137: a = 244, b = 215.
         {"A dragged, directrix",
          [](TFInter& t) {
              DragOnBox(t, {157, 331}, {137, 331});
              setCheck(t.ui().CB1, true);
          },
-         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≠ 0,475 = ε"}},
+         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≈ 0,475 = ε"}},
         // A from canvas 157 to 481: a = 100 < e = 116, b = 59; the left branch crosses the
         // rows of the lines near column 39.
         {"hyperbola",
          [](TFInter& t) {
              DragOnBox(t, {157, 331}, {481, 331});
          },
-         {"|PF1 − PF2| = 3,99 ≠ 4 = 2a"}},
-        // F1 from canvas 265 onto O: a circle without directrix.
+         {"|PF1 − PF2| = 3,99 ≈ 4 = 2a"}},
+        // F1 from canvas 265 onto O: a circle without directrix, so no second line.
         {"F1 on O, directrix",
          [](TFInter& t) {
              setCheck(t.ui().CB1, true);
              DragOnBox(t, {265, 331}, {381, 331});
          },
-         {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = - ≠ 0 = ε"}},
+         {"PF1 + PF2 = 8,96 = 2a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

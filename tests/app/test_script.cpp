@@ -100,7 +100,7 @@ TEST(ScriptSetUp, Applet29AtStart) {
     EXPECT_EQ(s.ViewScale, static_cast<double>(661.0L / 400.0L));
     EXPECT_EQ(s.Centre, (Point{331, 331}));
     EXPECT_EQ(s.A(), (Point{107, 331}));
-    EXPECT_EQ(s.B(), (Point{331, 132}));
+    EXPECT_EQ(s.B(), (Point{331, 139}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
     EXPECT_EQ(s.ConfiguredApplet, "29");
     EXPECT_EQ(s.CursorIndex, 32); // behind the end marker "[#]"
@@ -160,7 +160,7 @@ TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
     EXPECT_EQ(s.ViewScale, 2.0);
     EXPECT_EQ(s.Centre, (Point{400, 400}));
     EXPECT_EQ(s.A(), (Point{130, 400}));
-    EXPECT_EQ(s.B(), (Point{400, 160}));
+    EXPECT_EQ(s.B(), (Point{400, 169})); // a = 270, e = 140: b = R(sqrt(72900 - 19600)) = 231
     EXPECT_EQ(s.F1(), (Point{260, 400}));
 }
 

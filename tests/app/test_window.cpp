@@ -148,7 +148,7 @@ TEST(Window, FormCreateSetsUpTheApplet) {
     EXPECT_DOUBLE_EQ(s.ViewScale, 661.0 / 400.0);
     EXPECT_EQ(s.Centre, (Point{331, 331}));
     EXPECT_EQ(s.A(), (Point{107, 331}));
-    EXPECT_EQ(s.B(), (Point{331, 132}));
+    EXPECT_EQ(s.B(), (Point{331, 139}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
     EXPECT_EQ(s.OffsetX, 50);
 }

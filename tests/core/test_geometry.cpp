@@ -16,7 +16,7 @@ TEST(ConicGeometry, DesignFigureAtFortyFiveDegrees) {
     const int m = 331;
     const ConicOffsets o = OffsetsOf(s, m);
     EXPECT_EQ(o.ax, -224);
-    EXPECT_EQ(o.by, -199);
+    EXPECT_EQ(o.by, -192); // R(sqrt(224^2 - 116^2)) = R(191.62)
     EXPECT_EQ(o.fx, -116);
     ASSERT_EQ(KindOf(o.ax, o.fx), ConicKind::Ellipse);
 
@@ -27,25 +27,25 @@ TEST(ConicGeometry, DesignFigureAtFortyFiveDegrees) {
     EXPECT_DOUBLE_EQ(*d, 50176.0 / 116.0); // 432.55...
     EXPECT_EQ(DirectrixHandle(*d, m), (Point{764, 20}));
 
-    const RealPoint p = AnomalyPoint(ConicKind::Ellipse, 224, 199, s.Tb1Value, m);
+    const RealPoint p = AnomalyPoint(ConicKind::Ellipse, 224, 192, s.Tb1Value, m);
     EXPECT_NEAR(p.x, 331 + 224 * std::sqrt(0.5), 1e-9);
-    EXPECT_NEAR(p.y, 331 - 199 * std::sqrt(0.5), 1e-9);
-    EXPECT_EQ(Rounded(p), (Point{489, 190}));
+    EXPECT_NEAR(p.y, 331 - 192 * std::sqrt(0.5), 1e-9);
+    EXPECT_EQ(Rounded(p), (Point{489, 195}));
 
     const ConicQuantities q = QuantitiesOf(s, m, p);
     EXPECT_DOUBLE_EQ(q.semiAxisA, 4.48);
-    EXPECT_DOUBLE_EQ(q.semiAxisB, 3.98);
+    EXPECT_DOUBLE_EQ(q.semiAxisB, 3.84);
     EXPECT_DOUBLE_EQ(q.eccentricity, 2.32);
     ASSERT_TRUE(q.numericalEccentricity.has_value());
     EXPECT_DOUBLE_EQ(*q.numericalEccentricity, 116.0 / 224.0);
     ASSERT_TRUE(q.halfParameter.has_value());
-    EXPECT_NEAR(*q.halfParameter, 3.98 * 3.98 / 4.48 / 2, 1e-12);
+    EXPECT_NEAR(*q.halfParameter, 3.84 * 3.84 / 4.48 / 2, 1e-12);
     EXPECT_NEAR(q.pf1, std::hypot(p.x - 215, p.y - 331) / 50, 1e-12);
     EXPECT_NEAR(q.pf2, std::hypot(p.x - 447, p.y - 331) / 50, 1e-12);
     EXPECT_NEAR(q.po, std::hypot(p.x - 331, p.y - 331) / 50, 1e-12);
-    EXPECT_NEAR(q.pf1, 6.167, 5e-4);
-    EXPECT_NEAR(q.pf2, 2.939, 5e-4);
-    EXPECT_NEAR(q.po, 4.237, 5e-4);
+    EXPECT_NEAR(q.pf1, 6.123, 5e-4);
+    EXPECT_NEAR(q.pf2, 2.845, 5e-4);
+    EXPECT_NEAR(q.po, 4.172, 5e-4);
 }
 
 TEST(ConicGeometry, KindIsEllipseOnlyWhileFocusLiesInsideTheVertex) {
@@ -243,8 +243,9 @@ TEST(ConicGeometry, RoundHalfEvenSaturates) {
 }
 
 // The set-up at the design size: the smaller side 661 gives ViewScale 1.6525 and m = 331;
-// A at 65 * 1.6525 = 107.4 -> 107, B at 80 * 1.6525 = 132.2 -> 132, F1 at 130 * 1.6525 =
-// 214.8 -> 215. The frame of the 826-pixel area puts O at canvas x 331 + (82 div 50) * 50 = 381.
+// A at 65 * 1.6525 = 107.4 -> 107, F1 at 130 * 1.6525 = 214.8 -> 215, and B where they put it:
+// a = 224, e = 116, b = R(sqrt(224^2 - 116^2)) = R(191.62) = 192, B.y = 139. The frame of the
+// 826-pixel area puts O at canvas x 331 + (82 div 50) * 50 = 381.
 TEST(DerivedFigure, SetUpFigureAndWhatARenderingDerivesFromIt) {
     AppletState s;
     s.Points[12] = {5, 5};
@@ -253,7 +254,7 @@ TEST(DerivedFigure, SetUpFigureAndWhatARenderingDerivesFromIt) {
     EXPECT_DOUBLE_EQ(s.ViewScale, 1.6525);
     EXPECT_EQ(s.Centre, (Point{331, 331}));
     EXPECT_EQ(s.A(), (Point{107, 331}));
-    EXPECT_EQ(s.B(), (Point{331, 132}));
+    EXPECT_EQ(s.B(), (Point{331, 139}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
     EXPECT_EQ(s.Points[12], (Point{}));
     EXPECT_EQ(s.PointCount, 3);
@@ -269,10 +270,12 @@ TEST(DerivedFigure, SetUpFigureAndWhatARenderingDerivesFromIt) {
     EXPECT_FALSE(plain.directrix.has_value());
     EXPECT_EQ(plain.Points[PointHandle], (Point{-7, -7})); // kept while no handle is drawn
     EXPECT_EQ(plain.Points[PointF2], (Point{447, 331}));
-    EXPECT_EQ(plain.Points[PointP], (Point{489, 190}));
+    // P = (331 + 224 cos 45, 331 - 192 sin 45) = (489.392, 195.235).
+    EXPECT_EQ(plain.Points[PointP], (Point{489, 195}));
     EXPECT_EQ(plain.Points[PointO], (Point{331, 331}));
     EXPECT_EQ(plain.readouts[0], "Halbachse a = 4,48      ");
-    EXPECT_EQ(plain.readouts[7], "PO = 4,24");
+    EXPECT_EQ(plain.readouts[1], "Halbachse b = 3,84      ");
+    EXPECT_EQ(plain.readouts[7], "PO = 4,17"); // hypot(158.392, 135.765) / 50 = 4.1723
 
     // d = -(-224)^2 / -116 = 432.55: column 381 + 432.55 -> 814, handle at square x 764.
     const DerivedFigure shown = DeriveFigure(s, f, true);
@@ -338,22 +341,29 @@ TEST(FocalCheck, LinesOfWorkedFigures) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        // Set-up: P = (331 + 224c, 331 - 199c) = (489.392, 190.286); F1 = 215, F2 = 447.
-        // PF1 = hypot(274.392, 140.714) / 50 = 6.1674 -> 6,17; PF2 = hypot(42.392, 140.714) / 50
-        // = 2.9392 -> 2,94; 6,17 + 2,94 = 9,11 against 2 * 4,48 = 8,96 (b = 199 is not
-        // sqrt(224^2 - 116^2) = 190.2). Directrix 331 + 50176 / 116 = 763.552, PL = 274.160 px,
-        // PF2 = 146.961 px: 0.53604 -> 0,536; e = 116 / 224 = 0.51786 -> 0,518.
+        // Set-up: P = (331 + 224c, 331 - 192c) = (489.392, 195.235); F1 = 215, F2 = 447.
+        // PF1 = hypot(274.392, 135.765) / 50 = 6.1228 -> 6,12; PF2 = hypot(42.392, 135.765) / 50
+        // = 2.8446 -> 2,84; 6,12 + 2,84 = 8,96 = 2 * 4,48. Directrix 331 + 50176 / 116 =
+        // 763.552, PL = 274.160 px, PF2 = 142.229 px: 0.51878 -> 0,519 against e = 116 / 224 =
+        // 0.51786 -> 0,518: b = 192 is 0.38 px off sqrt(224^2 - 116^2), so only rounding.
         {"set-up",
+         Figure(331, -224, -192, -116),
+         {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = 0,519 ≈ 0,518 = ε"}},
+        // A figure whose b = 199 is 7.4 px off sqrt(224^2 - 116^2) = 191.62 breaks the property:
+        // P = (489.392, 190.286), PF1 = hypot(274.392, 140.714) / 50 = 6.1674 -> 6,17, PF2 =
+        // hypot(42.392, 140.714) / 50 = 2.9392 -> 2,94, 9,11 against 8,96; PL = 274.160 px,
+        // PF2 = 146.961 px: 0.53604 -> 0,536 against 0,518.
+        {"b off the relation",
          Figure(331, -224, -199, -116),
          {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a", "PF2 : PL = 0,536 ≠ 0,518 = ε"}},
         // A dragged to square x 87: a = 244, b = R(sqrt(244^2 - 116^2)) = R(214.66) = 215.
         // P = (503.534, 178.972): PF1 = hypot(288.534, 152.028) / 50 = 6.5227 -> 6,52, PF2 =
         // hypot(56.534, 152.028) / 50 = 3.2440 -> 3,24; 9,76 = 2 * 4,88. Directrix 331 +
         // 59536 / 116 = 844.241, PL = 340.707 px, PF2 = 162.199 px: 0.47607 -> 0,476 against
-        // 116 / 244 = 0.47541 -> 0,475 (b is half a pixel off the relation).
+        // 116 / 244 = 0.47541 -> 0,475 (b is a third of a pixel off the relation: rounding).
         {"A dragged",
          Figure(331, -244, -215, -116),
-         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≠ 0,475 = ε"}},
+         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≈ 0,475 = ε"}},
         // A dragged to square x 431: a = 100 < e = 116, b = R(sqrt(116^2 - 100^2)) = R(58.79) =
         // 59. P = (331 + 100 cosh, 331 - 59 sinh) = (463.461, 279.748): PF1 = hypot(248.461,
         // 51.252) / 50 = 5.0738 -> 5,07, PF2 = hypot(16.461, 51.252) / 50 = 1.0766 -> 1,08;
@@ -361,7 +371,7 @@ TEST(FocalCheck, LinesOfWorkedFigures) {
         // 46.254 px, PF2 = 53.830 px: 1.16379 -> 1,164 against 116 / 100 -> 1,16.
         {"hyperbola",
          Figure(331, 100, -59, -116),
-         {"|PF1 − PF2| = 3,99 ≠ 4 = 2a", "PF2 : PL = 1,164 ≠ 1,16 = ε"}},
+         {"|PF1 − PF2| = 3,99 ≈ 4 = 2a", "PF2 : PL = 1,164 ≈ 1,16 = ε"}},
         // a = 5, b = 4, e = 3 exactly: PF1 = a + 0.6 x = 5 + 0.6 * 3.5355 = 7.1213 -> 7,12,
         // PF2 = 5 - 2.1213 = 2.8787 -> 2,88, sum 10 = 2 * 5; the ratio is e exactly: 0,6.
         {"3-4-5 ellipse",
@@ -372,9 +382,9 @@ TEST(FocalCheck, LinesOfWorkedFigures) {
         {"3-4-5 hyperbola",
          Figure(331, -150, -200, -250),
          {"|PF1 − PF2| = 6 = 2a", "PF2 : PL = 1,667 = ε"}},
-        // F1 on O, b = a = 224: a circle, PF1 = PF2 = 4,48, sum 8,96 = 2a; no directrix, so no
-        // ratio, and e = 0.
-        {"circle", Figure(331, -224, -224, 0), {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = - ≠ 0 = ε"}},
+        // F1 on O, b = a = 224: a circle, PF1 = PF2 = 4,48, sum 8,96 = 2a; no directrix, so
+        // nothing to compare PF2 with.
+        {"circle", Figure(331, -224, -224, 0), {"PF1 + PF2 = 8,96 = 2a"}},
         // A on O: a = 0, b = 116, P = (331, 331 - 116 sinh) on the vertical through O, equally
         // far from both foci: 0 = 2a. The directrix -0 / fx passes through O and P: PL = 0, and
         // e has no value either.
@@ -385,6 +395,35 @@ TEST(FocalCheck, LinesOfWorkedFigures) {
         EXPECT_EQ(CheckedAtDesignSize(c.s, true).probe, c.lines);
         // Without the directrix only the first line.
         EXPECT_EQ(CheckedAtDesignSize(c.s, false).probe, std::vector<std::string>{c.lines[0]});
+    }
+}
+
+// Figures whose whole pixels fit an exact conic (b or e within half a pixel of the relation, as
+// every drag leaves them) never read "≠" at any anomaly; where the shown sides differ they are
+// joined by "≈", as they are at some anomalies of each of these figures.
+TEST(FocalCheck, RoundingNeverReadsAsABrokenProperty) {
+    const AppletState figures[] = {
+        Figure(331, -224, -192, -116), // the set-up
+        Figure(331, -244, -215, -116), // A dragged: b = R(214.66)
+        Figure(331, 100, -59, -116),   // hyperbola, A right of O: b = R(58.79)
+        Figure(331, -224, -200, 300),  // hyperbola, F1 right of O: b = R(199.56)
+        Figure(331, -224, -131, -182), // B dragged: e = R(181.70)
+        Figure(331, -30, -17, -25),    // small: b = R(16.58)
+    };
+    for (const AppletState& figure : figures) {
+        int rounded = 0;
+        for (int t = 0; t <= 360; ++t) {
+            AppletState s = figure;
+            s.Tb1Value = t;
+            s.ViewScale = 1.6525;
+            const Frame f = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+            for (const std::string& line : DeriveFigure(s, f, true, true).probe) {
+                SCOPED_TRACE(testing::Message() << "A.x " << figure.A().x << ", T " << t);
+                EXPECT_EQ(line.find("≠"), std::string::npos) << line;
+                if (line.find("≈") != std::string::npos) ++rounded;
+            }
+        }
+        EXPECT_GT(rounded, 0) << "A.x " << figure.A().x;
     }
 }
 

@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 void PrintTo(const Point& p, std::ostream* os) {
@@ -31,20 +35,31 @@ TEST(DragRule, MovesOneHandleAndKeepsTheConic) {
         {"A to canvas x 137", 1, 137, 331, {87, 331}, {331, 116}, {215, 331}},
         {"A until a = e puts B on the axis", 1, 497, 0, {447, 331}, {331, 331}, {215, 331}},
         {"B to canvas y 200", 2, 381, 200, {107, 331}, {331, 200}, {149, 331}},
-        {"B at the height of O puts F1 at distance a",
+        // b = 14 would give R(sqrt(224^2 - 14^2)) = R(223.56) = 224 = a, a hyperbola; b = 15
+        // gives R(223.50) = 223.
+        {"B at the height of O stops where the focus is still inside A",
          2,
          900,
          331,
          {107, 331},
-         {331, 331},
-         {107, 331}},
+         {331, 316},
+         {108, 331}},
         {"B with b = a puts F1 on O", 2, 381, 107, {107, 331}, {331, 107}, {331, 331}},
+        {"B beyond a stops at the circle", 2, 381, 50, {107, 331}, {331, 107}, {331, 331}},
+        // b = 169: sqrt(224^2 - 169^2) = 147.02.
+        {"B below O stays below", 2, 381, 500, {107, 331}, {331, 500}, {184, 331}},
         {"F1 onto O", 3, 381, 5, {107, 331}, {331, 107}, {331, 331}},
         {"F1 beyond A: hyperbola", 3, 81, 331, {107, 331}, {331, 131}, {31, 331}},
-        {"O moves nothing", 0, 500, 500, {107, 331}, {331, 132}, {215, 331}},
-        {"entry 12 moves nothing", 12, 500, 500, {107, 331}, {331, 132}, {215, 331}},
+        {"O moves nothing", 0, 500, 500, {107, 331}, {331, 139}, {215, 331}},
+        {"entry 12 moves nothing", 12, 500, 500, {107, 331}, {331, 139}, {215, 331}},
         {"far left", 1, INT_MIN, 0, {-100000, 331}, {331, -99669}, {215, 331}},
-        {"far down", 2, INT_MAX, INT_MAX, {107, 331}, {331, 100000}, {-99338, 331}},
+        {"far down: at the circle below O",
+         2,
+         INT_MAX,
+         INT_MAX,
+         {107, 331},
+         {331, 555},
+         {331, 331}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,8 +85,8 @@ TEST(DragRule, KeyStepsAreDragsFromTheHandlesPlace) {
     EXPECT_EQ(keys.B(), (Point{331, 116}));
 
     // A and F1 follow x only, B y only, and a step applies the rule like a drag does: a step of A
-    // across puts B at b = sqrt(224^2 - 116^2) = 191.6 -> 331 - 192 = 139 (the set-up's 132 is
-    // from the model), a step of B then moves it by 10 only down.
+    // across leaves B at b = sqrt(224^2 - 116^2) = 191.6 -> 331 - 192 = 139, a step of B then
+    // moves it by 10 only down.
     AppletState s = DesignFigure();
     MoveHandleBy(s, PointA, 0, 10);
     EXPECT_EQ(s.A(), (Point{107, 331}));
@@ -98,11 +113,13 @@ TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {
         int x;
         Point handle;
         int ax;
+        int by;
     };
+    // B follows A as after a drag of A: b = R(sqrt|a^2 - 116^2|).
     const Case cases[] = {
-        {700, {650, 20}, 139},          // sqrt(319 * 116) = 192.36...
-        {381, {331, 20}, 331},          // on O: a = 0
-        {INT_MAX, {100000, 20}, -3069}, // sqrt(99669 * 116) = 3400.23...
+        {700, {650, 20}, 139, 178},            // a = R(sqrt(319 * 116)) = 192, b = R(153.00)
+        {381, {331, 20}, 331, 215},            // on O: a = 0, b = e = 116
+        {INT_MAX, {100000, 20}, -3069, -3067}, // a = R(3400.23) = 3400, b = R(3398.02)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -112,7 +129,7 @@ TEST(DragRule, DirectrixHandleSetsAFromItsDistance) {
         ApplyDrag(s, PointHandle, c.x, 999);
         EXPECT_EQ(s.Points[PointHandle], c.handle);
         EXPECT_EQ(s.A(), (Point{c.ax, 331}));
-        EXPECT_EQ(s.B(), (Point{331, 132}));
+        EXPECT_EQ(s.B(), (Point{331, c.by}));
         EXPECT_EQ(s.F1(), (Point{215, 331}));
     }
 }
@@ -152,6 +169,128 @@ TEST(DragRule, KeyRunOfTheDirectrixHandleAddsUpLikeAPointer) {
     EXPECT_EQ(s.A(), (Point{138, 331}));
 }
 
+// A drag of B keeps the kind the figure had: a hyperbola's focus goes to e = sqrt(a^2 + b^2)
+// for every b, an ellipse's b stays within a (the circle, F1 on O). Hyperbola a = 224, e = 300,
+// b = R(sqrt(300^2 - 224^2)) = R(199.56) = 200; circle a = b = 224, F1 on O.
+TEST(DragRule, BKeepsTheKindOfCurve) {
+    struct Case {
+        const char* name;
+        AppletState s;
+        int y; // paint-box row B is dragged to
+        int by, fx;
+    };
+    const AppletState hyperbola = Figure(331, -224, -200, -300);
+    const AppletState circle = Figure(331, -224, -224, 0);
+    const Case cases[] = {
+        {"hyperbola, b below a: sqrt(224^2 + 100^2) = 245.31", hyperbola, 231, 231, 86},
+        {"hyperbola, b beyond a: sqrt(224^2 + 300^2) = 374.40", hyperbola, 31, 31, -43},
+        {"hyperbola, B below O", hyperbola, 431, 431, 86},
+        {"hyperbola, B on the axis: e = a", hyperbola, 331, 331, 107},
+        {"hyperbola, one pixel: sqrt(224^2 + 201^2) = 300.96", hyperbola, 130, 130, 30},
+        {"circle, b = 100: sqrt(224^2 - 100^2) = 200.44", circle, 231, 231, 131},
+        {"circle, beyond a", circle, 50, 107, 331},
+        {"circle, beyond a below O", circle, 620, 555, 331},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppletState s = c.s;
+        s.ViewScale = 1.6525; // m = 331
+        s.OffsetX = 50;
+        const ConicKind kind = KindOf(s.A().x - 331, s.F1().x - 331);
+        ApplyDrag(s, PointB, 381, c.y);
+        EXPECT_EQ(s.B(), (Point{331, c.by}));
+        EXPECT_EQ(s.F1(), (Point{c.fx, 331}));
+        EXPECT_EQ(s.A(), (Point{107, 331}));
+        EXPECT_EQ(KindOf(s.A().x - 331, s.F1().x - 331), kind);
+    }
+}
+
+// The set-up places A and F1 at model x 65 and 130 and B where A and F1 put it, at every size:
+// b = R(sqrt(a^2 - e^2)) above O. At the design size a = 224, e = 116, b = R(191.62) = 192.
+TEST(SetUp, BFollowsFromAAndF1AtEverySize) {
+    struct Case {
+        int width, height;
+        int m, ax, fx, by;
+    };
+    // m = 200 s, A.x = 65 s, F1.x = 130 s rounded for s = smaller side / 400 (model units to
+    // pixels rounds 330.5 up to 331, as at the design size).
+    const Case cases[] = {
+        {826, 661, 331, 107, 215, 139},    // s = 1.6525
+        {600, 600, 300, 98, 195, 127},     // s = 1.5: a = 202, e = 105, b = R(172.57) = 173
+        {1280, 761, 381, 124, 247, 162},   // s = 1.9025: a = 257, e = 134, b = R(219.30) = 219
+        {3840, 2089, 1045, 339, 679, 441}, // s = 5.2225: a = 706, e = 366, b = R(603.72) = 604
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        AppletState s;
+        SetUpFigure(s, c.width, c.height);
+        EXPECT_EQ(s.Centre, (Point{c.m, c.m}));
+        EXPECT_EQ(s.A(), (Point{c.ax, c.m}));
+        EXPECT_EQ(s.F1(), (Point{c.fx, c.m}));
+        EXPECT_EQ(s.B(), (Point{c.m, c.by}));
+        const double a = c.m - c.ax, e = c.m - c.fx;
+        EXPECT_LE(std::abs((c.m - c.by) - std::sqrt(a * a - e * e)), 0.5);
+    }
+}
+
+// Random drags and key steps of every handle from the set-up, with the directrix shown: after
+// each, the coordinate the rule recomputed lies within half a pixel of its exact value, a drag of
+// B keeps the kind, and the focal check finds nothing broken.
+TEST(DragRule, EveryStepKeepsTheRelationWithinHalfAPixel) {
+    const Frame f = MakeFrame({826, 661, 826, 661, 690}, 1.6525);
+    AppletState s = DesignFigure();
+    StoreForHandlers(s, f, DeriveFigure(s, f, true));
+    std::mt19937 random(20261216);
+    const auto pick = [&random](int low, int high) {
+        return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+    };
+    KeyRun run;
+    const int m = 331;
+    for (int step = 0; step < 10000; ++step) {
+        const std::vector<int> handles = KeyboardHandles(s);
+        const int k = handles[static_cast<std::size_t>(pick(0, int(handles.size()) - 1))];
+        const bool byKey = pick(0, 1) == 1;
+        const double eBefore = std::abs(s.F1().x - m), aBefore = std::abs(s.A().x - m);
+        const ConicKind kindBefore = KindOf(s.A().x - m, s.F1().x - m);
+        const int handleBefore = s.Points[PointHandle].x;
+        const auto before = s.Points;
+        int handleTo = 0;
+        if (byKey) {
+            const int d = pick(0, 1) ? pick(-10, 10) : (pick(0, 1) ? 1 : -1);
+            if (k == PointB)
+                KeyStep(s, run, k, 0, d);
+            else
+                KeyStep(s, run, k, d, 0);
+            handleTo = run.handlePointer.value_or(handleBefore);
+        } else {
+            run = KeyRun{};
+            const int x = pick(-700, 1500), y = pick(-700, 1300);
+            ApplyDrag(s, k, x, y);
+            handleTo = x - s.OffsetX;
+        }
+        SCOPED_TRACE(testing::Message() << "step " << step << ", handle " << k);
+        const double a = std::abs(s.A().x - m), b = std::abs(s.B().y - m),
+                     e = std::abs(s.F1().x - m);
+        if (k == PointB) {
+            ASSERT_EQ(KindOf(s.A().x - m, s.F1().x - m), kindBefore);
+            ASSERT_EQ(a, aBefore);
+            const double exact = kindBefore == ConicKind::Ellipse ? std::sqrt(a * a - b * b)
+                                                                  : std::sqrt(a * a + b * b);
+            ASSERT_LE(std::abs(e - exact), 0.5);
+        } else {
+            // A key step that changes no rounded A leaves everything as it was.
+            if (k == PointHandle && (!byKey || s.Points != before)) {
+                ASSERT_LE(std::abs(a - std::sqrt(std::abs(handleTo - m) * eBefore)), 0.5);
+            }
+            ASSERT_LE(std::abs(b - std::sqrt(std::abs(a * a - e * e))), 0.5);
+        }
+        const DerivedFigure d = DeriveFigure(s, f, true, true);
+        for (const std::string& line : d.probe)
+            ASSERT_EQ(line.find("≠"), std::string::npos) << line;
+        StoreForHandlers(s, f, d);
+    }
+}
+
 TEST(HitTest, NineByNineBoxLastCandidateWins) {
     struct Case {
         const char* name;
@@ -169,7 +308,7 @@ TEST(HitTest, NineByNineBoxLastCandidateWins) {
         {"A 5 left", 152, 331, false, 3, {}, false},
         {"A 5 down", 157, 336, false, 3, {}, false},
         {"O", 381, 331, false, 3, 0, true},
-        {"B", 381, 132, false, 3, 2, true},
+        {"B", 381, 139, false, 3, 2, true},
         {"F1 lying on A", 157, 331, true, 3, 3, true},
         {"handle without directrix", 814, 20, false, 3, {}, false},
         {"handle with directrix", 814, 20, false, 4, 4, true},

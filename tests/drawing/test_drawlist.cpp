@@ -111,7 +111,7 @@ TEST(Picture, SetUpFigureAsOperations) {
     const auto line = list.pointsOf(*directrix);
     EXPECT_EQ(line.front(), (Point{814, 0}));
     EXPECT_EQ(line.back(), (Point{814, 662}));
-    for (const std::u16string_view t : {u"Leitlinie", u"Halbachse a = 4,48      ", u"PO = 4,24"})
+    for (const std::u16string_view t : {u"Leitlinie", u"Halbachse a = 4,48      ", u"PO = 4,17"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end());
 }
 

@@ -86,13 +86,14 @@ TEST(ConicReadouts, TextsOfTheSetUpFigure) {
     const Case cases[] = {
         {826,
          661,
-         {"Halbachse a = 4,48      ", "Halbachse b = 3,98      ", "Exzentrizität e = 2,32",
-          "numer.Exzentrizität 0,518", "Halbparameter p/2 = 1,768", "PF1 = 6,17", "PF2 = 2,94",
-          "PO = 4,24"}},
+         {"Halbachse a = 4,48      ", "Halbachse b = 3,84      ", "Exzentrizität e = 2,32",
+          "numer.Exzentrizität 0,518", "Halbparameter p/2 = 1,646", "PF1 = 6,12", "PF2 = 2,84",
+          "PO = 4,17"}},
         {400,
          400,
-         {"Halbachse a = 2,7      ", "Halbachse b = 2,4      ", "Exzentrizität e = 1,4",
-          "numer.Exzentrizität 0,519", "Halbparameter p/2 = 1,067", nullptr, nullptr, nullptr}},
+         // a = 135, e = 70, b = R(sqrt(135^2 - 70^2)) = R(115.43) = 115; p/2 = 2.3^2 / 5.4.
+         {"Halbachse a = 2,7      ", "Halbachse b = 2,3      ", "Exzentrizität e = 1,4",
+          "numer.Exzentrizität 0,519", "Halbparameter p/2 = 0,98", nullptr, nullptr, nullptr}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
@@ -176,7 +177,7 @@ TEST(ConicScene, DirectrixOfTheSetUpFigure) {
     EXPECT_EQ(s.Points[PointHandle], (Point{-7, -7}));
     EXPECT_EQ(s.OffsetX, 50);
     EXPECT_EQ(s.Points[PointF2], (Point{447, 331}));
-    EXPECT_EQ(s.Points[PointP], (Point{489, 190}));
+    EXPECT_EQ(s.Points[PointP], (Point{489, 195}));
     EXPECT_EQ(s.Points[PointO], (Point{331, 331}));
     EXPECT_EQ(At(plain, 814, 300), clWhite);
 
@@ -231,13 +232,13 @@ TEST(ConicScene, DirectrixLiesOnTheSideAwayFromF1) {
 TEST(ConicReadouts, BlockAsDrawnIsThePlainText) {
     // Texts of the set-up figure at the design size (a = 224, b = 199, e = 116 pixels, T = 45).
     const char* const lines[8] = {"Halbachse a = 4,48      ",
-                                  "Halbachse b = 3,98      ",
+                                  "Halbachse b = 3,84      ",
                                   "Exzentrizität e = 2,32",
                                   "numer.Exzentrizität 0,518",
-                                  "Halbparameter p/2 = 1,768",
-                                  "PF1 = 6,17",
-                                  "PF2 = 2,94",
-                                  "PO = 4,24"};
+                                  "Halbparameter p/2 = 1,646",
+                                  "PF1 = 6,12",
+                                  "PF2 = 2,84",
+                                  "PO = 4,17"};
     QImage expected(826, 661, QImage::Format_RGB32);
     expected.fill(clWhite);
     int right = 0;
@@ -260,8 +261,8 @@ TEST(ConicReadouts, BlockAsDrawnIsThePlainText) {
         }
     }
     // Nothing else of the figure reaches this corner: above row 140 the ellipse (centre
-    // (381, 331), a = 224, b = 199) keeps within 224 * sqrt(1 - (191 / 199)^2) = 63 columns of
-    // 381, the side A-B of the triangle from (157, 331) to (381, 132) lies right of column 370,
+    // (381, 331), a = 224, b = 192) keeps within 224 * sqrt(1 - (191 / 192)^2) = 23 columns of
+    // 381, the side A-B of the triangle from (157, 331) to (381, 139) lies right of column 370,
     // and the dotted vertical line is column 381; the foci, P and their lines lie lower.
     const QRect corner(0, 0, right + 4, bottom + 4);
     ASSERT_LT(corner.right(), 381 - 63);
@@ -303,6 +304,7 @@ TEST(ConicScene, ReadoutsAppearOnlyWithTheirCheckBox) {
 
 TEST(ConicTrace, EllipseIsNotClosedAndLeavesThePenAtA) {
     AppletState s = SetUpAt(826, 661);
+    s.B().y = 132; // a = 224, b = 199: a figure whose top segments end as described below
     CurveCanvas c(826, 661);
     {
         Recorder& canvas = c.sheet.c();

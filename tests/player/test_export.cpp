@@ -52,7 +52,7 @@ DrawList SetUpPicture(bool directrix) {
 }
 
 // Canvas positions of the set-up figure at 826 x 661: the model centre m = 200 * 661 / 400 =
-// 331 (rounded), OffsetX = (413 - 331) div 50 * 50 = 50, so O = (381, 331); a = 224, b = 199,
+// 331 (rounded), OffsetX = (413 - 331) div 50 * 50 = 50, so O = (381, 331); a = 224, b = 192,
 // e = 116 pixels. F2 lies e right of O; P at 45 degrees is O + (a sin 45, -b cos 45) rounded;
 // the directrix lies a^2 / e right of O, its handle 20 pixels below the top.
 struct Marker {
@@ -63,7 +63,7 @@ const double Root2 = std::numbers::sqrt2 / 2;
 const Marker O{"O", 381, 331};
 const Marker F2{"F2", 381 + 116, 331};
 const Marker P{"P", 381 + static_cast<int>(std::lround(224 * Root2)),
-               331 - static_cast<int>(std::lround(199 * Root2))};
+               331 - static_cast<int>(std::lround(192 * Root2))};
 const Marker Handle{"handle", 381 + static_cast<int>(std::lround(224.0 * 224.0 / 116.0)), 20};
 
 // The pixel canvas's picture at ratio 1, drawn without the export.
@@ -231,8 +231,9 @@ TEST(ExportBitmap, LinesCoverTheirCanvasPixelsExactly) {
 
 // Below O only the lower arc of the ellipse and the dotted vertical line are drawn; at ratio 2
 // the arc steps by device pixels, so most rows and columns where it slopes differ from the
-// ratio-1 picture blown up 2 x 2: at least three in four. (Both agree where a step happens to
-// fall on an even device pixel, and where the arc runs level near its vertex.)
+// ratio-1 picture blown up 2 x 2 (which would differ in none): at least three rows in four and
+// two columns in three. (Both agree where a step happens to fall on an even device pixel, and
+// where the arc runs level towards its vertex.)
 TEST(ExportBitmap, CurveIsDrawnAtDeviceResolution) {
     const DrawList list = SetUpPicture(true);
     const QImage one = RenderBitmap(list, 1);
@@ -253,7 +254,7 @@ TEST(ExportBitmap, CurveIsDrawnAtDeviceResolution) {
         for (int y = 2 * 400; y < two.height() && !d; ++y) d = differs(x, y);
         columns += d;
     }
-    EXPECT_GE(columns, (right - left) * 3 / 4) << columns;
+    EXPECT_GE(columns, (right - left) * 2 / 3) << columns;
 }
 
 // The read-outs at ratio 2 are the texts plain Qt draws at twice the size: DejaVu Sans at the
@@ -267,7 +268,7 @@ TEST(ExportBitmap, TextIsDrawnAtDevicePixelSize) {
     };
     const Case cases[] = {{"Halbachse a = 4,48      ", 10, 13},
                           {"numer.Exzentrizität 0,518", 58, 13},
-                          {"PF1 = 6,17", 90, 12}};
+                          {"PF1 = 6,12", 90, 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         QImage expected(image.size(), QImage::Format_RGB32);

@@ -6,7 +6,7 @@
 #include <array>
 
 // The set-up figure at the design size (drawing area 826 x 661) as the last rendering left it:
-// m = 331, OffsetX = 50, a = 224, b = 199, e = 116 pixels, anomaly 45 degrees.
+// m = 331, OffsetX = 50, a = 224, b = 192, e = 116 pixels, anomaly 45 degrees.
 inline AppletState DesignFigure() {
     AppletState s;
     SetUpFigure(s, 826, 661);
@@ -26,15 +26,15 @@ inline AppletState Figure(int m, int ax, int by, int fx) {
 }
 
 // The read-out lines of the set-up figure at the design size, trailing blanks aside: a = 224,
-// b = 199, e = 116 pixels of 50 a unit; P at 45 degrees lies at (331 + 224 cos 45, 331 - 199 sin
-// 45) = (489.39, 190.29), so PF1 = |P - (215, 331)| = 308.37, PF2 = |P - (447, 331)| = 146.96,
-// PO = 211.86 pixels; e / a = 0.5179, b^2 / 2a = 88.39 pixels = 1.7679 units (three decimals
-// like e / a).
+// e = 116, b = R(sqrt(224^2 - 116^2)) = 192 pixels of 50 a unit; P at 45 degrees lies at
+// (331 + 224 cos 45, 331 - 192 sin 45) = (489.392, 195.235), so PF1 = |P - (215, 331)| = 306.14,
+// PF2 = |P - (447, 331)| = 142.23, PO = 208.61 pixels; e / a = 0.5179, b^2 / 2a = 82.29 pixels
+// = 1.6457 units (three decimals like e / a).
 inline constexpr std::array<const char*, 8> SetUpReadouts = {"Halbachse a = 4,48",
-                                                             "Halbachse b = 3,98",
+                                                             "Halbachse b = 3,84",
                                                              "Exzentrizität e = 2,32",
                                                              "numer.Exzentrizität 0,518",
-                                                             "Halbparameter p/2 = 1,768",
-                                                             "PF1 = 6,17",
-                                                             "PF2 = 2,94",
-                                                             "PO = 4,24"};
+                                                             "Halbparameter p/2 = 1,646",
+                                                             "PF1 = 6,12",
+                                                             "PF2 = 2,84",
+                                                             "PO = 4,17"};

@@ -19,15 +19,16 @@ const shots = "/tmp/shots-web";
 const Design = { width: 1001, height: 690 }; // the window's design size
 
 // The set-up at the design size (drawing area 826 x 661): ViewScale 1.6525, O at square
-// (331, 331), canvas x = square x + 50. A (107, 331), B (331, 132), F1 (215, 331): a = 224,
-// b = 199, e = 116 pixels, 50 pixels to the axis unit. e / a = 0.51786; p/2 = b^2 / (2a) =
-// 3.98^2 / 8.96 = 1.76790. P at 45 degrees = (331 + 224c, 331 - 199c) = (489.392, 190.286) with
-// c = 0.7071068: PF1 = hypot(274.392, 140.714) / 50 = 6.1674, PF2 (F2 at 447) =
-// hypot(42.392, 140.714) / 50 = 2.9392, PO = hypot(158.392, 140.714) / 50 = 4.2372.
+// (331, 331), canvas x = square x + 50. A (107, 331), F1 (215, 331): a = 224, e = 116 pixels,
+// and B where they put it: b = round(sqrt(224^2 - 116^2)) = round(191.62) = 192, B (331, 139);
+// 50 pixels to the axis unit. e / a = 0.51786; p/2 = b^2 / (2a) = 3.84^2 / 8.96 = 1.64571. P at
+// 45 degrees = (331 + 224c, 331 - 192c) = (489.392, 195.235) with c = 0.7071068: PF1 =
+// hypot(274.392, 135.765) / 50 = 6.1228, PF2 (F2 at 447) = hypot(42.392, 135.765) / 50 =
+// 2.8446, PO = hypot(158.392, 135.765) / 50 = 4.1723.
 const SetUp = [
-  "Halbachse a = 4,48", "Halbachse b = 3,98", "Exzentrizität e = 2,32",
-  "numer.Exzentrizität 0,518", "Halbparameter p/2 = 1,768", "PF1 = 6,17", "PF2 = 2,94",
-  "PO = 4,24",
+  "Halbachse a = 4,48", "Halbachse b = 3,84", "Exzentrizität e = 2,32",
+  "numer.Exzentrizität 0,518", "Halbparameter p/2 = 1,646", "PF1 = 6,12", "PF2 = 2,84",
+  "PO = 4,17",
 ];
 // A dragged to canvas x 137 (square 87): a = 244, b = round(sqrt(244^2 - 116^2)) =
 // round(214.66) = 215; e / a = 0.47541; p/2 = 4.3^2 / 9.76 = 1.89447. P = (331 + 244c,
@@ -245,18 +246,18 @@ test("the slider and its steps turn P", async (t) => {
   assert.equal(await page.locator("#l7").textContent(), "0°");
   await page.focus("#tb1");
   for (let i = 0; i < 90; ++i) await page.keyboard.press("ArrowRight");
-  // P at 90 degrees = B = (331, 132): PF1 = PF2 = hypot(116, 199) / 50 = 4.6068, PO = b.
-  assert.deepEqual((await readouts(page)).slice(5), ["PF1 = 4,61", "PF2 = 4,61", "PO = 3,98"]);
-  // 91 degrees: P.x = 331 - 224 sin 1 = 327.091, y = 331 - 199 cos 1 = 132.030; PF1 =
-  // hypot(112.091, 198.970) / 50 = 4.5674. 89 degrees: P.x = 334.909; PF1 = hypot(119.909,
-  // 198.970) / 50 = 4.6462.
+  // P at 90 degrees = B = (331, 139): PF1 = PF2 = hypot(116, 192) / 50 = 4.4864, PO = b.
+  assert.deepEqual((await readouts(page)).slice(5), ["PF1 = 4,49", "PF2 = 4,49", "PO = 3,84"]);
+  // 91 degrees: P.x = 331 - 224 sin 1 = 327.091, y = 331 - 192 cos 1 = 139.029; PF1 =
+  // hypot(112.091, 191.971) / 50 = 4.4460. 89 degrees: P.x = 334.909; PF1 = hypot(119.909,
+  // 191.971) / 50 = 4.5269.
   await page.click("#s13up");
   assert.equal(await page.locator("#l7").textContent(), "91°");
   assert.equal(await page.locator("#tb1").inputValue(), "91");
-  assert.equal((await readouts(page))[5], "PF1 = 4,57");
+  assert.equal((await readouts(page))[5], "PF1 = 4,45");
   await page.click("#s13down");
   await page.click("#s13down");
-  assert.equal((await readouts(page))[5], "PF1 = 4,65");
+  assert.equal((await readouts(page))[5], "PF1 = 4,53");
 });
 
 test("the simulation runs on the timer, stops, and keeps the browser's timer pace", async (t) => {
@@ -343,14 +344,14 @@ test("bad input leaves the figure finite and the console clean", async (t) => {
       pointerId: 77, pointerType: "mouse", button: 0, buttons: 1, bubbles: true,
       clientX: x, clientY: y,
     }));
-    send("pointerdown", r.left + 381, r.top + 132);
+    send("pointerdown", r.left + 381, r.top + 139);
     for (const v of [-1e308, 2 ** 53, -(2 ** 31) - 0.5, 1e308]) send("pointermove", v, v);
     send("pointerup", 0, 0);
   });
-  // B dragged to the coordinate limit 100000 below O: b = 99669, and F1 at
-  // 331 - round(sqrt(99669^2 - 224^2)) = 331 - 99669, e = 99669 too.
+  // B dragged to the coordinate limit 100000 below O: the ellipse keeps b within a, so B
+  // stops at the circle, b = a = 224, with F1 on O.
   const far = await readouts(page);
-  assert.deepEqual([far[1], far[2]], ["Halbachse b = 1993,38", "Exzentrizität e = 1993,38"]);
+  assert.deepEqual([far[1], far[2]], ["Halbachse b = 4,48", "Exzentrizität e = 0"]);
   await finite();
   // A drag of A far outside the canvas and the window; the coordinates stop at the limit.
   await page.mouse.move(box.x + 157.5, box.y + 331.5);
@@ -440,9 +441,9 @@ test("speed and size", async (t) => {
   const best = loads.reduce((a, b) => (b.first < a.first ? b : a));
   // A drag of B up and down, each move timed in the page from the event to the drawn canvas.
   const box = await canvasBox(page);
-  await page.mouse.move(box.x + 381.5, box.y + 132.5);
+  await page.mouse.move(box.x + 381.5, box.y + 139.5);
   await page.mouse.down();
-  for (let i = 0; i < 200; ++i) await page.mouse.move(box.x + 381.5, box.y + 132.5 + (i % 40) - 20);
+  for (let i = 0; i < 200; ++i) await page.mouse.move(box.x + 381.5, box.y + 139.5 + (i % 40) - 20);
   await page.mouse.up();
   const moves = await page.evaluate(() => window.quirinel.stats.moves.slice());
   moves.sort((a, b) => a - b);

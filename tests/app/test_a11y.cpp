@@ -249,10 +249,10 @@ TEST_F(Accessible, DrawingAreaReadsTheFocalCheck) {
         QStringList expected = off;
         expected << sum;
         if (directrix) expected << ratio;
-        EXPECT_EQ(DrawingLines(*w), expected);
+        EXPECT_EQ(DrawingLines(*w).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
         QTest::keyClick(w.get(), Qt::Key_K, Qt::ControlModifier);
         ASSERT_FALSE(w->probeShown());
-        EXPECT_EQ(DrawingLines(*w), off);
+        EXPECT_EQ(DrawingLines(*w).join(u'\n').toStdString(), off.join(u'\n').toStdString());
     }
 }
 

@@ -311,6 +311,18 @@ test("a touch grab keeps the finger's offset on both axes", async (t) => {
   // Two pixels up and left of B's centre: the lines from B to the foci run below it.
   assert.ok(isRed(await pixel(page, 379, 144)), "B drawn where the offset puts it");
   assert.ok(await dotRed(page, 222, 331), "F1 drawn at canvas x 172 + 50");
+  // F1 the same way across: (232, 339) lies 10 right of and 8 below F1 at (222, 331). A move of
+  // the finger down leaves F1 where it lies (e = 3,18, and B at b = R(sqrt(244^2 - 159^2)) =
+  // R(185.08) = 185); 20 left puts it at canvas 202, square 152: e = 179, b =
+  // R(sqrt(244^2 - 179^2)) = R(165.82) = 166.
+  await touch("touchStart", 232, 339);
+  await touch("touchMove", 232, 349);
+  assert.deepEqual((await readouts(page)).slice(1, 3), ["Halbachse b = 3,7", "Exzentrizität e = 3,18"],
+                   "no jump of F1 to the finger");
+  await touch("touchMove", 212, 349);
+  await touch("touchEnd");
+  assert.deepEqual((await readouts(page)).slice(1, 3), ["Halbachse b = 3,32", "Exzentrizität e = 3,58"]);
+  assert.ok(await dotRed(page, 202, 331), "F1 drawn at canvas x 202");
 });
 
 test("the keyboard selects the handles and moves them like a drag", async (t) => {

@@ -302,16 +302,17 @@ TEST(ExportBitmap, TextIsDrawnAtDevicePixelSize) {
 // consist of 2 x 2 blocks of one colour each, and its edge would step by whole canvas pixels.
 TEST(ExportBitmap, DotsAreDrawnAtTheDeviceRatio) {
     const DrawList list = SetUpPicture(true);
-    for (const Marker& m : {O, F2, P, Handle}) {
-        SCOPED_TRACE(m.name);
+    int dots = 0;
+    for (const DrawOp& each : list.ops) {
+        if (each.kind != DrawOpKind::Ellipse || each.x2 - each.x1 != 9 || each.y2 - each.y1 != 9)
+            continue;
+        ++dots;
+        const Marker m{"dot", each.x1 + 4, each.y1 + 4};
+        SCOPED_TRACE(std::to_string(m.x) + ", " + std::to_string(m.y));
         DrawList dot;
         dot.width = W;
         dot.height = H;
-        for (const DrawOp& op : list.ops)
-            if (op.kind == DrawOpKind::Ellipse && op.x1 == m.x - 4 && op.y1 == m.y - 4 &&
-                op.x2 == m.x + 5 && op.y2 == m.y + 5)
-                dot.ops.push_back(op);
-        ASSERT_EQ(dot.ops.size(), 1u);
+        dot.ops.push_back(each);
         const DrawOp& op = dot.ops.front();
         ASSERT_EQ(op.brush.style, BrushStyle::Solid);
         const QImage image = RenderBitmap(dot, 2);
@@ -354,6 +355,8 @@ TEST(ExportBitmap, DotsAreDrawnAtTheDeviceRatio) {
         EXPECT_GT(blended, 40);
         EXPECT_GT(splitBlocks, 20);
     }
+    // O, A, B, F1, F2, P and the directrix handle.
+    EXPECT_EQ(dots, 7);
 }
 
 // Bitmap pixels that differ from the canvas's picture stay within 2 pixels of what the canvas

@@ -224,6 +224,38 @@ TEST_F(Accessible, DrawingAreaReadsTheCurveAndTheReadouts) {
     EXPECT_EQ(DrawingLines(*w).mid(0, 2), SetUpLines.mid(0, 2));
 }
 
+// The check of the focal property reaches screen readers too: with "Probe" on (Ctrl+K) the
+// drawing area's description ends with its lines, and with it off they are gone. The figure is
+// a = 5, e = 3, b = 4 exactly: A dragged to square x 331 - 250 = 81, then F1 to 331 - 150 =
+// 181, which puts B at 331 - R(sqrt(250^2 - 150^2)) = 131. At 90 degrees P = B, so PF1 = PF2 =
+// hypot(150, 200) / 50 = 5 and PF1 + PF2 = 10 = 2a; the directrix lies a^2 / e = 416.67 pixels
+// right of O, PL = 416.67 pixels, PF2 : PL = 250 / 416.67 = 0,6 = e / a = ε.
+TEST_F(Accessible, DrawingAreaReadsTheFocalCheck) {
+    drag({157, 331}, {131, 331});
+    drag({265, 331}, {231, 331});
+    ASSERT_EQ(w->state().B(), (Point{331, 131}));
+    w->ui().TB1->setValue(90);
+    const QString sum = QStringLiteral("PF1 + PF2 = 10 = 2a");
+    const QString ratio = QStringLiteral("PF2 : PL = 0,6 = ε");
+    for (const bool directrix : {false, true}) {
+        SCOPED_TRACE(directrix);
+        setCheck(w->ui().CB1, directrix);
+        const QStringList off = DrawingLines(*w);
+        ASSERT_EQ(off.size(), 9);
+        EXPECT_EQ(off[6], QStringLiteral("PF1 = 5"));
+        EXPECT_EQ(off[7], QStringLiteral("PF2 = 5"));
+        QTest::keyClick(w.get(), Qt::Key_K, Qt::ControlModifier);
+        ASSERT_TRUE(w->probeShown());
+        QStringList expected = off;
+        expected << sum;
+        if (directrix) expected << ratio;
+        EXPECT_EQ(DrawingLines(*w).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        QTest::keyClick(w.get(), Qt::Key_K, Qt::ControlModifier);
+        ASSERT_FALSE(w->probeShown());
+        EXPECT_EQ(DrawingLines(*w).join(u'\n').toStdString(), off.join(u'\n').toStdString());
+    }
+}
+
 // The selected handle is announced through the drawing area's name.
 TEST_F(Accessible, SelectedHandleIsAnnounced) {
     const std::pair<int, const char*> cases[] = {

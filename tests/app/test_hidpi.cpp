@@ -3,6 +3,7 @@
 // while the figure, the mouse and the read-outs stay in logical pixels.
 #include "app/finter.h"
 #include "drawing/drawlist.h"
+#include "player/painterplayer.h"
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
@@ -86,6 +87,9 @@ TEST_F(Screens, MovingToAnotherRatioDrawsTheSamePictureAtThatRatio) {
     EXPECT_EQ(w->state().Points, before.Points);
     // O's dot, at canvas (381, 331), lies at twice that on the device.
     EXPECT_EQ(w->offscreen().pixel(762, 662), qRgb(255, 255, 0));
+    // The bitmap is the picture drawn at ratio 2, dots, lines and letters, as an exported
+    // bitmap of ratio 2 has them (whose dots tests/player/test_export compares with plain Qt).
+    EXPECT_TRUE(w->offscreen() == RenderBitmap(w->picture(), 2.0));
     // The paint box shows the bitmap pixel for pixel.
     const QImage shown = w->ui().PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == w->offscreen());

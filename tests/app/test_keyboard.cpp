@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -236,6 +237,84 @@ TEST_F(Keyboard, UndoRedoAndResetRoundTrips) {
     EXPECT_EQ(moved.b, (Point{331, 128}));
     key(Qt::Key_Y, Qt::ControlModifier);
     expectSeen(seen(), moved);
+}
+
+// A drag of F1 that leaves B where it was is a step of its own. After the worked drag of A
+// (a = 244, e = 116, B.y = 331 - R(sqrt(244^2 - 116^2)) = 116), F1 to its mirror square x
+// 331 + 116 = 447 keeps e and so B; F1 onto O (canvas 381) makes B.y = 331 - 244 = 87; F1 one
+// pixel right of O keeps B, R(sqrt(244^2 - 1)) = 244. Undo puts back each stage, redo again.
+TEST_F(Keyboard, UndoPutsBackDragsOfF1ThatLeaveBInPlace) {
+    drag({157, 331}, {137, 331});
+    const Seen worked = seen();
+    ASSERT_EQ(worked.b, (Point{331, 116}));
+    struct Step {
+        QPoint from, to;
+        Point f1, b;
+    };
+    const Step steps[] = {{{265, 331}, {497, 331}, {447, 331}, {331, 116}},
+                          {{497, 331}, {381, 331}, {331, 331}, {331, 87}},
+                          {{381, 331}, {382, 331}, {332, 331}, {331, 87}}};
+    std::vector<Seen> stages{worked};
+    for (const Step& step : steps) {
+        drag(step.from, step.to);
+        stages.push_back(seen());
+        EXPECT_EQ(stages.back().f1, step.f1);
+        EXPECT_EQ(stages.back().b, step.b);
+        EXPECT_EQ(stages.back().a, worked.a);
+    }
+    w->ui().PaintBox1->setFocus(Qt::OtherFocusReason);
+    for (std::size_t i = stages.size() - 1; i-- > 0;) {
+        SCOPED_TRACE(i);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        expectSeen(seen(), stages[i]);
+    }
+    for (std::size_t i = 1; i < stages.size(); ++i) {
+        SCOPED_TRACE(i);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        expectSeen(seen(), stages[i]);
+    }
+}
+
+// A run of arrow keys ends when the focus leaves the drawing area, even when it comes back
+// without Tab and A stays selected: the window deactivated and activated again, or the focus
+// given to a control by a click and back to the area. The next arrow key is a step of its own.
+TEST_F(Keyboard, AKeyRunEndsWhenTheFocusLeaves) {
+    const auto awayByAnotherWindow = [&] {
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_FALSE(w->ui().PaintBox1->hasFocus());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    };
+    const auto awayByAClick = [&] {
+        QWidget* field = w->ui().rx2;
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, field->height() / 2));
+        ASSERT_FALSE(w->ui().PaintBox1->hasFocus());
+        w->ui().PaintBox1->setFocus(Qt::OtherFocusReason);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another window", awayByAnotherWindow}, {"a click on a control", awayByAClick}};
+    for (const auto& [name, away] : cases) {
+        SCOPED_TRACE(name);
+        w->Neuwert();
+        const Seen start = seen();
+        selectByKeys(1);
+        key(Qt::Key_Right);
+        const Seen first = seen();
+        ASSERT_EQ(first.a, (Point{start.a.x + 1, 331}));
+        away();
+        ASSERT_TRUE(w->ui().PaintBox1->hasFocus());
+        ASSERT_EQ(w->selectedHandle(), 1);
+        key(Qt::Key_Right);
+        ASSERT_EQ(w->state().A(), (Point{start.a.x + 2, 331}));
+        key(Qt::Key_Z, Qt::ControlModifier);
+        expectSeen(seen(), first);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        expectSeen(seen(), start);
+    }
 }
 
 // Point mode moves A on every tick: a run of ticks is one step, ended by any other step.

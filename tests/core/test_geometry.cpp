@@ -427,6 +427,40 @@ TEST(FocalCheck, RoundingNeverReadsAsABrokenProperty) {
     }
 }
 
+// A hyperbola with F1 right of O, where P on the right branch lies nearer F1 than F2, so that
+// PF1 - PF2 is negative and only its amount is 2a. a = 3, b = 4, e = 5 exactly (b^2 = e^2 - a^2)
+// with A on either side of O; P = (3 cosh t, -4 sinh t) units from O, the foci at x = 5 (F1) and
+// -5 (F2): PF1 = 5/3 x - 3, PF2 = 5/3 x + 3. T = 0: x = 3, PF1 = 2, PF2 = 8. T = 45: x = 3
+// cosh(pi/4) = 3.97383, PF1 = 3.62305 -> 3,62, PF2 = 9.62305 -> 9,62. T = 300 (t = -60
+// degrees): x = 3 cosh(pi/3) = 4.80086, PF1 = 5.00143 -> 5, PF2 = 11.00143 -> 11. The
+// difference as shown is 6 = 2 * 3 each time. The directrix lies away from F1, at x = -9/5:
+// PL = x + 1.8 and PF2 : PL = 5/3 -> 1,667 = e / a.
+TEST(FocalCheck, HyperbolaWithTheFocusRightOfO) {
+    struct Case {
+        int ax;
+        int degrees;
+        const char* pf1;
+        const char* pf2;
+    };
+    const Case cases[] = {
+        {-150, 0, "PF1 = 2", "PF2 = 8"},        {150, 0, "PF1 = 2", "PF2 = 8"},
+        {-150, 45, "PF1 = 3,62", "PF2 = 9,62"}, {150, 45, "PF1 = 3,62", "PF2 = 9,62"},
+        {-150, 300, "PF1 = 5", "PF2 = 11"},     {150, 300, "PF1 = 5", "PF2 = 11"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ax) + " at " + std::to_string(c.degrees));
+        AppletState s = Figure(331, c.ax, -200, 250);
+        s.ViewScale = 1.6525;
+        s.Tb1Value = c.degrees;
+        const Frame f = MakeFrame({826, 661, 826, 661, 690}, s.ViewScale);
+        const DerivedFigure d = DeriveFigure(s, f, true, true);
+        ASSERT_EQ(d.kind, ConicKind::Hyperbola);
+        EXPECT_EQ(d.readouts[5], c.pf1);
+        EXPECT_EQ(d.readouts[6], c.pf2);
+        EXPECT_EQ(d.probe,
+                  (std::vector<std::string>{"|PF1 − PF2| = 6 = 2a", "PF2 : PL = 1,667 = ε"}));
+    }
+}
+
 TEST(FocalCheck, NoLinesWhileSwitchedOff) {
     AppletState s = Figure(331, -250, -200, -150);
     s.ViewScale = 1.6525;

@@ -297,6 +297,69 @@ TEST(ExportBitmap, TextIsDrawnAtDevicePixelSize) {
     }
 }
 
+// A dot at ratio 2 is drawn at ratio 2: its device pixels are those plain Qt gives for a dot of
+// that box at that ratio, an antialiased outline of width 1 whose outer edge touches the 9 x 9
+// box, around the inside in the brush colour, on white. Drawn at ratio 1 and blown up, it would
+// consist of 2 x 2 blocks of one colour each, and its edge would step by whole canvas pixels.
+TEST(ExportBitmap, DotsAreDrawnAtTheDeviceRatio) {
+    const DrawList list = SetUpPicture(true);
+    int dots = 0;
+    for (const DrawOp& each : list.ops) {
+        if (each.kind != DrawOpKind::Ellipse || each.x2 - each.x1 != 9 || each.y2 - each.y1 != 9)
+            continue;
+        ++dots;
+        const Marker m{"dot", each.x1 + 4, each.y1 + 4};
+        SCOPED_TRACE(std::to_string(m.x) + ", " + std::to_string(m.y));
+        DrawList dot;
+        dot.width = W;
+        dot.height = H;
+        dot.ops.push_back(each);
+        const DrawOp& op = dot.ops.front();
+        ASSERT_EQ(op.brush.style, BrushStyle::Solid);
+        const QImage image = RenderBitmap(dot, 2);
+
+        QImage expected(image.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        expected.setDevicePixelRatio(2);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor::fromRgb(op.pen.color), 1.0));
+            painter.setBrush(QColor::fromRgb(op.brush.color));
+            painter.drawEllipse(QRectF(m.x - 3.5, m.y - 3.5, 8, 8));
+        }
+        // Device pixels of the box and a pixel around it; channels may differ where the edge
+        // covers part of a pixel, as Qt's stroker and filler share its coverage out differently
+        // (up to some 46 levels on a few pixels, 3 on average), but not by whole pixels.
+        int worst = 0, sum = 0, blended = 0, splitBlocks = 0;
+        const int left = 2 * (m.x - 5), top = 2 * (m.y - 5);
+        for (int y = top; y < top + 22; ++y)
+            for (int x = left; x < left + 22; ++x) {
+                const QRgb a = At(image, x, y), b = At(expected, x, y);
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                sum += d;
+                blended += a != (op.pen.color | 0xFF000000u) &&
+                           a != (op.brush.color | 0xFF000000u) && !IsWhite(a);
+            }
+        for (int y = top; y < top + 22; y += 2)
+            for (int x = left; x < left + 22; x += 2) {
+                const QRgb c = At(image, x, y);
+                splitBlocks += At(image, x + 1, y) != c || At(image, x, y + 1) != c ||
+                               At(image, x + 1, y + 1) != c;
+            }
+        EXPECT_LE(worst, 64);
+        EXPECT_LE(sum, 5 * 22 * 22);
+        // The edge, some 2 pi 9 device pixels long, shades the pixels it crosses.
+        EXPECT_GT(blended, 40);
+        EXPECT_GT(splitBlocks, 20);
+    }
+    // O, A, B, F1, F2, P and the directrix handle.
+    EXPECT_EQ(dots, 7);
+}
+
 // Bitmap pixels that differ from the canvas's picture stay within 2 pixels of what the canvas
 // drew: a line of width 1 through pixel centres covers its pixels exactly, but the curve and
 // the dots are smoothed onto the neighbours of the canvas's stair steps (1 pixel), and the
@@ -387,6 +450,45 @@ TEST(ExportPdf, ReadoutsReadBackAsTextAndPageIsTheCanvas) {
     ASSERT_EQ(page.size(), QSize(W, H));
     std::string why;
     EXPECT_TRUE(AgreeExceptAlongEdges(CanvasPicture(list), page, EdgeReach, &why)) << why;
+}
+
+// The page is placed to a third of a canvas pixel and better: rasterised at 288 dpi, three
+// device pixels to the canvas pixel, the horizontal line of symmetry in canvas row 331 covers
+// device rows 993 to 995 exactly, dotted one canvas pixel on and two off from x = 8 as on the
+// canvas, and the directrix in canvas column 814 covers device columns 2442 to 2444.
+TEST(ExportPdf, PageIsPlacedExactly) {
+    const DrawList list = SetUpPicture(true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bild.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QString error;
+        ASSERT_TRUE(WritePicture(list, ExportFormat::Pdf, 1, file, &error)) << error.toStdString();
+    }
+    const QString prefix = dir.filePath(QStringLiteral("fein"));
+    if (RunTool(QStringLiteral("pdftoppm"), {"-png", "-r", "288", "-singlefile", path, prefix})
+            .isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_EQ(page.size(), QSize(3 * W, 3 * H));
+    const auto dark = [](QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; };
+    const auto light = [](QRgb c) { return qRed(c) > 191 && qGreen(c) > 191 && qBlue(c) > 191; };
+    for (int x = 3 * 700; x < 3 * 760; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(light(At(page, x, 3 * O.y - 1)));
+        for (int y = 3 * O.y; y < 3 * O.y + 3; ++y)
+            EXPECT_TRUE((x / 3 - 8) % 3 == 0 ? dark(At(page, x, y)) : light(At(page, x, y))) << y;
+        EXPECT_TRUE(light(At(page, x, 3 * O.y + 3)));
+    }
+    const auto red = [](QRgb c) { return qRed(c) > 191 && qGreen(c) < 64 && qBlue(c) < 64; };
+    for (int y = 3 * 100; y < 3 * 300; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(light(At(page, 3 * Handle.x - 1, y)));
+        for (int x = 3 * Handle.x; x < 3 * Handle.x + 3; ++x) EXPECT_TRUE(red(At(page, x, y))) << x;
+        EXPECT_TRUE(light(At(page, 3 * Handle.x + 3, y)));
+    }
 }
 
 TEST(ExportPng, BitmapAtTheScaleReadsBack) {

@@ -215,6 +215,117 @@ test("a touch drag grabs F1 within the finger's radius and moves it", async (t) 
   assert.ok(await dotRed(page, 225, 331), "F1 drawn at its new place");
 });
 
+// Touch events at exact canvas positions: the centre of the pixel (x, y) of the drawing area.
+async function toucher(page) {
+  const box = await canvasBox(page);
+  const cdp = await page.context().newCDPSession(page);
+  return (type, x, y) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x + 0.5, y: box.y + y + 0.5 }],
+  });
+}
+
+// F1 at (265, 331) dragged to canvas x 225 gives these read-outs (see the touch drag above).
+const F1At225 = [
+  "Halbachse a = 4,48", "Halbachse b = 3,22", "Exzentrizität e = 3,12",
+  "numer.Exzentrizität 0,696", "Halbparameter p/2 = 1,157", "PF1 = 6,69", "PF2 = 2,28",
+  "PO = 3,9",
+];
+
+test("the touch grab radius of 20 pixels includes its edge", async (t) => {
+  // Each press misses F1's 9 x 9 box (|dx| or |dy| at least 5) and lies 20 or 21 pixels from F1
+  // at (265, 331): 20 straight below, 12 right and 16 below (hypot 20), 21 below, 17 right and 11
+  // below (hypot 20.25). A grabbed F1 keeps the finger's offset, so a move of the finger by 40
+  // pixels left puts it at canvas x 225.
+  const cases = [
+    { at: [265, 351], grabs: true }, { at: [277, 347], grabs: true },
+    { at: [265, 352], grabs: false }, { at: [282, 342], grabs: false },
+  ];
+  for (const { at: [x, y], grabs } of cases) {
+    const page = await open(t, { hasTouch: true });
+    const touch = await toucher(page);
+    const before = await readouts(page);
+    await touch("touchStart", x, y);
+    for (const dx of [-10, -20, -30, -40]) await touch("touchMove", x + dx, y);
+    await touch("touchEnd");
+    assert.deepEqual(await readouts(page), grabs ? F1At225 : before, `touch at (${x}, ${y})`);
+    assert.equal(await dotRed(page, 225, 331), grabs, `F1 at canvas x 225 after (${x}, ${y})`);
+  }
+});
+
+test("pointer positions are floored to canvas pixels", async (t) => {
+  // A dragged to canvas x -10.5 lies in pixel -11, square x -61: a = 331 + 61 = 392, b =
+  // R(sqrt(392^2 - 116^2)) = R(374.44) = 374; e / a = 0.29592, p/2 = 374^2 / 784 / 50 =
+  // 3.56827. P at 45 degrees = (331 + 392c, 331 - 374c): PF1 = 9.4770, PF2 (F2 at 447) =
+  // 6.1942, PO = 7.6621. Pixel -10 would give a = 7,82.
+  const Expected = [
+    "Halbachse a = 7,84", "Halbachse b = 7,48", "Exzentrizität e = 2,32",
+    "numer.Exzentrizität 0,296", "Halbparameter p/2 = 3,568", "PF1 = 9,48", "PF2 = 6,19",
+    "PO = 7,66",
+  ];
+  for (const x of [-10.5, -11, -10.999]) {
+    const page = await open(t);
+    // Pointer events as the browser makes them, with a fraction no mouse of this page gives.
+    await page.evaluate((to) => {
+      const c = document.getElementById("figure");
+      const r = c.getBoundingClientRect();
+      const send = (type, x, y) => c.dispatchEvent(new PointerEvent(type, {
+        pointerId: 5, pointerType: "mouse", button: 0, buttons: 1, bubbles: true,
+        clientX: r.left + x, clientY: r.top + y,
+      }));
+      send("pointerdown", 157.5, 331.5);
+      send("pointermove", to, 331.5);
+      send("pointerup", to, 331.5);
+    }, x);
+    assert.deepEqual(await readouts(page), Expected, `A to canvas x ${x}`);
+  }
+});
+
+test("a touch grab keeps the finger's offset on both axes", async (t) => {
+  const page = await open(t, { hasTouch: true });
+  const box = await canvasBox(page);
+  // The worked drag of A to canvas x 137 puts B at square (331, 116), canvas (381, 116).
+  await page.mouse.move(box.x + 157.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 137.5, box.y + 331.5, { steps: 5 });
+  await page.mouse.up();
+  assert.deepEqual(await readouts(page), DraggedA);
+  const touch = await toucher(page);
+  // (391, 124) misses B's box by 10 pixels across and lies 8 below: B is grabbed where it lies.
+  // A move of the finger across (the browser sends no move without a change) leaves B where it
+  // lies, b = 215; as any drag of B, it puts F1 at e = R(sqrt(244^2 - 215^2)) = R(115.37) = 115.
+  await touch("touchStart", 391, 124);
+  await touch("touchMove", 385, 124);
+  assert.deepEqual((await readouts(page)).slice(0, 3),
+                   ["Halbachse a = 4,88", "Halbachse b = 4,3", "Exzentrizität e = 2,3"],
+                   "no jump to the finger");
+  // The finger 30 down and 40 left: B follows y alone, to 154 - 8 = 146: b = 185, e =
+  // R(sqrt(244^2 - 185^2)) = R(159.09) = 159, F1 at 331 - 159 = 172. e / a = 0.65164, p/2 =
+  // 185^2 / 488 / 50 = 1.40266; P = (331 + 244c, 331 - 185c) = (503.534, 200.185): PF1 =
+  // 7.1282, PF2 (F2 at 490) = 2.6303, PO = 4.3304.
+  for (const [x, y] of [[391, 134], [381, 144], [361, 154], [351, 154]]) await touch("touchMove", x, y);
+  await touch("touchEnd");
+  assert.deepEqual(await readouts(page), [
+    "Halbachse a = 4,88", "Halbachse b = 3,7", "Exzentrizität e = 3,18",
+    "numer.Exzentrizität 0,652", "Halbparameter p/2 = 1,403", "PF1 = 7,13", "PF2 = 2,63",
+    "PO = 4,33",
+  ]);
+  // Two pixels up and left of B's centre: the lines from B to the foci run below it.
+  assert.ok(isRed(await pixel(page, 379, 144)), "B drawn where the offset puts it");
+  assert.ok(await dotRed(page, 222, 331), "F1 drawn at canvas x 172 + 50");
+  // F1 the same way across: (232, 339) lies 10 right of and 8 below F1 at (222, 331). A move of
+  // the finger down leaves F1 where it lies (e = 3,18, and B at b = R(sqrt(244^2 - 159^2)) =
+  // R(185.08) = 185); 20 left puts it at canvas 202, square 152: e = 179, b =
+  // R(sqrt(244^2 - 179^2)) = R(165.82) = 166.
+  await touch("touchStart", 232, 339);
+  await touch("touchMove", 232, 349);
+  assert.deepEqual((await readouts(page)).slice(1, 3), ["Halbachse b = 3,7", "Exzentrizität e = 3,18"],
+                   "no jump of F1 to the finger");
+  await touch("touchMove", 212, 349);
+  await touch("touchEnd");
+  assert.deepEqual((await readouts(page)).slice(1, 3), ["Halbachse b = 3,32", "Exzentrizität e = 3,58"]);
+  assert.ok(await dotRed(page, 202, 331), "F1 drawn at canvas x 202");
+});
+
 test("the keyboard selects the handles and moves them like a drag", async (t) => {
   const page = await open(t);
   await page.focus("#axes");

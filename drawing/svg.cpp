@@ -357,10 +357,13 @@ private:
         const int ascent = static_cast<int>(std::lround(pixels * double(Ascent) / UnitsPerEm));
         const int descent = static_cast<int>(std::lround(pixels * double(Descent) / UnitsPerEm));
         if (op.brush.style == BrushStyle::Solid) {
-            long long units = 0;
-            for (char16_t c : chars) units += AdvanceOf(c);
-            const double width = std::ceil(static_cast<double>(units) * pixels / UnitsPerEm);
-            if (width > 0) fillRect(op.x1, op.y1, width, ascent + descent, op.brush.color);
+            // Advances are whole pixels, as the hinted face gives them.
+            long long width = 0;
+            for (char16_t c : chars)
+                width += std::lround(AdvanceOf(c) * double(pixels) / UnitsPerEm);
+            if (width > 0)
+                fillRect(op.x1, op.y1, static_cast<double>(width), ascent + descent,
+                         op.brush.color);
         }
         if (chars.empty()) return;
         out_ += "<text x=\"";

@@ -158,15 +158,15 @@ TEST(SvgWriter, PensBrushesAndFontsAreKept) {
           R"(font-size="12" fill="#0000ff" font-kerning="none" xml:space="preserve">)"
           R"(PF1 = 6,17  </text>)"}},
         // On a white brush the cell is filled first: "F" is 1178 / 2048 em wide, 7.48 of 13
-        // pixels (10 points), so 8; the cell is the ascent 12 and the descent
-        // round(13 * 483 / 2048) = 3 high.
+        // pixels (10 points), a whole 7 as the hinted face advances; "1" 1303 / 2048 em, 8.27,
+        // so 8. The cell is the ascent 12 and the descent round(13 * 483 / 2048) = 3 high.
         {"text on a solid brush",
          [](Recorder& r) {
              r.setFont("Verdana", 10, colors::clBlack);
-             r.textOut(3, 4, u"F");
+             r.textOut(3, 4, u"F1");
          },
          "rect",
-         {R"(<rect x="3" y="4" width="8" height="15" fill="#ffffff"/>)"}},
+         {R"(<rect x="3" y="4" width="15" height="15" fill="#ffffff"/>)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -98,6 +98,8 @@ void FillHelp(QWidget* sheet, const QString& html) {
         font.setBold(true);
         title->setFont(font);
         title->setWordWrap(true);
+        // A section's heading stands apart from the text above it.
+        title->setContentsMargins(0, 10, 0, 2);
         title->setFocusPolicy(Qt::TabFocus); // Tab walks from heading to heading
         title->setAccessibleName(title->text());
         // The label's interface may have been made while it was still being built, as a plain

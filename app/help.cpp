@@ -33,7 +33,11 @@ QString AppletHelp() {
     static const QString text = [] {
         QFile file(QStringLiteral(":/help.html"));
         if (!file.open(QIODevice::ReadOnly)) return QString();
-        return QString::fromUtf8(file.readAll());
+        // The page's own passages are left out.
+        static const QRegularExpression pageOnly(
+            QStringLiteral(R"(<(span|li|p)\s+class="web">.*?</\1>)"),
+            QRegularExpression::DotMatchesEverythingOption);
+        return QString::fromUtf8(file.readAll()).remove(pageOnly);
     }();
     return text;
 }

@@ -437,5 +437,9 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
         }
         EXPECT_EQ(level2, 1);
         EXPECT_EQ(shown.simplified(), Plain(c.context).simplified());
+        // The window's passages, not the page's.
+        EXPECT_FALSE(shown.contains(QStringLiteral("oben rechts")));
     }
+    EXPECT_TRUE(Plain(AppletHelpContext).contains(QStringLiteral("Kontextmenü")));
+    EXPECT_FALSE(HelpText(AppletHelpContext).contains(QStringLiteral("class=\"web\"")));
 }

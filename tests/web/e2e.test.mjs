@@ -443,8 +443,11 @@ test("the help opens with its headings by F1 and by the button, and closes again
     assert.ok(await help.getByRole("heading", { level: 3, name: "Tastatur" }).isVisible());
     assert.equal(await page.evaluate(() => document.getElementById("help").getAttribute("aria-labelledby")),
                  "help-title");
-    const keys = await page.locator("#help-text").textContent();
+    const keys = (await page.locator("#help-text").textContent()).replace(/\s+/g, " ");
     for (const key of ["Strg+C", "Strg+S", "F1", "Esc"]) assert.ok(keys.includes(key), key);
+    // The page's passages, not the window's.
+    assert.ok(keys.includes("Bild kopieren und Bild speichern oben rechts"));
+    assert.ok(!keys.includes("Kontextmenü") && !keys.includes("Fenster maximiert"));
     if (how === "F1") await page.keyboard.press("Escape");
     else await page.click("#help-close");
     await page.waitForFunction(() => !document.getElementById("help").open);

@@ -17,6 +17,7 @@ export function bindHelp() {
       .then((html) => {
         // The page's own file, parsed as inert markup and moved in.
         const doc = new DOMParser().parseFromString(html, "text/html");
+        for (const desktopOnly of doc.querySelectorAll(".desktop")) desktopOnly.remove();
         text.replaceChildren(...doc.body.childNodes);
         const title = text.querySelector("h2");
         if (title) {

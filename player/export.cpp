@@ -1,6 +1,7 @@
 #include "player/export.h"
 
 #include "drawing/drawlist.h"
+#include "drawing/svg.h"
 #include "player/painterplayer.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -25,23 +25,6 @@ bool Fail(QString* error, const QString& sentence) {
 
 // Page and viewBox are the canvas; one canvas pixel is one unit at 96 dots per inch.
 constexpr int VectorDpi = 96;
-
-bool WriteSvg(const DrawList& list, QByteArray& bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(list.width, list.height));
-    generator.setViewBox(QRect(0, 0, list.width, list.height));
-    generator.setResolution(VectorDpi);
-    generator.setTitle(QStringLiteral("Quirinel"));
-    generator.setDescription(
-        QStringLiteral("Kegelschnitt mit Brennpunkten und Messwerten, gezeichnet mit Quirinel"));
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    PlayOnPainter(list, painter);
-    return painter.end();
-}
 
 // QPdfWriter makes pages of whole points, but a canvas at 96 dpi needs quarter points (826
 // pixels are 619.5 points). The page is made with the whole points Qt rounds to, the drawing
@@ -121,8 +104,9 @@ bool WritePicture(const DrawList& list, ExportFormat format, double scale, QIODe
         break;
     }
     case ExportFormat::Svg:
-        if (!WriteSvg(list, bytes))
-            return Fail(error, QStringLiteral("Das SVG-Bild konnte nicht erzeugt werden."));
+        // The writer of the drawing list that the page uses too: it renders like Qt's SVG
+        // generator, but states the canvas's exact pixel size and keeps the list's fonts.
+        bytes = QByteArray::fromStdString(SvgDocument(list));
         break;
     case ExportFormat::Pdf:
         if (!WritePdf(list, bytes))

@@ -10,8 +10,9 @@ for purpose in "$@"; do
     case "$purpose" in
         build) ;;
         test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils
+                         librsvg2-bin
                          xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
-        web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest) ;;
+        web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest librsvg2-bin) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test, web)" >&2; exit 2 ;;
     esac
 done

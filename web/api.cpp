@@ -34,16 +34,20 @@
 //                                  y2, first, count; then sizeof(DrawOp)
 //   qn_points(), qn_point_count()  int32 pairs (x, y)
 //   qn_text(), qn_text_length()    UTF-16 code units
+//   qn_svg()                       the picture as an SVG document, UTF-8, NUL-terminated (valid
+//                                  until the next qn_svg)
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
 #include "web/session.h"
 
 #include "core/drag.h"
+#include "drawing/svg.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -197,6 +201,12 @@ EMSCRIPTEN_KEEPALIVE const char16_t* qn_text() {
 }
 EMSCRIPTEN_KEEPALIVE int qn_text_length() {
     return static_cast<int>(Session().Picture.text.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qn_svg() {
+    static std::string svg;
+    svg = SvgDocument(Session().Picture);
+    return svg.c_str();
 }
 
 } // extern "C"

@@ -11,9 +11,14 @@
 #include "core/numbers.h"
 #include "tests/support/figures.h"
 
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -385,4 +390,56 @@ TEST(HelpText, KeyboardSectionNamesTheKeys) {
             EXPECT_TRUE(section.contains(key));
         }
     }
+}
+
+// The help dialog shows every section under a heading that assistive technology reads as a
+// heading (role Heading in the dialog's accessible tree), the page's title at level 2 and its
+// sections at level 3, in the order of the text; and the dialog's labels together hold the whole
+// text of the page, nothing lost between the headings.
+TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
+    struct Case {
+        int context;
+        std::vector<QString> headings;
+    };
+    const Case cases[] = {
+        {AppletHelpContext,
+         {"Quirinel: Ellipse und Hyperbel", "Ellipse und Hyperbel über die Brennpunkte",
+          "Halbachsen a und b, Exzentrizität e", "Numerische Exzentrizität ε", "Halbparameter p/2",
+          "Anomalie und Parameterform", "Leitlinie", "Von der Ellipse zur Hyperbel", "Probe",
+          "Punkte mit der Maus verschieben", "Anomalie einstellen", "Kontrollkästchen",
+          "Koordinatenachsen", "Simulation", "Tastatur", "Aufgaben", "Lösungen"}},
+        {101, {"Quirinel", "Tastatur"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        QWidget owner;
+        ShowHelp(&owner, c.context);
+        auto* dialog = owner.findChild<QDialog*>(QStringLiteral("HelpDialog"));
+        ASSERT_NE(dialog, nullptr);
+
+        std::vector<QString> headings;
+        std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(dialog)};
+        while (!todo.empty()) {
+            QAccessibleInterface* node = todo.back();
+            todo.pop_back();
+            if (node->role() == QAccessible::Heading)
+                headings.push_back(node->text(QAccessible::Name));
+            for (int i = node->childCount() - 1; i >= 0; --i) todo.push_back(node->child(i));
+        }
+        EXPECT_EQ(headings, c.headings);
+
+        QString shown;
+        int level2 = 0;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            shown += QTextDocumentFragment::fromHtml(label->text()).toPlainText() + " ";
+            if (label->objectName() == QLatin1String("HelpHeading"))
+                level2 += label->property("level").toInt() == 2;
+        }
+        EXPECT_EQ(level2, 1);
+        EXPECT_EQ(shown.simplified(), Plain(c.context).simplified());
+        // The window's passages, not the page's.
+        EXPECT_FALSE(shown.contains(QStringLiteral("oben rechts")));
+    }
+    EXPECT_TRUE(Plain(AppletHelpContext).contains(QStringLiteral("Kontextmenü")));
+    EXPECT_FALSE(HelpText(AppletHelpContext).contains(QStringLiteral("class=\"web\"")));
 }

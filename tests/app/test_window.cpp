@@ -4,8 +4,8 @@
 #include "core/numbers.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
-#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -241,7 +241,8 @@ TEST(Window, F1OpensTheHelpOfTheApplet) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
-    const QString text = dialog->findChild<QTextBrowser*>()->toPlainText();
+    QString text;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) text += label->text();
     for (const char* word : {"Leitlinie", "Punkt bewegen", "Ergebnisse", "Anomalie", "Verzögerung",
                              "Schrittweite", "Simulation", "Stopp", "Koordinatenachsen"}) {
         SCOPED_TRACE(word);

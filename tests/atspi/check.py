@@ -12,6 +12,8 @@ applet, walks its accessibility tree with pyatspi and drives it with xdotool:
      always (require) or never (skip);
   3. mouse: a drag of A from canvas (157, 331) to (137, 331), a = 244 / 50: the drawing area's
      description reads "Halbachse a = 4,88", and a description change reached the bus.
+  4. help: F1 opens the help, whose sections a screen reader finds as headings: the title
+     first, among the rest the keys ("Tastatur"), the tasks and their solutions.
 
 Usage: check.py [--keys auto|require|skip] APPLET
 Exit status 0 on success, 1 on a failure.
@@ -171,6 +173,24 @@ def check_mouse(canvas, changes):
         print("  " + line)
 
 
+def check_help(app, window_id):
+    """Step 4: the help's headings."""
+    xdotool("windowfocus", "--sync", window_id)
+    xdotool("key", "--window", window_id, "F1")
+
+    def headings():
+        found = [node.name for node, _ in walk(app) if node.getRole() == pyatspi.ROLE_HEADING]
+        return found if "Tastatur" in found else None
+
+    found = wait_for("the help's headings", headings)
+    print("Help headings: " + " | ".join(found))
+    if found[0] != "Quirinel: Ellipse und Hyperbel":
+        fail("the help does not start with its title: %r" % found[0])
+    for name in ("Leitlinie", "Probe", "Aufgaben", "Lösungen"):
+        if name not in found:
+            fail("the help has no heading %r" % name)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--keys", choices=["auto", "require", "skip"], default="auto")
@@ -210,6 +230,7 @@ def main():
                   " --keys require runs the step anyway)")
 
         check_mouse(canvas, changes)
+        check_help(app, window_id)
         print("PASS")
     finally:
         applet.terminate()

@@ -6,6 +6,7 @@
 #include "core/frame.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
+#include "drawing/svg.h"
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
 #include "player/export.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <numbers>
 #include <vector>
 
@@ -135,6 +138,32 @@ QByteArray RunTool(const QString& name, const QStringList& arguments) {
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QByteArray out = process.readAllStandardOutput();
     return out.isNull() ? QByteArray("") : out;
+}
+
+// An SVG document as rsvg-convert renders it on white, at its own size or at `size`, or a null
+// image when the tool is not installed.
+QImage RenderedByRsvg(const QByteArray& svg, QSize size = QSize()) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (program.isEmpty()) return QImage();
+    QProcess process;
+    QStringList arguments = {"--background-color", "white", "--format", "png"};
+    if (size.isValid())
+        arguments << "--width" << QString::number(size.width()) << "--height"
+                  << QString::number(size.height());
+    process.start(program, arguments);
+    process.write(svg);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QImage::fromData(process.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += At(a, x, y) != At(b, x, y);
+    return n;
 }
 
 } // namespace
@@ -403,10 +432,14 @@ TEST(ExportSvg, CurveIsOnePathAndReadoutsAreText) {
         } else if (xml.name() == QLatin1String("title")) {
             title = xml.readElementText();
         } else if (xml.name() == QLatin1String("text")) {
-            EXPECT_EQ(attributes.value(QLatin1String("font-family")), QLatin1String("DejaVu Sans"));
+            // The list's face first, then the one that stands in for it.
+            EXPECT_EQ(attributes.value(QLatin1String("font-family")),
+                      QLatin1String("'Verdana', 'DejaVu Sans', sans-serif"));
             texts.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
         } else if (xml.name() == QLatin1String("path") &&
-                   strokes.back() == QLatin1String("#0000ff")) {
+                   (attributes.hasAttribute(QLatin1String("stroke"))
+                        ? attributes.value(QLatin1String("stroke")).toString()
+                        : strokes.back()) == QLatin1String("#0000ff")) {
             const QStringView d = attributes.value(QLatin1String("d"));
             longestBluePath = std::max(longestBluePath, static_cast<int>(d.count(u'L')) + 1);
         }
@@ -418,6 +451,90 @@ TEST(ExportSvg, CurveIsOnePathAndReadoutsAreText) {
             << line;
     // The ellipse is traced in steps of 0.025 while they stay within 2 pi: 252 points.
     EXPECT_EQ(longestBluePath, 252);
+}
+
+// Both SVG files of the set-up figure, rendered by rsvg-convert at ratio 1, against the canvas:
+// the pixels that differ, and those beyond the edges of what the canvas drew.
+TEST(ExportSvg, WriterAndQtGeneratorAgainstTheCanvas) {
+    for (bool directrix : {false, true}) {
+        SCOPED_TRACE(directrix);
+        const DrawList list = SetUpPicture(directrix);
+        const QImage canvas = CanvasPicture(list);
+        const QImage writer = RenderedByRsvg(QByteArray::fromStdString(SvgDocument(list)));
+        if (writer.isNull()) GTEST_SKIP() << "rsvg-convert is not installed";
+        QByteArray generated;
+        {
+            QBuffer buffer(&generated);
+            buffer.open(QIODevice::WriteOnly);
+            QSvgGenerator generator;
+            generator.setOutputDevice(&buffer);
+            generator.setSize(QSize(W, H));
+            generator.setViewBox(QRect(0, 0, W, H));
+            generator.setResolution(96);
+            QPainter painter(&generator);
+            PlayOnPainter(list, painter);
+        }
+        // Qt's file gives its size in millimetres, which a viewer rounds up to 827 x 662
+        // pixels; it is drawn at the canvas's size for the comparison.
+        EXPECT_EQ(RenderedByRsvg(generated).size(), QSize(W + 1, H + 1));
+        const QImage qt = RenderedByRsvg(generated, QSize(W, H));
+        ASSERT_EQ(writer.size(), QSize(W, H));
+        ASSERT_EQ(qt.size(), QSize(W, H));
+        std::string whyWriter, whyQt;
+        const bool agrees = AgreeExceptAlongEdges(canvas, writer, EdgeReach, &whyWriter);
+        AgreeExceptAlongEdges(canvas, qt, EdgeReach, &whyQt);
+        std::cout << "differing pixels at ratio 1: writer " << DifferingPixels(canvas, writer)
+                  << ", Qt's generator " << DifferingPixels(canvas, qt) << "; between the two "
+                  << DifferingPixels(writer, qt) << "\n  writer: " << whyWriter
+                  << "\n  Qt: " << whyQt << "\n";
+        EXPECT_TRUE(agrees) << whyWriter;
+        EXPECT_LE(DifferingPixels(canvas, writer), DifferingPixels(canvas, qt));
+    }
+}
+
+// The writer's file as rsvg-convert draws it at zoom 1 and 2: the yellow insides of the markers
+// centred on the centres of their canvas pixels, the directrix exactly the zoom's device pixels
+// of canvas column 814 in red, and the horizontal line of symmetry dotted from x = 8 with one
+// pixel on and two off (positions as in the bitmap tests above).
+TEST(ExportSvg, WriterRendersTheFigureWhereItsFormulasPutIt) {
+    const QByteArray svg = QByteArray::fromStdString(SvgDocument(SetUpPicture(true)));
+    for (int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        const QImage image = RenderedByRsvg(svg, QSize(W * zoom, H * zoom));
+        if (image.isNull()) GTEST_SKIP() << "rsvg-convert is not installed";
+        ASSERT_EQ(image.size(), QSize(W * zoom, H * zoom));
+        for (const Marker& m : {O, F2, P, Handle}) {
+            SCOPED_TRACE(m.name);
+            double sx = 0, sy = 0;
+            int n = 0;
+            for (int y = zoom * (m.y - 6); y <= zoom * (m.y + 6); ++y)
+                for (int x = zoom * (m.x - 6); x <= zoom * (m.x + 6); ++x)
+                    if (At(image, x, y) == clYellow) {
+                        sx += x + 0.5;
+                        sy += y + 0.5;
+                        ++n;
+                    }
+            // The inside has a radius of 3.5 canvas pixels: at least 20 whole yellow pixels
+            // of some 38 canvas pixels' area at zoom 1, less the lines that start in it.
+            ASSERT_GT(n, 12 * zoom * zoom);
+            EXPECT_NEAR(sx / n, zoom * (m.x + 0.5), 0.5 * zoom);
+            EXPECT_NEAR(sy / n, zoom * (m.y + 0.5), 0.5 * zoom);
+        }
+        for (int y = 100 * zoom; y < 650 * zoom; ++y) {
+            if (y / zoom == O.y) continue; // the dotted line crosses
+            ASSERT_EQ(At(image, zoom * Handle.x - 1, y), clWhite) << y;
+            for (int dx = 0; dx < zoom; ++dx)
+                ASSERT_EQ(At(image, zoom * Handle.x + dx, y), clRed) << y;
+            ASSERT_EQ(At(image, zoom * (Handle.x + 1), y), clWhite) << y;
+        }
+        for (int x = 700; x < 760; ++x) {
+            const QRgb expected = (x - 8) % 3 == 0 ? clBlack : clWhite;
+            for (int d = 0; d < zoom * zoom; ++d)
+                EXPECT_EQ(At(image, zoom * x + d % zoom, zoom * O.y + d / zoom), expected) << x;
+            EXPECT_EQ(At(image, zoom * x, zoom * O.y - 1), clWhite) << x;
+            EXPECT_EQ(At(image, zoom * x, zoom * (O.y + 1)), clWhite) << x;
+        }
+    }
 }
 
 TEST(ExportPdf, ReadoutsReadBackAsTextAndPageIsTheCanvas) {

@@ -531,6 +531,141 @@ test("screenshots at ratio 1 and 2: sharp lines at the device's pixels", async (
   }
 });
 
+// Width and height of a PNG from its header.
+function pngSize(png) {
+  assert.equal(png.toString("latin1", 12, 16), "IHDR");
+  return [png.readUInt32BE(16), png.readUInt32BE(20)];
+}
+
+test("the help opens with its headings by F1 and by the button, and closes again", async (t) => {
+  const page = await open(t);
+  const help = page.locator("#help");
+  for (const how of ["F1", "button"]) {
+    await page.focus("#figure");
+    if (how === "F1") await page.keyboard.press("F1");
+    else await page.click("#helpbutton");
+    await page.waitForFunction(() => document.getElementById("help").open);
+    // Real headings, as a screen reader finds them in the dialog: the title, the sections,
+    // among them the keys, the tasks and their solutions.
+    const headings = await help.getByRole("heading").allTextContents();
+    assert.equal(headings[0], "Quirinel: Ellipse und Hyperbel", how);
+    for (const name of ["Leitlinie", "Probe", "Tastatur", "Aufgaben", "Lösungen"])
+      assert.ok(headings.includes(name), `${how}: ${name}`);
+    assert.equal(await help.getByRole("heading", { level: 2 }).count(), 1);
+    assert.ok(await help.getByRole("heading", { level: 3, name: "Tastatur" }).isVisible());
+    assert.equal(await page.evaluate(() => document.getElementById("help").getAttribute("aria-labelledby")),
+                 "help-title");
+    const keys = (await page.locator("#help-text").textContent()).replace(/\s+/g, " ");
+    for (const key of ["Strg+C", "Strg+S", "F1", "Esc"]) assert.ok(keys.includes(key), key);
+    // The page's passages, not the window's.
+    assert.ok(keys.includes("Bild kopieren und Bild speichern oben rechts"));
+    assert.ok(!keys.includes("Kontextmenü") && !keys.includes("Fenster maximiert"));
+    if (how === "F1") await page.keyboard.press("Escape");
+    else await page.click("#help-close");
+    await page.waitForFunction(() => !document.getElementById("help").open);
+    assert.equal(await page.evaluate(() => document.activeElement.id), how === "F1" ? "figure" : "helpbutton");
+  }
+});
+
+test("Ctrl+S downloads a PNG at the device ratio and an SVG, never the browser's dialog", async (t) => {
+  for (const ratio of [1, 2]) {
+    const page = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true });
+    const downloads = [];
+    page.on("download", (d) => downloads.push(d));
+    // The page's handler runs before this one, which sees whether the browser's default
+    // (its "save page" dialog) was taken away.
+    await page.evaluate(() => {
+      window.prevented = [];
+      window.addEventListener("keydown", (e) => window.prevented.push([e.key, e.defaultPrevented]));
+    });
+    await page.focus("#figure");
+    await page.keyboard.press("Control+s");
+    await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
+    for (let i = 0; i < 50 && downloads.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 500)); // room for a third download, which must not come
+    assert.deepEqual(await page.evaluate(() => window.prevented), [["Control", false], ["s", true]]);
+    assert.deepEqual(downloads.map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"]);
+    const files = {};
+    for (const d of downloads) files[d.suggestedFilename()] = fs.readFileSync(await d.path());
+
+    // The PNG is the canvas at its ratio: 826 x 661 CSS pixels times the device pixel ratio.
+    const canvasSize = await page.evaluate(() => [figure.width, figure.height]);
+    assert.deepEqual(canvasSize, [826 * ratio, 661 * ratio]);
+    assert.deepEqual(pngSize(files["quirinel.png"]), canvasSize);
+
+    // The SVG holds the read-outs as text and renders in rsvg-convert at the canvas's size.
+    const svg = files["quirinel.svg"].toString("utf8");
+    for (const line of SetUp) assert.ok(svg.includes(`>${line}`), line);
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-svg-"));
+    fs.writeFileSync(path.join(dir, "bild.svg"), files["quirinel.svg"]);
+    const rendered = await new Promise((resolve, reject) => {
+      const child = spawn("rsvg-convert", [path.join(dir, "bild.svg")], { stdio: ["ignore", "pipe", "inherit"] });
+      const out = [];
+      child.stdout.on("data", (d) => out.push(d));
+      child.on("error", reject);
+      child.on("exit", (code) => (code === 0 ? resolve(Buffer.concat(out)) : reject(new Error(`rsvg-convert ${code}`))));
+    });
+    fs.rmSync(dir, { recursive: true });
+    assert.deepEqual(pngSize(rendered), [826, 661]);
+    // A's dot at canvas (157, 331): red two pixels left of and below its centre, in the SVG
+    // as rendered and in the PNG (at the ratio's device pixel).
+    const redAt = async (png, x, y) => isRed(await page.evaluate(async ([data, x, y]) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const c = new OffscreenCanvas(img.width, img.height);
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return Array.from(g.getImageData(x, y, 1, 1).data.subarray(0, 3));
+    }, [png.toString("base64"), x, y]));
+    assert.ok(await redAt(rendered, 155, 333), "A in the SVG");
+    assert.ok(await redAt(files["quirinel.png"], 155 * ratio, 333 * ratio), "A in the PNG");
+
+    // The button does the same.
+    await page.click("#save");
+    for (let i = 0; i < 50 && downloads.length < 4; ++i) await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"]);
+  }
+});
+
+test("Bild kopieren puts the PNG on the clipboard, or says in German why not", async (t) => {
+  const page = await open(t, { permissions: ["clipboard-read", "clipboard-write"] });
+  const status = page.locator("#tools-status");
+  await page.click("#copy");
+  await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
+  assert.equal(await status.textContent(), "Bild in die Zwischenablage kopiert.");
+  const copied = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    const blob = await item.getType("image/png");
+    const bitmap = await createImageBitmap(blob);
+    return [item.types, bitmap.width, bitmap.height];
+  });
+  assert.deepEqual(copied, [["image/png"], 826, 661]);
+  // Ctrl+C on the drawing copies the picture too; in a text field it copies the text.
+  await page.evaluate(() => (document.getElementById("tools-status").textContent = ""));
+  await page.focus("#figure");
+  await page.keyboard.press("Control+c");
+  await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
+  assert.equal(await status.textContent(), "Bild in die Zwischenablage kopiert.");
+  await page.evaluate(() => (document.getElementById("tools-status").textContent = ""));
+  await page.focus("#rx1");
+  await page.keyboard.press("Control+c");
+  await new Promise((r) => setTimeout(r, 200));
+  assert.equal(await status.textContent(), "");
+
+  // Where the browser refuses the clipboard (no permission, an embedding page's policy), the
+  // write is rejected as the browser rejects it, and the page says so.
+  const refused = await open(t);
+  await refused.evaluate(() => {
+    navigator.clipboard.write = () => Promise.reject(new DOMException("Write permission denied.", "NotAllowedError"));
+  });
+  await refused.click("#copy");
+  await refused.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
+  assert.equal(await refused.locator("#tools-status").textContent(),
+               "Das Bild konnte nicht kopiert werden: Der Browser erlaubt hier keinen Zugriff auf die Zwischenablage.");
+});
+
 test("speed and size", async (t) => {
   const page = await open(t);
   // From navigation to the first complete picture, the best of five loads.

@@ -3,6 +3,8 @@
 // position handed to the module is in CSS pixels of the drawing area.
 import QuirinelModule from "./quirinel.js";
 import { Player, PageFont } from "./player.js";
+import { bindPicture } from "./picture.js";
+import { bindHelp } from "./help.js";
 
 // A finger covers a handle: a touch press that hits no handle's 9 x 9 box takes the nearest grab
 // point within this many CSS pixels.
@@ -337,6 +339,8 @@ async function main() {
   bindControls();
   bindPointer();
   bindKeyboard();
+  bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") });
+  bindHelp();
   document.documentElement.dataset.ready = "1";
 }
 

@@ -50,15 +50,15 @@ FigureValues WithOffsets(int ax, int by, int fx) {
 
 TEST(FigureStart, IsWhatTheAppletScriptSetsUp) {
     EXPECT_EQ(StartFigure(), Start());
-    // Another script: commands checked and unchecked in turn, the last one counting, and a
-    // caption that reads like a command is only a caption.
+    // Another script: commands checked and unchecked in turn, the last one counting, and the
+    // lines a command reads (a caption and a height, a trackbar's numbers and name) are no
+    // commands even where they read like one.
     const std::vector<std::string> script = {
-        "[",   "x",   "[29", "1",    "#5",  "#C1", "40",   "#1",  "360", "0", "30",  "400",
-        "#C2", "#C1", "#C2", "#C2a", "#C2", "#Sa", "#C1a", "#C1", "[",   "d", "[#]",
+        "[",   "x",  "[29", "1", "#C1", "#C1a", "#C2",  "#Sa", "#5", "Leitlinie",
+        "#C1", "#1", "360", "0", "30",  "400",  "#C2a", "[",   "d",  "[#]",
     };
     FigureValues f;
     f.anomaly = 360; // the trackbar keeps 400 within 0..360
-    f.directrix = true;
     f.axes = true;
     f.mode = SimulationMode::Anomaly;
     f.step = 1;

@@ -8,10 +8,17 @@
 #include "core/state.h"
 #include "drawing/picture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +42,45 @@ QString Quoted(const QString& text) {
     return QStringLiteral("„%1“").arg(text);
 }
 
+// ---- The figure of --figure ----
+
+// The bytes of a figure file, or the German sentence why there are none. The file is opened
+// for reading only and without waiting (a named pipe would block), only a regular file is
+// read, and no more than one byte past the reader's limit, so that the reader refuses a longer
+// one.
+std::optional<QString> ReadFigureFile(const QString& path, std::string& bytes) {
+    const QString hint = QStringLiteral(": --figure nimmt eine Figur wie a=5&e=3 oder eine Datei.");
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("Die Figurdatei %1 gibt es nicht").arg(Quoted(path)) + hint;
+        if (errno == EACCES)
+            return QStringLiteral("Die Figurdatei %1 darf nicht gelesen werden.").arg(Quoted(path));
+        return QStringLiteral("Die Figurdatei %1 lässt sich nicht öffnen.").arg(Quoted(path));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return QStringLiteral("%1 ist keine Datei").arg(Quoted(path)) + hint;
+    }
+    bytes.assign(FigureTextLimit + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return QStringLiteral("Die Figurdatei %1 lässt sich nicht lesen.").arg(Quoted(path));
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return std::nullopt;
+}
+
 } // namespace
 
 CliCommand ParseCommandLine(const QStringList& args) {
@@ -53,6 +99,8 @@ CliCommand ParseCommandLine(const QStringList& args) {
 
     ExportRequest& r = command.request;
     bool haveFile = false;
+    bool haveAnomaly = false;
+    std::optional<FigureReading> figure;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& option = args[i];
         // The value of an option; an argument that is itself an option is no value.
@@ -103,6 +151,7 @@ CliCommand ParseCommandLine(const QStringList& args) {
                                                  "von 0 bis 360.")
                                       .arg(Quoted(*v)));
             r.anomaly = *deg;
+            haveAnomaly = true;
         } else if (option == QLatin1String("--a") || option == QLatin1String("--b") ||
                    option == QLatin1String("--f1")) {
             const auto v = value();
@@ -118,6 +167,20 @@ CliCommand ParseCommandLine(const QStringList& args) {
                               : option == QLatin1String("--b") ? PointB
                                                                : PointF1;
             r.moves.push_back({point, *px});
+        } else if (option == QLatin1String("--figure")) {
+            // A value with "=" (or none at all) is the figure's text, any other one its file.
+            const auto v = value();
+            if (!v) return missing();
+            const bool isText = v->isEmpty() || v->contains(QLatin1Char('='));
+            std::string text = isText ? v->toStdString() : std::string();
+            if (!isText)
+                if (const auto fault = ReadFigureFile(*v, text)) return UsageError(*fault);
+            figure = ReadFigure(text);
+            if (!figure->figure) {
+                const QString message = QString::fromStdString(figure->error);
+                return UsageError(isText ? message
+                                         : QStringLiteral("In %1: %2").arg(Quoted(*v), message));
+            }
         } else if (option == QLatin1String("--directrix")) {
             r.directrix = true;
         } else if (option == QLatin1String("--axes")) {
@@ -131,6 +194,17 @@ CliCommand ParseCommandLine(const QStringList& args) {
         }
     }
     if (!haveFile) return UsageError(QStringLiteral("Es fehlt --export DATEI."));
+    // The other options act after the figure: they switch on, or the read-outs off.
+    if (figure) {
+        const FigureValues& f = *figure->figure;
+        if (!haveAnomaly) r.anomaly = f.anomaly;
+        r.directrix = r.directrix || f.directrix;
+        r.axes = r.axes || f.axes;
+        r.readouts = r.readouts && f.readouts;
+        r.figure = f;
+        for (const std::string& notice : figure->notices)
+            command.notices.append(QString::fromStdString(notice));
+    }
     if (ExportFormatFor(r.file) == ExportFormat::Png &&
         (r.width > MaxExportSide / r.scale || r.height > MaxExportSide / r.scale))
         return UsageError(QStringLiteral("Das PNG-Bild wäre mit --scale %1 größer als %2 Pixel "
@@ -170,6 +244,14 @@ QString CommandLineHelp() {
         "  --directrix      Die Leitlinie zeigen (Kästchen „Leitlinie“).\n"
         "  --axes           Die Koordinatenachsen zeigen.\n"
         "  --no-readouts    Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht zeigen.\n"
+        "  --figure FIGUR   Die Figur als Text wie a=5&e=3&t=90, gleich auf jeder Größe:\n"
+        "                   Längen a, b, e in Achseneinheiten zu 50 Pixeln (positiv: A und F1\n"
+        "                   links von O, B darüber), a mit e oder a mit b und\n"
+        "                   art=ellipse|hyperbel; t Anomalie; leitlinie, ergebnisse, probe,\n"
+        "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung.\n"
+        "                   Ohne „=“ ist FIGUR eine Datei mit diesem Text (ein Schlüssel je\n"
+        "                   Zeile, Kommentarzeilen mit #, höchstens 4 KB). Die übrigen\n"
+        "                   Optionen wirken danach.\n"
         "  --help           Diese Hilfe zeigen.\n"
         "  --version        Die Version zeigen.\n"
         "\n"
@@ -191,13 +273,15 @@ QString VersionText() {
 void BuildExportPicture(const ExportRequest& r, DrawList& list) {
     AppletState s;
     SetUpFigure(s, r.width, r.height);
-    s.Tb1Value = r.anomaly;
-    s.ShowAxes = r.axes;
     const Frame frame = MakeFrame(
         {r.width, r.height, r.width, r.height, r.height + WindowChromeHeight}, s.ViewScale);
     // The drags convert paint-box pixels through the frame the handles were drawn in.
     s.OffsetX = frame.OffsetX;
     const int m = frame.ModelMid;
+    // The figure's lengths from this size's O; the anomaly and the axes merged with the options.
+    if (r.figure) ApplyFigure(s, *r.figure, m);
+    s.Tb1Value = r.anomaly;
+    s.ShowAxes = r.axes;
     for (const HandleMove& move : r.moves) {
         const Point at = s.Points[static_cast<std::size_t>(move.point)];
         if (move.point == PointB)
@@ -205,7 +289,7 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list) {
         else
             ApplyDrag(s, move.point, frame.CanvasX(m + move.offset), at.y);
     }
-    const DerivedFigure figure = DeriveFigure(s, frame, r.directrix);
+    const DerivedFigure figure = DeriveFigure(s, frame, r.directrix, r.figure && r.figure->probe);
     StoreForHandlers(s, frame, figure);
     DrawPicture(list, s, frame, figure, {r.directrix, r.readouts});
 }

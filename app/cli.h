@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/figure_text.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct DrawList;
@@ -31,6 +34,9 @@ struct ExportRequest {
     bool directrix = false;
     bool axes = false;
     bool readouts = true;
+    // The figure of --figure: its lengths set the figure up before the handle moves, its switches
+    // are already merged into those above, and it shows the probe when it asks for it.
+    std::optional<FigureValues> figure;
 };
 
 enum class CliMode { Window, Export, Help, Version, UsageError };
@@ -39,6 +45,7 @@ struct CliCommand {
     CliMode mode = CliMode::Window;
     ExportRequest request; // Export only
     QString error;         // UsageError only: one German sentence
+    QStringList notices;   // Export only: keys of --figure passed over, one German sentence each
 };
 
 // The arguments after the program name. Without any argument that starts with "--" the

@@ -40,6 +40,8 @@ int RunCommandLine(const CliCommand& command, char* program) {
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    for (const QString& notice : command.notices)
+        Print(stderr, QStringLiteral("quirinel: %1\n").arg(notice));
     DrawList list;
     BuildExportPicture(command.request, list);
     QString error;

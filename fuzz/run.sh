@@ -1,23 +1,24 @@
 #!/bin/bash
 # Builds fuzz targets with clang in their own build directory and runs each on a fresh copy of
 # its seed corpus.
-#   run.sh [reader|script|all] [seconds | libFuzzer flags ...]
+#   run.sh [reader|script|figure|all] [seconds | libFuzzer flags ...]
 # reader: the script reader of the core, no Qt; script: the applet set-up on a shown window;
-# all (the default): both, one after the other. Seconds (default 60) or flags such as
-# -max_total_time=60 apply to each target. Inputs that crash, leak or hang are written into the
-# build directory as <target>-crash-..., the output goes to <target>.log there.
+# figure: the reader of the figure text of the core, no Qt; all (the default): each, one after
+# the other. Seconds (default 60) or flags such as -max_total_time=60 apply to each target.
+# Inputs that crash, leak or hang are written into the build directory as <target>-crash-...,
+# the output goes to <target>.log there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${QUIRINEL_FUZZ_BUILD:-$root/build-fuzz}
 work=$root/fuzz-corpus-work
 
-targets=(reader script)
+targets=(reader script figure)
 case "${1-}" in
-reader | script) targets=("$1"); shift ;;
+reader | script | figure) targets=("$1"); shift ;;
 all) shift ;;
 "" | -* | [0-9]*) ;;
-*) echo "run.sh: unknown target '$1' (reader, script, all)" >&2; exit 2 ;;
+*) echo "run.sh: unknown target '$1' (reader, script, figure, all)" >&2; exit 2 ;;
 esac
 
 flags=()
@@ -54,6 +55,11 @@ for target in "${targets[@]}"; do
         # reads of uninitialised memory, which AddressSanitizer does not report anyway) would
         # cost more than the reading.
         asan=${asan:-quarantine_size_mb=16:max_malloc_fill_size=0}
+    elif [ "$target" = figure ]; then
+        # Figure texts only: the teacher's forms, a file, a link, every key. Inputs reach beyond
+        # the reader's limit of 4096 bytes, so that the limit itself is run into.
+        corpus=("$here"/corpus-figure/*)
+        [[ " ${flags[*]} " == *" -max_len="* ]] || extra+=("-max_len=4200")
     fi
     rm -rf "${work:?}/$target"
     mkdir -p "$work/$target"

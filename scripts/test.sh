@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: a short fuzzing run of each
-# fuzz target (the script reader alone and the set-up on a window), the tests under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the normal build.
+# fuzz target (the script reader alone, the set-up on a window and the figure text), the tests
+# under AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build test

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef QUIRINEL_EXE
@@ -421,6 +423,185 @@ TEST_F(CommandLineRun, PlacesOfTheSetUpPicture) {
             for (int x = 10; x < 150; ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_EQ(ink > 0, c.readouts) << ink;
     }
+}
+
+// ---- The figure on the command line ----
+
+// The figure comes first and the other options act after it, wherever they stand: --anomaly
+// replaces its anomaly, --directrix and --axes switch on, --no-readouts switches off.
+TEST(CommandLineFigure, OptionsActAfterTheFigure) {
+    struct Case {
+        QStringList args;
+        int anomaly;
+        bool directrix, axes, readouts, probe;
+    };
+    const Case cases[] = {
+        {{"--export", "x.pdf", "--figure", "a=5&e=3&t=90"}, 90, false, false, true, false},
+        {{"--anomaly", "10", "--export", "x.pdf", "--figure", "a=5&e=3&t=90"},
+         10,
+         false,
+         false,
+         true,
+         false},
+        {{"--export", "x.pdf", "--figure", "leitlinie=1&achsen=1&ergebnisse=0&probe=1"},
+         45,
+         true,
+         true,
+         false,
+         true},
+        {{"--figure", "t=0", "--directrix", "--axes", "--no-readouts", "--export", "x.pdf"},
+         0,
+         true,
+         true,
+         false,
+         false},
+        // The last --figure counts.
+        {{"--export", "x.pdf", "--figure", "t=5", "--figure", "t=6"}, 6, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliCommand command = ParseCommandLine(c.args);
+        ASSERT_EQ(command.mode, CliMode::Export) << command.error.toStdString();
+        const ExportRequest& r = command.request;
+        ASSERT_TRUE(r.figure.has_value());
+        EXPECT_EQ(r.anomaly, c.anomaly);
+        EXPECT_EQ(r.directrix, c.directrix);
+        EXPECT_EQ(r.axes, c.axes);
+        EXPECT_EQ(r.readouts, c.readouts);
+        EXPECT_EQ(r.figure->probe, c.probe);
+        EXPECT_TRUE(command.notices.isEmpty());
+    }
+    // The lengths of a = 5, e = 3: 250 and 150 pixels, b = sqrt(250^2 - 150^2) = 200.
+    const CliCommand teacher = ParseCommandLine({"--export", "x.pdf", "--figure", "a=5&e=3"});
+    ASSERT_TRUE(teacher.request.figure && teacher.request.figure->offsets);
+    EXPECT_EQ(*teacher.request.figure->offsets, (FigureOffsets{-250, -200, -150}));
+    EXPECT_FALSE(ParseCommandLine({"--export", "x.pdf"}).request.figure.has_value());
+
+    const CliCommand unknown = ParseCommandLine({"--export", "x.pdf", "--figure", "t=1&farbe=rot"});
+    EXPECT_EQ(unknown.mode, CliMode::Export);
+    EXPECT_EQ(unknown.notices,
+              QStringList{QStringLiteral("Unbekannter Schlüssel „farbe“ wird übergangen.")});
+    // A bad figure is a usage error with the reader's own sentence, also before a bad option.
+    for (const QStringList& args : {QStringList{"--export", "x.pdf", "--figure", "a=5"},
+                                    QStringList{"--figure", "a=5", "--export", "x.jpg"}}) {
+        const CliCommand bad = ParseCommandLine(args);
+        EXPECT_EQ(bad.mode, CliMode::UsageError);
+        EXPECT_EQ(bad.error, QStringLiteral("Zu a fehlt e oder b."));
+    }
+}
+
+// The text of a PDF, one trimmed line each.
+QStringList PdfLines(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        lines.append(line.trimmed());
+    return lines;
+}
+
+// a = 5, e = 3 at t = 90 degrees, by hand: b = sqrt(5^2 - 3^2) = 4, P = (0, 4) from O, so
+// PF1 = PF2 = sqrt(3^2 + 4^2) = 5 and PO = 4, at every size that holds the figure (O at least
+// 250 pixels from the left and right and 200 from the top and bottom); the figure as a file,
+// one key a line with a comment, gives the same text.
+TEST_F(CommandLineRun, FigureGivesItsReadoutsAtEverySize) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QFile file(path(QStringLiteral("aufgabe3.quirinel")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Aufgabe 3: die Ellipse mit a = 5 und e = 3\na=5\ne = 3\n\nt=90\n");
+    file.close();
+    for (const char* size : {"600x500", "826x661", "1001x690", "1600x1200", "4000x3000"}) {
+        SCOPED_TRACE(size);
+        const QString pdf = path(QStringLiteral("f.pdf"));
+        const Outcome run =
+            Quirinel({"--export", pdf, "--size", size, "--figure", "a=5&e=3&t=90"}, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QString());
+        const QStringList lines = PdfLines(pdf);
+        for (const char* line : {"Halbachse a = 5", "Halbachse b = 4", "Exzentrizität e = 3",
+                                 "PF1 = 5", "PF2 = 5", "PO = 4"})
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line)))
+                << line << " not in " << lines.join('|').toStdString();
+
+        const QString fromFile = path(QStringLiteral("g.pdf"));
+        const Outcome again = Quirinel(
+            {"--export", fromFile, "--size", size, "--figure", file.fileName()}, Start::Plain);
+        ASSERT_EQ(again.code, 0) << again.err.toStdString();
+        EXPECT_EQ(PdfLines(fromFile), lines);
+    }
+}
+
+// A bad figure or figure file: exit code 2, one line with the reader's or the file's sentence,
+// nothing written, the figure file untouched; a named pipe is not waited for.
+TEST_F(CommandLineRun, BadFiguresAreReportedInOneLine) {
+    QFile big(path(QStringLiteral("big.quirinel")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("a=5&e=3" + QByteArray(4090, ' ')); // 4097 bytes
+    big.close();
+    QFile locked(path(QStringLiteral("locked.quirinel")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.write("a=5&e=3");
+    locked.close();
+    ASSERT_TRUE(locked.setPermissions(QFile::WriteOwner));
+    QFile wrong(path(QStringLiteral("wrong.quirinel")));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write("a=5\ne=9\nart=ellipse\n");
+    wrong.close();
+    // The pipe lies outside the folder, whose listing reads every file.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString pipe = elsewhere.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    struct Case {
+        QStringList args;
+        Start start;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {{"--figure", "a=5&e=9&art=ellipse"},
+         Start::Plain,
+         {"art=ellipse passt nicht zu a = 5 und e = 9: passend wäre art=hyperbel."}},
+        {{"--figure", "t=400"}, Start::Plain, {"t = 400 liegt außerhalb von 0 bis 360."}},
+        {{"--figure", "@wrong.quirinel"},
+         Start::Plain,
+         {"wrong.quirinel", "art=ellipse passt nicht zu a = 5 und e = 9"}},
+        {{"--figure", "@big.quirinel"}, Start::Plain, {"big.quirinel", "4 KB"}},
+        {{"--figure", "@missing.quirinel"},
+         Start::Plain,
+         {"Die Figurdatei", "missing.quirinel", "gibt es nicht"}},
+        {{"--figure", "a5e3"}, Start::Plain, {"„a5e3“", "gibt es nicht", "a=5&e=3"}},
+        {{"--figure", "@ro"}, Start::Plain, {"ro“ ist keine Datei"}},
+        {{"--figure", pipe}, Start::Plain, {"pipe“ ist keine Datei"}},
+        {{"--figure", "@locked.quirinel"},
+         Start::Unprivileged,
+         {"locked.quirinel", "darf nicht gelesen werden"}},
+        {{"--figure"}, Start::Plain, {"--figure", "Wert"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList args = inFolder(QStringList{"--export", "@x.pdf"} + c.args);
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const auto before = Listing(dir.path());
+        const Outcome run = Quirinel(args, c.start);
+        EXPECT_EQ(run.code, 2) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("quirinel: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        for (const QString& word : c.words)
+            EXPECT_TRUE(run.err.contains(word))
+                << word.toStdString() << " not in " << run.err.toStdString();
+        EXPECT_TRUE(Listing(dir.path()) == before);
+    }
+    // Unknown keys are passed over with a notice on stderr, and the picture is written.
+    const Outcome notice =
+        Quirinel(inFolder({"--export", "@n.pdf", "--figure", "a=5&e=3&farbe=rot"}), Start::Plain);
+    EXPECT_EQ(notice.code, 0);
+    EXPECT_EQ(notice.err,
+              QStringLiteral("quirinel: Unbekannter Schlüssel „farbe“ wird übergangen.\n"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("n.pdf"))));
 }
 
 // ---- Copying from the window ----

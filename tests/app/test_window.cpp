@@ -1,6 +1,7 @@
 #include "app/finter.h"
 #include "app/help.h"
 #include "app/pictures.h"
+#include "core/figure_text.h"
 #include "core/numbers.h"
 
 #include <QDialog>
@@ -151,6 +152,23 @@ TEST(Window, FormCreateSetsUpTheApplet) {
     EXPECT_EQ(s.B(), (Point{331, 139}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
     EXPECT_EQ(s.OffsetX, 50);
+}
+
+// The start of the figure text is the window's: the anomaly trackbar, the three check boxes,
+// the probe, the axes and both spin edits as the window starts.
+TEST(Window, StartsAsTheFigureTextsStart) {
+    auto w = makeWindow();
+    const FigureValues start = StartFigure();
+    EXPECT_EQ(w->ui().TB1->value(), start.anomaly);
+    EXPECT_EQ(w->state().Tb1Value, start.anomaly);
+    EXPECT_EQ(w->ui().CB1->isChecked(), start.directrix);
+    EXPECT_EQ(w->ui().CB2->isChecked(), start.mode == SimulationMode::Anomaly);
+    EXPECT_EQ(w->ui().CB3->isChecked(), start.readouts);
+    EXPECT_EQ(w->probeShown(), start.probe);
+    EXPECT_EQ(w->state().ShowAxes, start.axes);
+    EXPECT_EQ(w->ui().rx2->value(), start.step);
+    EXPECT_EQ(w->state().SimStep, start.step);
+    EXPECT_EQ(w->ui().Rx1->value(), start.delay);
 }
 
 TEST(Window, DarstellungReusesTheBitmapAndThePaintBoxShowsIt) {

@@ -1,0 +1,543 @@
+#include "core/figure_text.h"
+
+#include "core/applet29.h"
+#include "core/geometry.h"
+#include "core/numbers.h"
+#include "core/script.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// ---- The start ----
+
+// Lines each command of the applet script reads after it, as the window's interpreter reads
+// them; every other line reads none.
+int ArgumentLines(std::string_view command) {
+    struct Entry {
+        std::string_view command;
+        int lines;
+    };
+    static constexpr Entry entries[] = {
+        {"#H", 1},  {"#1", 5},   {"#2", 5},  {"#3", 5},  {"#4", 6},   {"#RX", 6},
+        {"#R6", 1}, {"#13", 7},  {"#14", 2}, {"#10", 5}, {"#12", 5},  {"#15", 5},
+        {"#5", 2},  {"#12S", 1}, {"#1S", 1}, {"#6", 1},  {"#7", 1},   {"#8", 1},
+        {"#8b", 1}, {"#8c", 1},  {"#9", 1},  {"#11", 2}, {"#L5", 1},  {"#L6", 1},
+        {"#L4", 1}, {"#L3", 1},  {"#L2", 1}, {"#L1", 1}, {"#L22", 9}, {"#R", 5},
+    };
+    for (const Entry& e : entries)
+        if (e.command == command) return e.lines;
+    return 0;
+}
+
+// ---- Texts ----
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view v) {
+    while (!v.empty() && IsBlank(v.front())) v.remove_prefix(1);
+    while (!v.empty() && IsBlank(v.back())) v.remove_suffix(1);
+    return v;
+}
+
+// A piece of the input for a message: printable ASCII kept, every other byte shown as "?",
+// at most 40 characters.
+std::string Shown(std::string_view v) {
+    constexpr std::size_t Longest = 40;
+    std::string out;
+    for (std::size_t i = 0; i < v.size() && i < Longest; ++i) {
+        const auto c = static_cast<unsigned char>(v[i]);
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    if (v.size() > Longest) out += "…";
+    return out;
+}
+
+// The same in German quotation marks.
+std::string Quoted(std::string_view v) {
+    return "„" + Shown(v) + "“";
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Escapes of a link ("%20" for a blank) decoded; a "%" without two hexadecimal digits stays.
+std::string Unescaped(std::string_view v) {
+    std::string out;
+    out.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '%' && i + 2 < v.size() && HexDigit(v[i + 1]) >= 0 && HexDigit(v[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(v[i + 1]) * 16 + HexDigit(v[i + 2]));
+            i += 2;
+        } else {
+            out += v[i];
+        }
+    }
+    return out;
+}
+
+std::string LowerAscii(std::string v) {
+    for (char& c : v)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return v;
+}
+
+// ---- Numbers ----
+
+enum class Fault { None, Malformed, OutOfRange };
+
+// An optional sign: "+", "-" or the minus sign U+2212. Gives whether the value is negative.
+bool TakeSign(std::string_view& v) {
+    if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
+        const bool negative = v.front() == '-';
+        v.remove_prefix(1);
+        return negative;
+    }
+    constexpr std::string_view Minus = "\xE2\x88\x92";
+    if (v.substr(0, Minus.size()) == Minus) {
+        v.remove_prefix(Minus.size());
+        return true;
+    }
+    return false;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A length in axis units, digits with one decimal comma or point, to whole pixels: value x 50
+// rounded to the nearest integer, an exact half to the even neighbour, computed exactly from
+// the digits. The value x 100 is N + r with N whole and 0 <= r < 1 (the digits after the
+// second decimal), so value x 50 = N / 2 + r / 2: for an even N it rounds to N / 2, for an odd
+// N to (N + 1) / 2 unless r = 0, where it is an exact half.
+Fault ReadLength(std::string_view v, int& pixels) {
+    const bool negative = TakeSign(v);
+    const std::size_t point = v.find_first_of(".,");
+    const std::string_view whole = v.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : v.substr(point + 1);
+    if (whole.empty() && decimals.empty()) return Fault::Malformed;
+    if (!std::all_of(whole.begin(), whole.end(), IsDigit) ||
+        !std::all_of(decimals.begin(), decimals.end(), IsDigit))
+        return Fault::Malformed;
+    std::int64_t n = 0;
+    for (const char c : whole) {
+        n = n * 10 + (c - '0');
+        if (n > FigureLengthLimit) return Fault::OutOfRange; // at least 50 times the limit
+    }
+    for (std::size_t i = 0; i < 2; ++i) n = n * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+    const bool rest =
+        decimals.size() > 2 && decimals.substr(2).find_first_not_of('0') != std::string_view::npos;
+    std::int64_t px = n / 2;
+    if (n % 2 != 0 && (rest || px % 2 != 0)) ++px;
+    if (px > FigureLengthLimit) return Fault::OutOfRange;
+    pixels = static_cast<int>(negative ? -px : px);
+    return Fault::None;
+}
+
+// A whole number with an optional sign.
+Fault ReadInteger(std::string_view v, int lo, int hi, int& value) {
+    const bool negative = TakeSign(v);
+    if (v.empty() || !std::all_of(v.begin(), v.end(), IsDigit)) return Fault::Malformed;
+    std::int64_t n = 0;
+    for (const char c : v) {
+        n = n * 10 + (c - '0');
+        if (n > 1'000'000'000) return Fault::OutOfRange;
+    }
+    if (negative) n = -n;
+    if (n < lo || n > hi) return Fault::OutOfRange;
+    value = static_cast<int>(n);
+    return Fault::None;
+}
+
+std::string Number(int v) {
+    return std::to_string(v);
+}
+
+// ---- The keys ----
+
+enum class Key {
+    A,
+    B,
+    E,
+    Art,
+    T,
+    Leitlinie,
+    Ergebnisse,
+    Probe,
+    Achsen,
+    Modus,
+    Schritt,
+    Verzoegerung,
+};
+
+constexpr std::array<std::string_view, 12> KeyNames = {
+    "a",          "b",     "e",      "art",   "t",       "leitlinie",
+    "ergebnisse", "probe", "achsen", "modus", "schritt", "verzoegerung",
+};
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < KeyNames.size(); ++i)
+        if (KeyNames[i] == name) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+std::string Name(Key k) {
+    return std::string(KeyNames[static_cast<std::size_t>(k)]);
+}
+
+// What the keys of a text gave, before the lengths are put together.
+struct Given {
+    std::optional<int> a, b, e; // pixels, positive on the set-up figure's side
+    std::optional<bool> hyperbola;
+    bool seen[KeyNames.size()] = {};
+};
+
+// Reads one pair into `given` and `f`; gives the message of a fault, else nothing.
+std::optional<std::string> ReadPair(Key key, std::string_view value, Given& given,
+                                    FigureValues& f) {
+    const std::string name = Name(key);
+    const auto lengthInto = [&](std::optional<int>& into) -> std::optional<std::string> {
+        int px = 0;
+        switch (ReadLength(value, px)) {
+        case Fault::None: into = px; return std::nullopt;
+        case Fault::Malformed:
+            return name + " braucht eine Länge in Achseneinheiten wie 4,5, nicht " + Quoted(value) +
+                   ".";
+        case Fault::OutOfRange: break;
+        }
+        return name + " = " + Shown(value) + " liegt außerhalb von -" +
+               Number(FigureLengthLimit / 50) + " bis " + Number(FigureLengthLimit / 50) + ".";
+    };
+    const auto integerInto = [&](int lo, int hi, int& into) -> std::optional<std::string> {
+        switch (ReadInteger(value, lo, hi, into)) {
+        case Fault::None: return std::nullopt;
+        case Fault::Malformed:
+            return name + " braucht eine ganze Zahl von " + Number(lo) + " bis " + Number(hi) +
+                   ", nicht " + Quoted(value) + ".";
+        case Fault::OutOfRange: break;
+        }
+        return name + " = " + Shown(value) + " liegt außerhalb von " + Number(lo) + " bis " +
+               Number(hi) + ".";
+    };
+    const auto choiceInto = [&](std::string_view no, std::string_view yes,
+                                bool& into) -> std::optional<std::string> {
+        const std::string word = LowerAscii(std::string(value));
+        if (word == no || word == yes) {
+            into = word == yes;
+            return std::nullopt;
+        }
+        return name + " braucht " + std::string(no) + " oder " + std::string(yes) + ", nicht " +
+               Quoted(value) + ".";
+    };
+    switch (key) {
+    case Key::A: return lengthInto(given.a);
+    case Key::B: return lengthInto(given.b);
+    case Key::E: return lengthInto(given.e);
+    case Key::Art: {
+        bool hyperbola = false;
+        if (auto fault = choiceInto("ellipse", "hyperbel", hyperbola)) return fault;
+        given.hyperbola = hyperbola;
+        return std::nullopt;
+    }
+    case Key::T: return integerInto(FigureAnomalyMinimum, FigureAnomalyMaximum, f.anomaly);
+    case Key::Leitlinie: return choiceInto("0", "1", f.directrix);
+    case Key::Ergebnisse: return choiceInto("0", "1", f.readouts);
+    case Key::Probe: return choiceInto("0", "1", f.probe);
+    case Key::Achsen: return choiceInto("0", "1", f.axes);
+    case Key::Modus: {
+        bool anomaly = false;
+        if (auto fault = choiceInto("punkt", "anomalie", anomaly)) return fault;
+        f.mode = anomaly ? SimulationMode::Anomaly : SimulationMode::Point;
+        return std::nullopt;
+    }
+    case Key::Schritt: return integerInto(FigureStepMinimum, FigureStepMaximum, f.step);
+    case Key::Verzoegerung: return integerInto(FigureDelayMinimum, FigureDelayMaximum, f.delay);
+    }
+    return std::nullopt;
+}
+
+// ---- The lengths ----
+
+std::int64_t Square(std::int64_t v) {
+    return v * v;
+}
+
+// The rules of the drags with O at 0, on the text's positive lengths: b from a and e as a drag
+// of A puts B, e from a and b as a drag of B puts F1 on an ellipse or a hyperbola.
+int SemiAxisFrom(int a, int e) {
+    return -SemiAxisBeforeCentre(0, a, e);
+}
+int EccentricityFrom(int a, int b, bool hyperbola) {
+    const long double a2 = static_cast<long double>(a) * a;
+    const long double b2 = static_cast<long double>(b) * b;
+    return -BeforeCentre(0, hyperbola ? a2 + b2 : a2 - b2);
+}
+
+// Whether whole pixels a, b, e are a rounding of a conic: some reals within half a pixel of
+// each satisfy b^2 = |a^2 - e^2|. On the box of a and e, a^2 - e^2 runs from aLo^2 - eHi^2 to
+// aHi^2 - eLo^2; all in quarter pixels squared, exact in 64 bits.
+bool AgreeWithinRounding(int a, int b, int e) {
+    const auto lo = [](int v) { return v == 0 ? std::int64_t{0} : 2 * std::int64_t{v} - 1; };
+    const auto hi = [](int v) { return 2 * std::int64_t{v} + 1; };
+    a = std::abs(a);
+    b = std::abs(b);
+    e = std::abs(e);
+    const std::int64_t least = Square(lo(a)) - Square(hi(e));
+    const std::int64_t most = Square(hi(a)) - Square(lo(e));
+    std::int64_t absLeast = 0, absMost = 0;
+    if (least > 0) {
+        absLeast = least;
+        absMost = most;
+    } else if (most < 0) {
+        absLeast = -most;
+        absMost = -least;
+    } else {
+        absMost = std::max(-least, most);
+    }
+    return Square(lo(b)) <= absMost && Square(hi(b)) >= absLeast;
+}
+
+std::string KindText(bool hyperbola) {
+    return hyperbola ? "hyperbel" : "ellipse";
+}
+
+std::string Length(const char* name, int px) {
+    return std::string(name) + " = " + FigureLengthText(px);
+}
+
+// The offsets from the lengths given; the message of a fault, else nothing.
+std::optional<std::string> PutTogether(const Given& g, FigureValues& f) {
+    if (!g.a && !g.b && !g.e && !g.hyperbola) return std::nullopt;
+    if (!g.a) {
+        const char* first = g.b ? "b" : g.e ? "e" : "art";
+        return std::string("Zu ") + first + " fehlt a: eine Figur braucht a mit e oder a mit b.";
+    }
+    const int a = *g.a;
+    if (!g.b && !g.e) return std::string("Zu a fehlt e oder b.");
+    int b = 0, e = 0;
+    if (g.e) {
+        e = *g.e;
+        const int fitting = SemiAxisFrom(a, e);
+        if (g.b && !AgreeWithinRounding(a, *g.b, e))
+            return Length("b", *g.b) + " passt nicht zu " + Length("a", a) + " und " +
+                   Length("e", e) + ": passend wäre " + Length("b", *g.b < 0 ? -fitting : fitting) +
+                   ".";
+        b = g.b ? *g.b : fitting;
+        const bool hyperbola = KindOf(a, e) == ConicKind::Hyperbola;
+        if (g.hyperbola && *g.hyperbola != hyperbola)
+            return "art=" + KindText(*g.hyperbola) + " passt nicht zu " + Length("a", a) + " und " +
+                   Length("e", e) + ": passend wäre art=" + KindText(hyperbola) + ".";
+    } else {
+        b = *g.b;
+        const bool hyperbola = g.hyperbola.value_or(false);
+        if (!hyperbola && std::abs(b) > std::abs(a))
+            return Length("b", b) + " ist für eine Ellipse mit " + Length("a", a) +
+                   " zu groß: höchstens " + Length("b", b < 0 ? -std::abs(a) : std::abs(a)) +
+                   ", oder art=hyperbel.";
+        e = EccentricityFrom(a, b, hyperbola);
+    }
+    f.offsets = FigureOffsets{-a, -b, -e};
+    return std::nullopt;
+}
+
+// ---- The lines ----
+
+bool IsComment(std::string_view line) {
+    line = Trimmed(line);
+    return !line.empty() && line.front() == '#';
+}
+
+// A link in front of the pairs: its part up to the first "#" has no "=", or it names a scheme.
+std::string_view WithoutLink(std::string_view line) {
+    const std::size_t hash = line.find('#');
+    if (hash == std::string_view::npos) return line;
+    const std::string_view head = line.substr(0, hash);
+    if (head.find('=') == std::string_view::npos || head.find("://") != std::string_view::npos)
+        return line.substr(hash + 1);
+    return line;
+}
+
+FigureReading Failed(std::string message) {
+    FigureReading r;
+    r.error = std::move(message);
+    return r;
+}
+
+} // namespace
+
+FigureValues StartFigureOf(const std::vector<std::string>& script) {
+    FigureValues f;
+    f.step = FigureStepStart;
+    f.delay = FigureDelayStart;
+    const std::size_t count = script.size();
+    // The section's first line holds the panel flags; its commands run up to a line "[".
+    std::size_t i = static_cast<std::size_t>(SectionStart(script, 29)) + 1;
+    while (i < count && script[i] != "[") {
+        const std::string& command = script[i++];
+        if (command == "#1" && i + 3 < count)
+            f.anomaly =
+                std::clamp(TextToInt(script[i + 3]), FigureAnomalyMinimum, FigureAnomalyMaximum);
+        else if (command == "#C1")
+            f.directrix = true;
+        else if (command == "#C1a")
+            f.directrix = false;
+        else if (command == "#C2")
+            f.mode = SimulationMode::Anomaly;
+        else if (command == "#C2a")
+            f.mode = SimulationMode::Point;
+        else if (command == "#C3")
+            f.readouts = true;
+        else if (command == "#Sa")
+            f.axes = true;
+        else if (command == "#Sb")
+            f.axes = false;
+        i += static_cast<std::size_t>(ArgumentLines(command));
+    }
+    return f;
+}
+
+FigureValues StartFigure() {
+    static const FigureValues start = StartFigureOf(Applet29Script());
+    return start;
+}
+
+FigureReading ReadFigure(std::string_view text) {
+    if (text.size() > FigureTextLimit)
+        return Failed("Der Figurtext ist länger als 4 KB (höchstens " +
+                      Number(static_cast<int>(FigureTextLimit)) + " Bytes).");
+    FigureValues f = StartFigure();
+    Given given;
+    std::vector<std::string> notices;
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (IsComment(line) || Trimmed(line).empty()) continue;
+        if (first) line = WithoutLink(line);
+        first = false;
+        for (;;) {
+            const std::size_t amp = line.find('&');
+            const std::string_view pair = Trimmed(line.substr(0, amp));
+            line = amp == std::string_view::npos ? std::string_view() : line.substr(amp + 1);
+            if (!pair.empty()) {
+                const std::size_t eq = pair.find('=');
+                if (eq == std::string_view::npos)
+                    return Failed(Quoted(pair) + " ist kein Paar Schlüssel=Wert.");
+                const std::string keyText =
+                    LowerAscii(std::string(Trimmed(Unescaped(pair.substr(0, eq)))));
+                const std::string value = Unescaped(Trimmed(pair.substr(eq + 1)));
+                if (keyText.empty())
+                    return Failed("Vor " + Quoted(pair.substr(eq)) + " fehlt der Schlüssel.");
+                const std::optional<Key> key = KeyNamed(keyText);
+                if (!key) {
+                    notices.push_back("Unbekannter Schlüssel " + Quoted(keyText) +
+                                      " wird übergangen.");
+                } else {
+                    bool& seen = given.seen[static_cast<std::size_t>(*key)];
+                    if (seen) return Failed(Name(*key) + " steht mehrfach im Text.");
+                    seen = true;
+                    if (auto fault = ReadPair(*key, Trimmed(value), given, f))
+                        return Failed(std::move(*fault));
+                }
+            }
+            if (amp == std::string_view::npos) break;
+        }
+    }
+    if (auto fault = PutTogether(given, f)) return Failed(std::move(*fault));
+    FigureReading r;
+    r.figure = f;
+    r.notices = std::move(notices);
+    return r;
+}
+
+std::string FigureLengthText(int pixels) {
+    const std::int64_t twice = 2 * std::abs(std::int64_t{pixels});
+    std::string text = pixels < 0 ? "-" : "";
+    text += std::to_string(twice / 100);
+    if (const std::int64_t hundredths = twice % 100; hundredths != 0) {
+        text += ',';
+        text += static_cast<char>('0' + hundredths / 10);
+        if (hundredths % 10 != 0) text += static_cast<char>('0' + hundredths % 10);
+    }
+    return text;
+}
+
+std::string WriteFigure(const FigureValues& f, char separator) {
+    const FigureValues& start = StartFigure();
+    std::string text;
+    const auto put = [&](Key key, const std::string& value) {
+        if (!text.empty()) text += separator;
+        text += Name(key) + "=" + value;
+    };
+    if (f.offsets) {
+        const int a = -f.offsets->ax, b = -f.offsets->by, e = -f.offsets->fx;
+        put(Key::A, FigureLengthText(a));
+        if (b == SemiAxisFrom(a, e)) {
+            put(Key::E, FigureLengthText(e));
+        } else if (std::abs(b) <= std::abs(a) && e == EccentricityFrom(a, b, false)) {
+            put(Key::B, FigureLengthText(b));
+        } else if (e == EccentricityFrom(a, b, true)) {
+            put(Key::B, FigureLengthText(b));
+            put(Key::Art, "hyperbel");
+        } else {
+            put(Key::B, FigureLengthText(b));
+            put(Key::E, FigureLengthText(e));
+        }
+    }
+    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+    if (f.anomaly != start.anomaly) put(Key::T, Number(f.anomaly));
+    if (f.directrix != start.directrix) put(Key::Leitlinie, flag(f.directrix));
+    if (f.readouts != start.readouts) put(Key::Ergebnisse, flag(f.readouts));
+    if (f.probe != start.probe) put(Key::Probe, flag(f.probe));
+    if (f.axes != start.axes) put(Key::Achsen, flag(f.axes));
+    if (f.mode != start.mode)
+        put(Key::Modus, f.mode == SimulationMode::Anomaly ? "anomalie" : "punkt");
+    if (f.step != start.step) put(Key::Schritt, Number(f.step));
+    if (f.delay != start.delay) put(Key::Verzoegerung, Number(f.delay));
+    return text;
+}
+
+void ApplyFigure(AppletState& s, const FigureValues& f, int modelMid) {
+    const auto at = [modelMid](int offset) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{modelMid} + offset,
+                                                         -CoordinateLimit, CoordinateLimit));
+    };
+    if (f.offsets) {
+        s.A() = {at(f.offsets->ax), modelMid};
+        s.B() = {modelMid, at(f.offsets->by)};
+        s.F1() = {at(f.offsets->fx), modelMid};
+    }
+    s.Tb1Value = f.anomaly;
+    s.ShowAxes = f.axes;
+    s.SimStep = f.step;
+}
+
+FigureValues FigureFromState(const AppletState& s, int modelMid, const FigureSwitches& switches) {
+    const auto offset = [modelMid](int v) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} - modelMid,
+                                                         -FigureLengthLimit, FigureLengthLimit));
+    };
+    FigureValues f;
+    f.offsets = FigureOffsets{offset(s.A().x), offset(s.B().y), offset(s.F1().x)};
+    f.anomaly = s.Tb1Value;
+    f.axes = s.ShowAxes;
+    f.step = s.SimStep;
+    f.directrix = switches.directrix;
+    f.readouts = switches.readouts;
+    f.probe = switches.probe;
+    f.mode = switches.mode;
+    f.delay = switches.delay;
+    return f;
+}

@@ -31,6 +31,11 @@ struct ExportRequest {
     bool directrix = false;
     bool axes = false;
     bool readouts = true;
+    // The overlays: --equation, --asymptotes, --tangent, --circles.
+    bool equation = false;
+    bool asymptotes = false;
+    bool tangent = false;
+    bool circles = false;
 };
 
 enum class CliMode { Window, Export, Help, Version, UsageError };

@@ -179,7 +179,14 @@ TEST(OverlayPicture, TangentOnBothSidesOfPAndTheAngleArcs) {
             EXPECT_FALSE(Near(curveOnly, c.px + d * ux, c.py + d * uy, colors::clBlue));
         const std::vector<QPoint> arcs = PixelsOf(image, colors::clFuchsia);
         ASSERT_FALSE(arcs.empty());
-        for (const QPoint& p : arcs) ASSERT_NEAR(std::hypot(p.x() - c.px, p.y() - c.py), 30.0, 1.5);
+        // The arcs 30 pixels from P, their ticks reaching 4 pixels to either side.
+        int onArc = 0;
+        for (const QPoint& p : arcs) {
+            const double r = std::hypot(p.x() - c.px, p.y() - c.py);
+            ASSERT_NEAR(r, 30.0, 5.0);
+            onArc += std::abs(r - 30.0) < 1.5;
+        }
+        EXPECT_GT(onArc, 20);
     }
 }
 

@@ -215,6 +215,59 @@ auf O, zeigen ε und p/2 „-“.</li>
 </ol>
 )";
 
+// The overlays of the context menu's submenu "Anzeigen", with tasks of their own. Numbers only
+// as anomalies and in the formulas; tests/app/test_help.cpp checks every other one.
+const char* const OverlaySection = R"(
+<h3>Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise</h3>
+<p>Im Kontextmenü der Zeichenfläche (rechte Maustaste) stehen unter <b>Anzeigen</b> vier
+Ergänzungen der Figur, die man einzeln ein- und ausschaltet. Beim Start sind alle aus.</p>
+<ul>
+<li><b>Gleichung</b> schreibt unter die Ergebnisse (und unter die Probe) die Gleichung der Kurve
+in Normalform mit den angezeigten Halbachsen a und b:<br>
+&nbsp;&nbsp;Ellipse: x²/a² + y²/b² = 1<br>
+&nbsp;&nbsp;Hyperbel: x²/a² − y²/b² = 1<br>
+Ist a oder b null, gibt es keine solche Gleichung; dann steht dort „-“.</li>
+<li><b>Asymptoten</b> zeichnet bei der Hyperbel die beiden Geraden y = (b/a)·x und
+y = −(b/a)·x durch O gestrichelt ein. Die Äste kommen ihnen immer näher, ohne sie zu erreichen.
+Die Ellipse hat keine Asymptoten.</li>
+<li><b>Tangente</b> zeichnet die Tangente in P und, gepunktet, die Normale senkrecht dazu. Die
+beiden Bögen mit Querstrich markieren die gleich großen Winkel zwischen der Tangente und den
+Brennstrahlen PF1 und PF2. Bei der Ellipse heißt das: Ein Lichtstrahl aus F1 wird an der Kurve
+so gespiegelt, dass er durch F2 geht. Bei der Hyperbel halbiert die Tangente den Winkel zwischen
+PF1 und PF2. Ist a oder b null, zeichnet das Programm keine Tangente.</li>
+<li><b>Scheitelkreise</b> zeigt bei der Ellipse, wie P aus der Anomalie T entsteht: die Kreise
+um O mit den Radien a und b, den Strahl von O unter dem Winkel T und die Linien von seinen
+Schnittpunkten mit den Kreisen zu P. P hat die x-Koordinate des Schnittpunkts mit dem Kreis vom
+Radius a und die y-Koordinate des Schnittpunkts mit dem Kreis vom Radius b. Bei der Hyperbel
+entsteht P nicht aus einem Strahl unter dem Winkel T, sondern aus cosh und sinh (siehe
+„Anomalie und Parameterform“); dort zeigt diese Anzeige nichts.</li>
+</ul>
+<p><b>Aufgaben zu den Anzeigen</b></p>
+<ol>
+<li>Schalte die Gleichung ein und ziehe A. Welche Zahlen der Gleichung ändern sich? Vergleiche
+sie mit den Halbachsen unter „Ergebnisse“.</li>
+<li>Schalte die Tangente ein und ändere die Anomalie. Bei welchen Anomalien steht die Tangente
+der Ellipse senkrecht, bei welchen waagerecht? Was geschieht mit den beiden markierten
+Winkeln?</li>
+<li>Mache aus der Ellipse eine Hyperbel und schalte die Asymptoten ein. Ziehe dann B: Wie ändert
+sich die Steigung der Asymptoten?</li>
+<li>Schalte bei der Ellipse die Scheitelkreise ein und stelle die Anomalie 45° ein. Liegt P auf
+dem gezeichneten Strahl?</li>
+</ol>
+<p><b>Lösungen zu den Anzeigen</b></p>
+<ol>
+<li>In der Gleichung stehen a und b so, wie sie unter „Ergebnisse“ angezeigt werden. Ein Zug an
+A ändert a und damit auch b.</li>
+<li>Senkrecht in den Scheiteln auf der waagerechten Achse (T = 0° und 180°), waagerecht in den
+Scheiteln auf der senkrechten Achse (T = 90° und 270°). Die beiden Winkel sind bei jeder Lage
+von P gleich groß.</li>
+<li>Die Steigung ist b/a: Wird b größer, werden die Asymptoten steiler.</li>
+<li>Nein (außer beim Kreis): Nur die x-Koordinate von P kommt vom Kreis mit Radius a; die
+y-Koordinate kommt vom kleineren Kreis mit Radius b. Darum liegt P näher an der waagerechten
+Achse als der Strahl.</li>
+</ol>
+)";
+
 // The keys, on every page. Numbers are written as words: every digit in the help is checked
 // against the applet by tests/app/test_help.cpp.
 const char* const KeyboardSection = R"(
@@ -248,8 +301,8 @@ Kontrollkästchen an oder löst eine Schaltfläche aus.</li>
 QString HelpText(int context) {
     if (context != AppletHelpContext)
         return QString::fromUtf8(GeneralPage) + QString::fromUtf8(KeyboardSection);
-    return QString::fromUtf8(AppletPage) + QString::fromUtf8(KeyboardSection) +
-           QString::fromUtf8(AppletTasks);
+    return QString::fromUtf8(AppletPage) + QString::fromUtf8(OverlaySection) +
+           QString::fromUtf8(KeyboardSection) + QString::fromUtf8(AppletTasks);
 }
 
 void ShowHelp(QWidget* owner, int context) {

@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/finter.h"
+#include "core/overlays.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 
@@ -126,18 +127,22 @@ QString DrawingName(int k) {
                             : QStringLiteral("Zeichenfläche, %1 gewählt").arg(handle);
 }
 
-QString DrawingDescription(const DerivedFigure& figure) {
+QString DrawingDescription(const DerivedFigure& figure, bool equationShown) {
     QString text =
         figure.kind == ConicKind::Ellipse ? QStringLiteral("Ellipse") : QStringLiteral("Hyperbel");
     for (const std::string& line : figure.readouts)
         text += QLatin1Char('\n') + QString::fromStdString(line).trimmed();
     for (const std::string& line : figure.probe)
         text += QLatin1Char('\n') + QString::fromStdString(line);
+    if (equationShown)
+        text += QLatin1Char('\n') +
+                QString::fromStdString(EquationText(figure.kind, figure.quantities.semiAxisA,
+                                                    figure.quantities.semiAxisB));
     return text;
 }
 
-void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure) {
-    const QString text = DrawingDescription(figure);
+void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure, bool equationShown) {
+    const QString text = DrawingDescription(figure, equationShown);
     if (paintBox->accessibleDescription() == text) return;
     paintBox->setAccessibleDescription(text);
 }

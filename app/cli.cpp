@@ -81,6 +81,17 @@ std::optional<QString> ReadFigureFile(const QString& path, std::string& bytes) {
     return std::nullopt;
 }
 
+// The switches of the overlays; false for any other option.
+bool OverlayOption(const QString& option, ExportRequest& r) {
+    bool* const flag = option == QLatin1String("--equation")     ? &r.equation
+                       : option == QLatin1String("--asymptotes") ? &r.asymptotes
+                       : option == QLatin1String("--tangent")    ? &r.tangent
+                       : option == QLatin1String("--circles")    ? &r.circles
+                                                                 : nullptr;
+    if (flag) *flag = true;
+    return flag != nullptr;
+}
+
 } // namespace
 
 CliCommand ParseCommandLine(const QStringList& args) {
@@ -187,6 +198,8 @@ CliCommand ParseCommandLine(const QStringList& args) {
             r.axes = true;
         } else if (option == QLatin1String("--no-readouts")) {
             r.readouts = false;
+        } else if (OverlayOption(option, r)) {
+            // Switched on by OverlayOption.
         } else if (option.startsWith(QLatin1Char('-'))) {
             return UsageError(QStringLiteral("Unbekannte Option %1.").arg(Quoted(option)));
         } else {
@@ -252,6 +265,12 @@ QString CommandLineHelp() {
         "                   Ohne „=“ ist FIGUR eine Datei mit diesem Text (ein Schlüssel je\n"
         "                   Zeile, Kommentarzeilen mit #, höchstens 4 KB). Die übrigen\n"
         "                   Optionen wirken danach.\n"
+        "  --equation       Die Gleichung der Kurve unter den Ergebnissen zeigen.\n"
+        "  --asymptotes     Die Asymptoten der Hyperbel zeigen.\n"
+        "  --tangent        Tangente und Normale in P mit den gleichen Winkeln zu den\n"
+        "                   Brennstrahlen zeigen.\n"
+        "  --circles        Die Scheitelkreise der Ellipse und die Konstruktion von P aus\n"
+        "                   der Anomalie zeigen.\n"
         "  --help           Diese Hilfe zeigen.\n"
         "  --version        Die Version zeigen.\n"
         "\n"
@@ -291,5 +310,10 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list) {
     }
     const DerivedFigure figure = DeriveFigure(s, frame, r.directrix, r.figure && r.figure->probe);
     StoreForHandlers(s, frame, figure);
-    DrawPicture(list, s, frame, figure, {r.directrix, r.readouts});
+    PictureSwitches switches{r.directrix, r.readouts};
+    switches.Equation = r.equation;
+    switches.Asymptotes = r.asymptotes;
+    switches.Tangent = r.tangent;
+    switches.Circles = r.circles;
+    DrawPicture(list, s, frame, figure, switches);
 }

@@ -37,6 +37,11 @@ struct ExportRequest {
     // The figure of --figure: its lengths set the figure up before the handle moves, its switches
     // are already merged into those above, and it shows the probe when it asks for it.
     std::optional<FigureValues> figure;
+    // The overlays: --equation, --asymptotes, --tangent, --circles.
+    bool equation = false;
+    bool asymptotes = false;
+    bool tangent = false;
+    bool circles = false;
 };
 
 enum class CliMode { Window, Export, Help, Version, UsageError };

@@ -43,6 +43,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     probeAction_->setCheckable(true);
     probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(probeAction_);
+    setUpOverlayActions();
     connectHandlers();
     setUpPictureActions();
     setUpKeyboard();
@@ -54,6 +55,33 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
 
 TFInter::~TFInter() {
     FormDestroy();
+}
+
+// ---- The overlays ----
+
+void TFInter::setUpOverlayActions() {
+    overlayMenu_ = new QMenu(QStringLiteral("Anzeigen"), this);
+    const auto add = [this](const char* name, const QString& text) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, &TFInter::Darstellung);
+        overlayMenu_->addAction(action);
+        return action;
+    };
+    equationAction_ = add("EquationAction", QStringLiteral("Gleichung"));
+    asymptotesAction_ = add("AsymptotesAction", QStringLiteral("Asymptoten"));
+    tangentAction_ = add("TangentAction", QStringLiteral("Tangente"));
+    circlesAction_ = add("CirclesAction", QStringLiteral("Scheitelkreise"));
+}
+
+PictureSwitches TFInter::pictureSwitches() const {
+    PictureSwitches switches{ui_.CB1->isChecked(), ui_.CB3->isChecked()};
+    switches.Equation = equationAction_->isChecked();
+    switches.Asymptotes = asymptotesAction_->isChecked();
+    switches.Tangent = tangentAction_->isChecked();
+    switches.Circles = circlesAction_->isChecked();
+    return switches;
 }
 
 // Qt paints every widget through a double-buffered backing store, so the list box LB2 and the
@@ -177,8 +205,9 @@ void TFInter::recordPicture() {
     const bool cb1 = ui_.CB1->isChecked();
     const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
     StoreForHandlers(State, frame, figure);
-    DescribeDrawing(ui_.PaintBox1, figure);
-    DrawPicture(drawList_, State, frame, figure, {cb1, ui_.CB3->isChecked()});
+    const PictureSwitches switches = pictureSwitches();
+    DescribeDrawing(ui_.PaintBox1, figure, switches.Equation);
+    DrawPicture(drawList_, State, frame, figure, switches);
 }
 
 // A screen of another device pixel ratio needs the picture drawn anew.

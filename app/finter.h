@@ -7,10 +7,12 @@
 #include "core/history.h"
 #include "core/state.h"
 #include "drawing/drawlist.h"
+#include "drawing/picture.h"
 #include "player/canvas.h"
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QStringList>
 #include <QWidget>
 
@@ -88,6 +90,11 @@ public:
     // "Probe" with the shortcut Ctrl+K switches it and can be put into a menu as it is; every
     // switch redraws.
     QAction* probeAction() const { return probeAction_; }
+    // The overlays, each a checkable action off at start in the submenu "Anzeigen" of the
+    // drawing's context menu: "Gleichung", "Asymptoten", "Tangente", "Scheitelkreise"; every
+    // switch redraws.
+    QMenu* overlayMenu() const { return overlayMenu_; }
+    PictureSwitches pictureSwitches() const;
     bool probeShown() const { return probeAction_->isChecked(); }
     void ProbeToggle();
 
@@ -158,6 +165,12 @@ private:
     ScriptInterpreter script_{State, scriptTarget_};
     DrawList drawList_; // the last picture; its memory is kept for the next
     QAction* probeAction_ = nullptr;
+    void setUpOverlayActions();
+    QMenu* overlayMenu_ = nullptr;
+    QAction* equationAction_ = nullptr;
+    QAction* asymptotesAction_ = nullptr;
+    QAction* tangentAction_ = nullptr;
+    QAction* circlesAction_ = nullptr;
 
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;

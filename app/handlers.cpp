@@ -252,6 +252,7 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.addAction(saveAction_);
     menu.addSeparator();
     menu.addAction(probeAction_);
+    menu.addMenu(overlayMenu_);
     menu.addSeparator();
     menu.addAction(resetAction_);
     menu.exec(ui_.PaintBox1->mapToGlobal(pos));

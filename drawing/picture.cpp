@@ -3,6 +3,7 @@
 #include "drawing/drawcontext.h"
 #include "drawing/drawlist.h"
 #include "drawing/grids.h"
+#include "drawing/overlays.h"
 #include "drawing/scene.h"
 
 void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const DerivedFigure& figure,
@@ -22,5 +23,15 @@ void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const Der
     const DrawContext dc{&canvas, f, &figure, switches.Cb1Checked, switches.Cb3Checked};
     if (s.ShowGrid) DrawGrid(dc);
     if (s.ShowFineGrid) DrawFineGrid(dc);
+    // The overlays' lines lie under the figure, the equation is a read-out line over it.
+    if (switches.Circles) DrawVertexCircles(dc, s.Tb1Value);
+    if (switches.Asymptotes) DrawAsymptotes(dc);
+    if (switches.Tangent) DrawTangent(dc, s.Tb1Value);
+    if (switches.Circles || switches.Asymptotes || switches.Tangent) {
+        // The scene starts from the default pen and brush.
+        canvas.setBrushColor(colors::clWhite);
+        canvas.setPenColor(colors::clBlack);
+    }
     DrawConicScene(dc, s.ShowAxes);
+    if (switches.Equation) DrawEquation(dc);
 }

@@ -10,6 +10,11 @@ struct DrawList;
 struct PictureSwitches {
     bool Cb1Checked = false; // the directrix
     bool Cb3Checked = false; // the read-outs
+    // The overlays, each off unless switched on.
+    bool Equation = false;   // "Gleichung": the normal form below the read-outs
+    bool Asymptotes = false; // "Asymptoten" of the hyperbola
+    bool Tangent = false;    // "Tangente": tangent and normal at P, the equal angles
+    bool Circles = false;    // "Scheitelkreise": how P comes from the anomaly
 };
 
 // The whole picture as a list of drawing operations for the frame's drawing area, from a blank

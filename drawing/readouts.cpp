@@ -24,7 +24,7 @@ void DrawConicReadouts(const DrawContext& dc) {
 
 void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos) {
     dc.Canvas->textOutUtf8(ReadoutX, linePos, text);
-    linePos += 16;
+    linePos += ReadoutLineHeight;
 }
 
 void DrawFocalDistances(const DrawContext& dc) {
@@ -34,6 +34,6 @@ void DrawFocalDistances(const DrawContext& dc) {
 void DrawProbeLines(const DrawContext& dc) {
     if (dc.Figure->probe.empty()) return;
     dc.Canvas->setBrushStyle(BrushStyle::Clear);
-    int top = 138;
+    int top = ProbeRow;
     for (const std::string& line : dc.Figure->probe) DrawReadoutLine(dc, line, top);
 }

@@ -13,6 +13,10 @@ void DrawConicReadouts(const DrawContext& dc);
 void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos);
 // The second block: PF1, PF2 and PO of the unrounded P at rows 90 to 122.
 void DrawFocalDistances(const DrawContext& dc);
-// The check of the focal property below the second block, from row 138 on, in the font the
+// Canvas row of the first line of the check of the focal property; each line takes 16 rows.
+inline constexpr int ProbeRow = 138;
+inline constexpr int ReadoutLineHeight = 16;
+
+// The check of the focal property below the second block, from row ProbeRow on, in the font the
 // second block is drawn in; nothing while the figure carries no check lines.
 void DrawProbeLines(const DrawContext& dc);

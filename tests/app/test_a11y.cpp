@@ -256,6 +256,57 @@ TEST_F(Accessible, DrawingAreaReadsTheFocalCheck) {
     }
 }
 
+// With "Gleichung" on, the drawing area reads the equation after the read-outs, with the shown
+// semi-axes: the set-up figure's "Halbachse a = ..." and "... b = ..." values.
+TEST_F(Accessible, DrawingAreaReadsTheEquationWhileItIsShown) {
+    auto* equation = w->findChild<QAction*>(QStringLiteral("EquationAction"));
+    ASSERT_NE(equation, nullptr);
+    ASSERT_FALSE(equation->isChecked());
+    EXPECT_EQ(DrawingLines(*w), SetUpLines);
+    const auto shown = [](int row) { return SetUpLines[row].section(QStringLiteral(" = "), 1); };
+    equation->setChecked(true);
+    EXPECT_EQ(DrawingLines(*w),
+              SetUpLines +
+                  QStringList{QStringLiteral("x²/%1² + y²/%2² = 1").arg(shown(1), shown(2))});
+    // Below the check when both are on.
+    w->probeAction()->setChecked(true);
+    const QStringList both = DrawingLines(*w);
+    ASSERT_EQ(both.size(), SetUpLines.size() + 2);
+    EXPECT_TRUE(both[SetUpLines.size()].startsWith(QStringLiteral("PF1 + PF2")));
+    EXPECT_TRUE(both.last().startsWith(QStringLiteral("x²/")));
+    w->probeAction()->setChecked(false);
+    // A hyperbola after a drag of A to canvas x 481 (a = 100 pixels, 2 units).
+    drag({157, 331}, {481, 331});
+    EXPECT_TRUE(DrawingLines(*w).last().startsWith(QStringLiteral("x²/2² − y²/")));
+    equation->setChecked(false);
+    EXPECT_EQ(DrawingLines(*w).size(), SetUpLines.size());
+}
+
+// The four overlays sit in the submenu "Anzeigen" of the drawing's context menu, checkable,
+// off at start; each changes the picture (the tangent and the circles of the set-up ellipse, the
+// equation's line), and switched off again the picture is the one before.
+TEST_F(Accessible, OverlaysInTheContextMenu) {
+    QMenu* menu = w->overlayMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("Anzeigen"));
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+        texts << a->text();
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_FALSE(a->isChecked());
+    }
+    EXPECT_EQ(texts, (QStringList{"Gleichung", "Asymptoten", "Tangente", "Scheitelkreise"}));
+    const QImage before = w->offscreen().copy();
+    for (QAction* a : menu->actions()) {
+        if (a->text() == QLatin1String("Asymptoten")) continue; // the set-up figure is an ellipse
+        SCOPED_TRACE(a->text().toStdString());
+        a->setChecked(true);
+        EXPECT_NE(w->offscreen(), before);
+        a->setChecked(false);
+        EXPECT_EQ(w->offscreen(), before);
+    }
+}
+
 // The selected handle is announced through the drawing area's name.
 TEST_F(Accessible, SelectedHandleIsAnnounced) {
     const std::pair<int, const char*> cases[] = {

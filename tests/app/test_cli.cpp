@@ -26,6 +26,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #ifndef QUIRINEL_EXE
 #error "QUIRINEL_EXE must name the built program"
@@ -602,6 +603,67 @@ TEST_F(CommandLineRun, BadFiguresAreReportedInOneLine) {
     EXPECT_EQ(notice.err,
               QStringLiteral("quirinel: Unbekannter Schlüssel „farbe“ wird übergangen.\n"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("n.pdf"))));
+}
+
+// ---- The overlays on the command line ----
+
+TEST(CommandLine, OverlaySwitchesAreOffUnlessGiven) {
+    const ExportRequest none = ParseCommandLine({"--export", "x.png"}).request;
+    EXPECT_FALSE(none.equation || none.asymptotes || none.tangent || none.circles);
+    const std::pair<const char*, bool ExportRequest::*> flags[] = {
+        {"--equation", &ExportRequest::equation},
+        {"--asymptotes", &ExportRequest::asymptotes},
+        {"--tangent", &ExportRequest::tangent},
+        {"--circles", &ExportRequest::circles},
+    };
+    for (const auto& [flag, field] : flags) {
+        SCOPED_TRACE(flag);
+        const CliCommand c = ParseCommandLine({"--export", "x.pdf", QLatin1String(flag)});
+        ASSERT_EQ(c.mode, CliMode::Export);
+        for (const auto& [other, otherField] : flags)
+            EXPECT_EQ(c.request.*otherField, other == flag);
+    }
+    // No value is taken: the next argument is read on its own.
+    EXPECT_EQ(ParseCommandLine({"--export", "x.png", "--tangent", "stray"}).mode,
+              CliMode::UsageError);
+}
+
+// The equation is text in the PDF, as pdftotext reads it back, only with --equation. The figures
+// are set by drags: F1 to 250 left of O, then A to 150 right of O, gives b = sqrt(|150² - 250²|)
+// = 200, a hyperbola with a = 3 and b = 4 units; A to 250 left of O with e = 116 gives b =
+// R(sqrt(250² - 116²)) = R(221.46) = 221, so 4,42 units.
+TEST_F(CommandLineRun, EquationIsTextInThePdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    struct Case {
+        QStringList args;
+        const char* equation; // null: none
+    };
+    const Case cases[] = {
+        {{"--a", "-250", "--equation"}, "x²/5² + y²/4,42² = 1"},
+        {{"--f1", "-250", "--a", "150", "--equation", "--asymptotes", "--tangent"},
+         "x²/3² − y²/4² = 1"},
+        {{"--a", "-250", "--tangent", "--circles"}, nullptr},
+        {{"--a", "0", "--f1", "-120", "--equation", "--no-readouts"}, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QString file = path(QStringLiteral("gleichung.pdf"));
+        const Outcome run = Quirinel(QStringList{"--export", file} + c.args, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        QProcess p;
+        p.start(pdftotext, {file, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+            if (!line.trimmed().isEmpty()) lines << line.trimmed();
+        if (c.equation)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(c.equation)))
+                << lines.join(" | ").toStdString();
+        else
+            EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("x²")))
+                << lines.join(" | ").toStdString();
+    }
 }
 
 // ---- Copying from the window ----

@@ -407,7 +407,9 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
           "Halbachsen a und b, Exzentrizität e", "Numerische Exzentrizität ε", "Halbparameter p/2",
           "Anomalie und Parameterform", "Leitlinie", "Von der Ellipse zur Hyperbel", "Probe",
           "Punkte mit der Maus verschieben", "Anomalie einstellen", "Kontrollkästchen",
-          "Koordinatenachsen", "Simulation", "Tastatur", "Aufgaben", "Lösungen"}},
+          "Koordinatenachsen", "Simulation",
+          "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise", "Tastatur", "Aufgaben",
+          "Lösungen"}},
         {101, {"Quirinel", "Tastatur"}},
     };
     for (const Case& c : cases) {
@@ -442,4 +444,29 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
     }
     EXPECT_TRUE(Plain(AppletHelpContext).contains(QStringLiteral("Kontextmenü")));
     EXPECT_FALSE(HelpText(AppletHelpContext).contains(QStringLiteral("class=\"web\"")));
+}
+
+// The overlays are described under the names of the context menu's submenu, with their tasks
+// and solutions in a block of their own; the normal forms are those the equation line writes
+// (with a and b for the numbers).
+TEST(HelpText, OverlaysUnderTheirMenuNames) {
+    TFInter w;
+    const QString html = HelpText(AppletHelpContext);
+    const QString text = Plain(AppletHelpContext);
+    ASSERT_NE(w.overlayMenu(), nullptr);
+    EXPECT_TRUE(html.contains("<b>" + w.overlayMenu()->title() + "</b>"));
+    ASSERT_EQ(w.overlayMenu()->actions().size(), 4);
+    for (QAction* a : w.overlayMenu()->actions()) {
+        SCOPED_TRACE(a->text().toStdString());
+        EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>"));
+    }
+    const qsizetype tasks = html.indexOf(QStringLiteral("<b>Aufgaben zu den Anzeigen</b>"));
+    const qsizetype solutions = html.indexOf(QStringLiteral("<b>Lösungen zu den Anzeigen</b>"));
+    ASSERT_GE(tasks, 0);
+    ASSERT_GT(solutions, tasks);
+    const qsizetype end = html.indexOf(QStringLiteral("</ol>"), solutions);
+    EXPECT_EQ(html.mid(tasks, solutions - tasks).count(QStringLiteral("<li>")),
+              html.mid(solutions, end - solutions).count(QStringLiteral("<li>")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("x²/a² + y²/b² = 1")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("x²/a² − y²/b² = 1")));
 }

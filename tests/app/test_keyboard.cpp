@@ -516,9 +516,9 @@ TEST_F(Keyboard, ResetFromTheContextMenu) {
     QApplication::sendEvent(w->ui().PaintBox1, &event);
     w->activateWindow(); // the closed menu leaves no window active, and shortcuts need one
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_EQ(texts,
-              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                           QStringLiteral("Probe"), QStringLiteral("Zurücksetzen")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"),
+                                  QStringLiteral("Bild speichern …"), QStringLiteral("Probe"),
+                                  QStringLiteral("Anzeigen"), QStringLiteral("Zurücksetzen")}));
     expectSeen(seen(), start);
     key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), dragged);

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -111,12 +113,53 @@ TEST(CommandLine, ReadsTheRequestAndKeepsTheOrderOfTheHandles) {
     }
 }
 
+TEST(CommandLine, DashHAsksForHelpWhereverItStands) {
+    const QStringList cases[] = {
+        {"-h"}, {"--export", "x.png", "-h"}, {"-platform", "xcb", "-h"}, {"-h", "--frobnicate"}};
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(ParseCommandLine(args).mode, CliMode::Help);
+    }
+}
+
+// Whether the window's platform lacks its display: "-platform" before QT_QPA_PLATFORM, the
+// plugin's options after a colon, and the default needing X11 or Wayland.
+TEST(CommandLine, KnowsWhenTheWindowHasNoDisplay) {
+    struct Case {
+        QStringList args;
+        const char* variable;
+        bool x11, wayland, missing;
+    };
+    const Case cases[] = {
+        {{}, "", false, false, true},
+        {{}, "", true, false, false},
+        {{}, "", false, true, false},
+        {{}, "xcb", false, true, true},
+        {{}, "xcb", true, false, false},
+        {{}, "wayland", true, false, true},
+        {{}, "wayland-egl", false, true, false},
+        {{}, "offscreen", false, false, false},
+        {{}, "minimal", false, false, false},
+        {{}, "xcb:nograb", false, false, true},
+        {{"-platform", "offscreen"}, "xcb", false, false, false},
+        {{"-platform", "xcb"}, "offscreen", false, false, true},
+        {{"-platform"}, "offscreen", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() + " / " + c.variable);
+        const QString message =
+            DisplayMissingMessage(c.args, QLatin1String(c.variable), c.x11, c.wayland);
+        EXPECT_EQ(!message.isEmpty(), c.missing) << message.toStdString();
+    }
+}
+
 // ---- The program ----
 
 // How the program is started besides its arguments.
 enum class Start {
     Plain,
     NoPlatform,   // no QT_QPA_PLATFORM and no display
+    XcbNoDisplay, // QT_QPA_PLATFORM=xcb and no display
     SmallFiles,   // files may not grow beyond 4 KiB: a write fails part way, like a full disk
     Unprivileged, // as an ordinary user, so that a folder without write permission holds
 };
@@ -126,12 +169,40 @@ struct Outcome {
     QString out, err;
 };
 
+// Whether every user may pass through each folder above `path`.
+bool EveryoneReaches(const QString& path) {
+    for (QDir up = QFileInfo(path).absoluteDir();;) {
+        if (!QFileInfo(up.path()).permission(QFile::ExeOther)) return false;
+        if (!up.cdUp()) return true;
+    }
+}
+
+// The program for a run as an ordinary user: a copy in a folder of its own that every user may
+// enter, since the build may lie below a folder only its owner may enter. Empty when the
+// temporary folder itself lies out of reach.
+QString ProgramForEveryone() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    static const QString program = []() -> QString {
+        dir = std::make_unique<QTemporaryDir>();
+        const QString copy = dir->filePath(QStringLiteral("quirinel"));
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (!dir->isValid() || !QFile::setPermissions(dir->path(), open) ||
+            !QFile::copy(QStringLiteral(QUIRINEL_EXE), copy) ||
+            !QFile::setPermissions(copy, open) || !EveryoneReaches(copy))
+            return {};
+        return copy;
+    }();
+    return program;
+}
+
 Outcome Quirinel(const QStringList& args, Start start) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (start == Start::NoPlatform)
+    if (start == Start::NoPlatform || start == Start::XcbNoDisplay)
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QLatin1String(name));
+    if (start == Start::XcbNoDisplay) env.insert(QStringLiteral("QT_QPA_PLATFORM"), "xcb");
     p.setProcessEnvironment(env);
     if (start == Start::SmallFiles)
         p.setChildProcessModifier([] {
@@ -143,7 +214,8 @@ Outcome Quirinel(const QStringList& args, Start start) {
         p.setChildProcessModifier([] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
         });
-    p.start(QStringLiteral(QUIRINEL_EXE), args);
+    p.start(start == Start::Unprivileged ? ProgramForEveryone() : QStringLiteral(QUIRINEL_EXE),
+            args);
     Outcome run;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -268,6 +340,13 @@ TEST_F(CommandLineRun, BadInputIsReportedInOneLineAndLeavesNothingBehind) {
     for (const Case& c : cases) {
         const QStringList args = inFolder(c.args);
         SCOPED_TRACE(c.args.join(' ').toStdString());
+        if (c.start == Start::Unprivileged &&
+            (ProgramForEveryone().isEmpty() || !EveryoneReaches(path("ro/x.png")))) {
+            std::printf("Skipped as an ordinary user: the temporary folder %s lies below a "
+                        "folder that only its owner may enter.\n",
+                        qPrintable(dir.path()));
+            continue;
+        }
         const auto before = Listing(dir.path());
         const Outcome run = Quirinel(args, c.start);
         EXPECT_EQ(run.code, c.code) << run.err.toStdString();
@@ -350,9 +429,37 @@ TEST_F(CommandLineRun, HelpAndVersion) {
     EXPECT_EQ(Quirinel(inFolder({"--export", "@h.png", "--help"}), Start::Plain).out, help.out);
     EXPECT_FALSE(QFile::exists(path("h.png")));
 
+    // -h is --help, the window's Qt options beside it too.
+    EXPECT_EQ(Quirinel({"-h"}, Start::Plain).out, help.out);
+    EXPECT_EQ(Quirinel({"-style", "fusion", "-h"}, Start::NoPlatform).out, help.out);
+
     const Outcome version = Quirinel({"--version"}, Start::Plain);
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, QStringLiteral("quirinel 1.0\n"));
+}
+
+// The window without a display: one German line that points to --export, exit code 1, instead
+// of Qt's abort; nothing is written.
+TEST_F(CommandLineRun, TheWindowWithoutADisplaySaysSoInOneLine) {
+    const struct {
+        QStringList args;
+        Start start;
+    } cases[] = {{{}, Start::NoPlatform},
+                 {{"-style", "fusion"}, Start::NoPlatform},
+                 {{}, Start::XcbNoDisplay},
+                 {{"-platform", "xcb"}, Start::NoPlatform}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const auto before = Listing(dir.path());
+        const Outcome run = Quirinel(c.args, c.start);
+        EXPECT_EQ(run.code, 1) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("quirinel: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        for (const char* word : {"Anzeige", "--export"})
+            EXPECT_TRUE(run.err.contains(QLatin1String(word))) << run.err.toStdString();
+        EXPECT_TRUE(Listing(dir.path()) == before);
+    }
 }
 
 // The pictures the window draws after the same drags and clicks: each command line against

@@ -110,6 +110,8 @@ void DrawMovablePoints(const DrawContext& dc, int count) {
         dc.Canvas->setBrushColor(dc.Style->movableFill);
         DrawPointDot(dc, i);
         dc.Canvas->setBrushColor(colors::clWhite);
+        // The screen covers F1's letter with its name; where labels are placed, only the name.
+        if (dc.Labels && i == PointF1) continue;
         const char16_t letter = PointLetter(i);
         DrawPointLabel(dc, i, std::u16string_view(&letter, 1));
     }

@@ -150,12 +150,14 @@ bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes
     painter.setFont(tableFont);
     painter.setPen(Qt::black);
     double nameWidth = 0, valueWidth = 0;
-    for (const auto& [name, value] : page.rows) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const auto& [name, value] : page.rows) rows.emplace_back(name.trimmed(), value.trimmed());
+    for (const auto& [name, value] : rows) {
         nameWidth = std::max(nameWidth, table.horizontalAdvance(name));
         valueWidth = std::max(valueWidth, table.horizontalAdvance(value));
     }
     double y = figure.bottom() + rowHeight * 0.7;
-    for (const auto& [name, value] : page.rows) {
+    for (const auto& [name, value] : rows) {
         painter.drawText(QPointF(figure.left(), y + table.ascent()), name);
         painter.drawText(QPointF(figure.left() + nameWidth + table.averageCharWidth() * 3 +
                                      valueWidth - table.horizontalAdvance(value),

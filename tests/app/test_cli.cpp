@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -331,6 +333,10 @@ TEST_F(CommandLineRun, BadInputIsReportedInOneLineAndLeavesNothingBehind) {
         {{"--export", "@x.png", "--a", "100001"}, Start::Plain, 2, {"Abstand", "--a"}},
         {{"--export", "@x.png", "--b", "zwei"}, Start::Plain, 2, {"Abstand", "--b"}},
         {{"--export", "@x.png", "--f1", "+3"}, Start::Plain, 2, {"Abstand", "--f1"}},
+        {{"--export", "@x.png", "--page", "a4"}, Start::Plain, 2, {"--page", "PDF"}},
+        {{"--export", "@x.pdf", "--page", "a3"}, Start::Plain, 2, {"Seitenformat", "a3"}},
+        {{"--export", "@x.pdf", "--page"}, Start::Plain, 2, {"--page", "Wert"}},
+        {{"--export", "@x.pdf", "--title", "Aufgabe"}, Start::Plain, 2, {"--title", "--page"}},
         {{"--export", "@missing/x.png"}, Start::Plain, 1, {"Ordner", "missing", "existiert nicht"}},
         {{"--export", "@taken.png"}, Start::Plain, 1, {"taken.png", "Ordner"}},
         {{"--export", "@ro/x.png"}, Start::Unprivileged, 1, {"Ordner", "ro", "geschrieben"}},
@@ -459,6 +465,71 @@ TEST_F(CommandLineRun, TheWindowWithoutADisplaySaysSoInOneLine) {
         for (const char* word : {"Anzeige", "--export"})
             EXPECT_TRUE(run.err.contains(QLatin1String(word))) << run.err.toStdString();
         EXPECT_TRUE(Listing(dir.path()) == before);
+    }
+}
+
+// The output of a poppler tool run on `file`, empty when it cannot be run.
+QString Poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A worksheet page: the page size by pdfinfo, the title and the read-outs as a table of real
+// text by pdftotext. The figure: A 200 pixels left of O (a = 4), F1 as set up 116 left
+// (e = 2,32), B on the whole pixel nearest √(200² − 116²) = 162,92 above O, so b = 163 / 50 =
+// 3,26, ε = 116 / 200 = 0,58 and p/2 = b² / (2a) = 163² / 400 / 50 = 1,328 (worked out by
+// hand); PF1 + PF2 = 2a = 8 up to the rounding of each to hundredths.
+TEST_F(CommandLineRun, APageForAWorksheet) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are needed";
+    struct Case {
+        const char* size;
+        const char* pageName;
+        bool readouts;
+    };
+    for (const Case& c :
+         {Case{"a4", "(A4)", true}, Case{"a5", "(A5)", true}, Case{"a4", "(A4)", false}}) {
+        SCOPED_TRACE(std::string(c.size) + (c.readouts ? "" : " --no-readouts"));
+        const QString file = path(QStringLiteral("blatt.pdf"));
+        QStringList args{"--export", file, "--page", c.size, "--title", "Aufgabe 3", "--a", "-200"};
+        if (!c.readouts) args << "--no-readouts";
+        const Outcome run = Quirinel(args, Start::NoPlatform);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:.*") +
+                                                     QRegularExpression::escape(c.pageName))))
+            << info.toStdString();
+        const QString text = Poppler(QStringLiteral("pdftotext"), {"-layout", file, "-"});
+        EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("Aufgabe 3"))) << text.toStdString();
+        // Name and value on one line each.
+        const auto value = [&](const QString& name) -> QString {
+            const QRegularExpression row(QStringLiteral("^\\s*") +
+                                             QRegularExpression::escape(name) +
+                                             QStringLiteral("\\s+(\\S+)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+            return row.match(text).captured(1);
+        };
+        if (!c.readouts) {
+            EXPECT_EQ(value(QStringLiteral("Halbachse a")), QString());
+            continue;
+        }
+        EXPECT_EQ(value(QStringLiteral("Halbachse a")), QStringLiteral("4"));
+        EXPECT_EQ(value(QStringLiteral("Halbachse b")), QStringLiteral("3,26"));
+        EXPECT_EQ(value(QStringLiteral("Exzentrizität e")), QStringLiteral("2,32"));
+        EXPECT_TRUE(value(QStringLiteral("numer.Exzentrizität"))
+                        .contains(QRegularExpression(QStringLiteral("^0,580?$"))))
+            << text.toStdString();
+        EXPECT_EQ(value(QStringLiteral("Halbparameter p/2")), QStringLiteral("1,328"));
+        const auto number = [&](const char* name) {
+            return value(QLatin1String(name)).replace(',', '.').toDouble();
+        };
+        EXPECT_NEAR(number("PF1") + number("PF2"), 8.0, 0.011) << text.toStdString();
+        EXPECT_GT(number("PO"), 0.0);
     }
 }
 

@@ -16,12 +16,13 @@ bash scripts/setup.sh build package
 out=build-deb
 homepage=https://quirinel.example.org
 
-# Debian's build flags (hardening, fortified functions); CMake reads no CPPFLAGS of its own.
-eval "$(dpkg-buildflags --export=sh)"
-export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
+# Debian's build flags (hardening, fortified functions) for the program only, not the browser
+# edition; CMake reads no CPPFLAGS of its own.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     -DQUIRINEL_TESTS=OFF -DQUIRINEL_HOMEPAGE="$homepage" "${launcher[@]}" >/dev/null
 cmake --build "$out/build" -j"$(nproc)"
 
@@ -34,8 +35,10 @@ fi
 arch=$(dpkg --print-architecture)
 deb="$out/quirinel_${version}_${arch}.deb"
 
-root="$out/root"
-rm -rf "$root"
+# The package's tree where dpkg-shlibdeps expects it, beside the debian/control it reads.
+work="$out/package"
+root="$work/debian/quirinel"
+rm -rf "$work"
 DESTDIR="$PWD/$root" cmake --install "$out/build" --strip >/dev/null
 for size in 16 22 24 32 48 64 128 256; do
     test -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/quirinel.png"
@@ -52,13 +55,12 @@ install -m 644 packaging/copyright "$doc/copyright"
 gzip -9n -c packaging/changelog >"$doc/changelog.gz"
 chmod -R u+rwX,go+rX,go-w "$root"
 
-# The libraries the program links, as dependencies; dpkg-shlibdeps reads debian/control.
-shlibs="$out/shlibs"
-rm -rf "$shlibs" && mkdir -p "$shlibs/debian"
-printf 'Source: quirinel\n\nPackage: quirinel\nArchitecture: any\n' >"$shlibs/debian/control"
-depends=$(cd "$shlibs" && dpkg-shlibdeps -O "$PWD/../root/usr/bin/quirinel" |
-          sed -n 's/^shlibs:Depends=//p')
+# The libraries the program links, as dependencies; dpkg-shlibdeps finds the package's tree by
+# its DEBIAN folder.
 install -d "$root/DEBIAN"
+printf 'Source: quirinel\n\nPackage: quirinel\nArchitecture: any\n' >"$work/debian/control"
+depends=$(cd "$work" && dpkg-shlibdeps -O debian/quirinel/usr/bin/quirinel |
+          sed -n 's/^shlibs:Depends=//p')
 sed -e "s|@VERSION@|$version|" -e "s|@ARCH@|$arch|" -e "s|@DEPENDS@|$depends|" \
     -e "s|@HOMEPAGE@|$homepage|" -e "s|@SIZE@|$(du -sk --exclude=DEBIAN "$root" | cut -f1)|" \
     packaging/control >"$root/DEBIAN/control"
@@ -69,7 +71,7 @@ dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
 echo "Package: $deb"
 
 # The browser edition: the built site under a folder named like the archive.
-bash scripts/web.sh build >/dev/null
+bash scripts/web.sh build
 web="$out/quirinel-web-$version.tar.gz"
 tar --sort=name --owner=0 --group=0 --numeric-owner --mode=u+rwX,go+rX,go-w \
     --transform "s|^site|quirinel-web-$version|" -C build-web -czf "$web" site

@@ -2,15 +2,25 @@
 // from the list and the bitmap, and every label's box measured in the font it is drawn in,
 // against the tick numbers, whose places follow from O and the 50-pixel axis unit.
 #include "app/cli.h"
+#include "app/finter.h"
 #include "core/state.h"
 #include "drawing/drawlist.h"
 #include "player/painterplayer.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QRect>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +179,57 @@ TEST(PrintVersion, TheScreensPictureKeepsItsLook) {
         if (op.kind == DrawOpKind::Ellipse) fills.insert(op.brush.color);
     EXPECT_TRUE(fills.count(colors::clYellow));
     EXPECT_TRUE(fills.count(colors::clRed));
+}
+
+// Saving from the window: the dialog offers each format also as "Druckfassung", which writes
+// the print version; the plain choice writes the screen's picture. The dialogs are answered as
+// a user would: the file name and the choice, then the PNG's scale 1.
+TEST(PrintVersion, TheSaveDialogOffersThePrintVersion) {
+    TFInter w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QAction* save = nullptr;
+    for (QAction* a : w.actions())
+        if (a->shortcut() == QKeySequence(QKeySequence::Save)) save = a;
+    ASSERT_NE(save, nullptr);
+    QTemporaryDir dir;
+    const auto yellowPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(255, 255, 0);
+        return n;
+    };
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "Druckfassung" : "Bildschirm");
+        const QString file = dir.filePath(print ? "druck.png" : "schirm.png");
+        QStringList filters;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                filters = files->nameFilters();
+                files->selectNameFilter(print ? "PNG-Bild, Druckfassung (*.png)"
+                                              : "PNG-Bild (*.png)");
+                files->selectFile(file);
+                // Typed into the name field, as the dialog keeps the name it opened with.
+                if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
+                    name->setText(QFileInfo(file).fileName());
+                static_cast<QDialog*>(files)->accept();
+            } else if (auto* scale = qobject_cast<QInputDialog*>(modal)) {
+                scale->accept();
+            }
+        });
+        answer.start(50);
+        save->trigger();
+        answer.stop();
+        EXPECT_TRUE(filters.contains("PDF-Dokument, Druckfassung (*.pdf)"))
+            << filters.join(";").toStdString();
+        const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(written.isNull());
+        EXPECT_EQ(written.size(), w.offscreen().size());
+        EXPECT_EQ(written == w.offscreen(), !print);
+        EXPECT_EQ(yellowPixels(written) > 0, !print);
+    }
 }
 
 } // namespace

@@ -96,13 +96,14 @@ bool OverlayOption(const QString& option, ExportRequest& r) {
 
 CliCommand ParseCommandLine(const QStringList& args) {
     CliCommand command;
-    if (!std::any_of(args.begin(), args.end(),
-                     [](const QString& a) { return a.startsWith(QLatin1String("--")); }))
-        return command;
-    if (args.contains(QStringLiteral("--help"))) {
+    // "-h" is the one short option: the usual way to ask for help, which no Qt option takes.
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         command.mode = CliMode::Help;
         return command;
     }
+    if (!std::any_of(args.begin(), args.end(),
+                     [](const QString& a) { return a.startsWith(QLatin1String("--")); }))
+        return command;
     if (args.contains(QStringLiteral("--version"))) {
         command.mode = CliMode::Version;
         return command;
@@ -200,6 +201,27 @@ CliCommand ParseCommandLine(const QStringList& args) {
             r.readouts = false;
         } else if (OverlayOption(option, r)) {
             // Switched on by OverlayOption.
+        } else if (option == QLatin1String("--print")) {
+            r.print = true;
+        } else if (option == QLatin1String("--page")) {
+            const auto v = value();
+            if (!v) return missing();
+            if (*v == QLatin1String("a4"))
+                r.page = PrintPage::Size::A4;
+            else if (*v == QLatin1String("a5"))
+                r.page = PrintPage::Size::A5;
+            else
+                return UsageError(QStringLiteral("Unbekanntes Seitenformat %1: möglich sind a4 "
+                                                 "und a5.")
+                                      .arg(Quoted(*v)));
+            r.print = true;
+        } else if (option == QLatin1String("--title")) {
+            // A title may start with "--" only in the form --title=TEXT.
+            const auto v = value();
+            if (!v) return missing();
+            r.title = *v;
+        } else if (option.startsWith(QLatin1String("--title="))) {
+            r.title = option.mid(8);
         } else if (option.startsWith(QLatin1Char('-'))) {
             return UsageError(QStringLiteral("Unbekannte Option %1.").arg(Quoted(option)));
         } else {
@@ -218,6 +240,12 @@ CliCommand ParseCommandLine(const QStringList& args) {
         for (const std::string& notice : figure->notices)
             command.notices.append(QString::fromStdString(notice));
     }
+    if (r.page && ExportFormatFor(r.file) != ExportFormat::Pdf)
+        return UsageError(QStringLiteral("--page gibt es nur für PDF-Dateien (.pdf)."));
+    if (!r.title.isEmpty() && !r.page)
+        return UsageError(QStringLiteral("--title gibt es nur zusammen mit --page."));
+    if (r.title.size() > 200)
+        return UsageError(QStringLiteral("Der Titel ist länger als 200 Zeichen."));
     if (ExportFormatFor(r.file) == ExportFormat::Png &&
         (r.width > MaxExportSide / r.scale || r.height > MaxExportSide / r.scale))
         return UsageError(QStringLiteral("Das PNG-Bild wäre mit --scale %1 größer als %2 Pixel "
@@ -234,8 +262,9 @@ QString CommandLineHelp() {
         "        quirinel --help | --version\n"
         "\n"
         "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
-        "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen, und endet. Das Bild ist das des\n"
-        "Fensters nach dem Start, verändert durch die folgenden Optionen.\n"
+        "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen (auch ohne grafische Anzeige),\n"
+        "und endet. Das Bild ist das des Fensters nach dem Start, verändert durch die\n"
+        "folgenden Optionen.\n"
         "\n"
         "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), .svg\n"
         "                   oder .pdf (Vektorgrafik). Eine vorhandene Datei wird ersetzt.\n"
@@ -271,7 +300,13 @@ QString CommandLineHelp() {
         "                   Brennstrahlen zeigen.\n"
         "  --circles        Die Scheitelkreise der Ellipse und die Konstruktion von P aus\n"
         "                   der Anomalie zeigen.\n"
-        "  --help           Diese Hilfe zeigen.\n"
+        "  --print          Druckfassung für Arbeitsblätter: Farben, die auch in Graustufen\n"
+        "                   unterscheidbar sind, breitere und gestrichelte Linien, umrandete\n"
+        "                   Punkte, Beschriftungen frei von Achsenzahlen und Bildrand.\n"
+        "  --page a4|a5     Nur mit .pdf: die Druckfassung auf einer Seite A4 oder A5 mit\n"
+        "                   Rändern, die Ergebnisse als Tabelle unter der Figur.\n"
+        "  --title TEXT     Nur mit --page: Überschrift über der Figur.\n"
+        "  -h, --help       Diese Hilfe zeigen.\n"
         "  --version        Die Version zeigen.\n"
         "\n"
         "PX sind ganze Pixel von -100000 bis 100000, quadratisch, gemessen von O bei der\n"
@@ -285,11 +320,43 @@ QString CommandLineHelp() {
         "2 falscher Aufruf.\n");
 }
 
+QString DisplayMissingMessage(const QStringList& args, const QString& platformVariable,
+                              bool haveX11Display, bool haveWaylandDisplay) {
+    // Qt takes "-platform NAME" before the variable; "NAME:options" carries the plugin's options.
+    QString platform = platformVariable;
+    if (const qsizetype i = args.indexOf(QStringLiteral("-platform"));
+        i >= 0 && i + 1 < args.size())
+        platform = args[i + 1];
+    platform = platform.section(QLatin1Char(':'), 0, 0);
+    bool present = true;
+    if (platform == QLatin1String("xcb"))
+        present = haveX11Display;
+    else if (platform.startsWith(QLatin1String("wayland")))
+        present = haveWaylandDisplay;
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    else if (platform.isEmpty()) // the default chooses between the two
+        present = haveX11Display || haveWaylandDisplay;
+#endif
+    if (present) return {};
+    return QStringLiteral("Für das Fenster ist eine grafische Anzeige nötig, es ist aber keine "
+                          "da (DISPLAY und WAYLAND_DISPLAY sind leer); Bilder schreibt "
+                          "quirinel --export DATEI auch ohne Anzeige.");
+}
+
 QString VersionText() {
     return QStringLiteral("quirinel %1\n").arg(QStringLiteral(QUIRINEL_VERSION));
 }
 
-void BuildExportPicture(const ExportRequest& r, DrawList& list) {
+std::pair<QString, QString> ReadoutRow(const QString& line) {
+    if (const qsizetype at = line.indexOf(QLatin1String(" = ")); at >= 0)
+        return {line.left(at), line.mid(at + 3)};
+    const qsizetype blank = line.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0) return {line, QString()};
+    return {line.left(blank), line.mid(blank + 1)};
+}
+
+void BuildExportPicture(const ExportRequest& r, DrawList& list,
+                        std::vector<std::pair<QString, QString>>* table) {
     AppletState s;
     SetUpFigure(s, r.width, r.height);
     const Frame frame = MakeFrame(
@@ -310,10 +377,14 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list) {
     }
     const DerivedFigure figure = DeriveFigure(s, frame, r.directrix, r.figure && r.figure->probe);
     StoreForHandlers(s, frame, figure);
-    PictureSwitches switches{r.directrix, r.readouts};
+    const bool readoutsInTable = table && r.page && r.readouts;
+    PictureSwitches switches{r.directrix, r.readouts && !readoutsInTable};
     switches.Equation = r.equation;
     switches.Asymptotes = r.asymptotes;
     switches.Tangent = r.tangent;
     switches.Circles = r.circles;
-    DrawPicture(list, s, frame, figure, switches);
+    DrawPicture(list, s, frame, figure, switches, r.print ? PrintStyle : ScreenStyle);
+    if (readoutsInTable)
+        for (const std::string& line : figure.readouts)
+            table->push_back(ReadoutRow(QString::fromStdString(line)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/figure_text.h"
+#include "player/export.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ struct ExportRequest {
     bool asymptotes = false;
     bool tangent = false;
     bool circles = false;
+    bool print = false; // the print style; also with a page
+    std::optional<PrintPage::Size> page;
+    QString title; // with a page only
 };
 
 enum class CliMode { Window, Export, Help, Version, UsageError };
@@ -59,6 +63,12 @@ struct CliCommand {
 // from the left is the usage error.
 CliCommand ParseCommandLine(const QStringList& args);
 
+// For the window: the German sentence saying that a display is missing, or an empty string
+// when the platform Qt would load (from "-platform" among the window's arguments, else from
+// QT_QPA_PLATFORM, else the system's default) needs no display or has one.
+QString DisplayMissingMessage(const QStringList& args, const QString& platformVariable,
+                              bool haveX11Display, bool haveWaylandDisplay);
+
 // The German text of --help and --version.
 QString CommandLineHelp();
 QString VersionText();
@@ -69,5 +79,10 @@ inline constexpr int WindowChromeHeight = 29;
 
 // The picture the request describes: the window's set-up figure for a drawing area of the
 // requested size, the anomaly and switches set, and the handle moves applied one after the
-// other as drags, each recomputing what its drag recomputes.
-void BuildExportPicture(const ExportRequest& request, DrawList& list);
+// other as drags, each recomputing what its drag recomputes. For a page, the read-outs go into
+// `table` as names and values instead of into the picture.
+void BuildExportPicture(const ExportRequest& request, DrawList& list,
+                        std::vector<std::pair<QString, QString>>* table = nullptr);
+
+// A read-out line as a name and a value: split at " = ", else at the last blank.
+std::pair<QString, QString> ReadoutRow(const QString& line);

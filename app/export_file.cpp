@@ -43,9 +43,10 @@ std::optional<ExportFormat> ExportFormatFor(const QString& path) {
     return std::nullopt;
 }
 
-bool ExportToFile(const DrawList& list, const QString& path, double scale, QString* error) {
+bool ExportToFile(const DrawList& list, const QString& path, double scale, QString* error,
+                  const PrintPage* page) {
     const std::optional<ExportFormat> format = ExportFormatFor(path);
-    if (!format)
+    if (!format || (page && *format != ExportFormat::Pdf))
         return Fail(error, QStringLiteral("Unbekannte Dateiendung bei %1: möglich sind .png, "
                                           ".svg und .pdf.")
                                .arg(Quoted(path)));
@@ -70,7 +71,8 @@ bool ExportToFile(const DrawList& list, const QString& path, double scale, QStri
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     QString pictureError;
-    if (!WritePicture(list, *format, scale, encoded, &pictureError))
+    if (page ? !WritePrintPage(list, *page, encoded, &pictureError)
+             : !WritePicture(list, *format, scale, encoded, &pictureError))
         return Fail(error, pictureError);
     const QByteArray& bytes = encoded.data();
     // commit() flushes too, but goes on to replace the target even when that flush failed.

@@ -16,4 +16,6 @@ std::optional<ExportFormat> ExportFormatFor(const QString& path);
 // in the same folder, which replaces `path` only once all of it is written, and is removed on
 // any failure. False, with one German sentence in `error` naming the problem (unknown
 // extension, missing folder, folder or file not writable, disk full, a write that failed).
-bool ExportToFile(const DrawList& list, const QString& path, double scale, QString* error);
+// With `page`, the file is that worksheet page as PDF (the extension must be .pdf).
+bool ExportToFile(const DrawList& list, const QString& path, double scale, QString* error,
+                  const PrintPage* page = nullptr);

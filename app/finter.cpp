@@ -210,6 +210,15 @@ void TFInter::recordPicture() {
     DrawPicture(drawList_, State, frame, figure, switches);
 }
 
+void TFInter::recordPicture(DrawList& list, const SceneStyle& style) const {
+    const DrawArea area{ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(),
+                        ui_.PaintBox1->height(), frameGeometry().height()};
+    const Frame frame = MakeFrame(area, State.ViewScale);
+    const bool cb1 = ui_.CB1->isChecked();
+    const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
+    DrawPicture(list, State, frame, figure, {cb1, ui_.CB3->isChecked()}, style);
+}
+
 // A screen of another device pixel ratio needs the picture drawn anew.
 void TFInter::onScreenChanged() {
     if (ui_.PaintBox1->devicePixelRatio() != Offscreen.devicePixelRatio()) Darstellung();

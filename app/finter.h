@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
+#include "drawing/style.h"
 #include "player/canvas.h"
 
 #include <QAction>
@@ -138,6 +139,8 @@ private:
     void placeClientArea();
     void keepDesignSize();
     void recordPicture();
+    // The current picture in another style, for saving; the state is only read.
+    void recordPicture(DrawList& list, const SceneStyle& style) const;
     void setUpPictureActions();
     void showPictureMenu(QPoint pos);
     void onScreenChanged();

@@ -279,16 +279,24 @@ void TFInter::savePicture() {
     if (lastSavePath_.isEmpty())
         lastSavePath_ = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
                             .filePath(QStringLiteral("Quirinel.png"));
+    // Each format also in the print version for worksheets.
+    const QString printed = QStringLiteral(", Druckfassung");
+    const auto printVersion = [&](const QString& f) {
+        return QString(f).insert(f.indexOf(QLatin1String(" (")), printed);
+    };
     QString filter = png;
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"), lastSavePath_,
-                                     png + ";;" + svg + ";;" + pdf, &filter);
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Bild speichern"), lastSavePath_,
+        QStringList{png, svg, pdf, printVersion(png), printVersion(svg), printVersion(pdf)}.join(
+            QLatin1String(";;")),
+        &filter);
     if (path.isEmpty()) return;
+    const bool print = filter.contains(printed);
     // A name without extension takes the one of the chosen filter.
     if (QFileInfo(path).suffix().isEmpty())
-        path += filter == svg   ? QStringLiteral(".svg")
-                : filter == pdf ? QStringLiteral(".pdf")
-                                : QStringLiteral(".png");
+        path += filter.endsWith(QLatin1String("(*.svg)"))   ? QStringLiteral(".svg")
+                : filter.endsWith(QLatin1String("(*.pdf)")) ? QStringLiteral(".pdf")
+                                                            : QStringLiteral(".png");
     lastSavePath_ = path;
     double scale = 1.0;
     if (ExportFormatFor(path) == ExportFormat::Png) {
@@ -302,8 +310,10 @@ void TFInter::savePicture() {
         if (!ok) return;
         scale = chosen.left(1).toDouble();
     }
+    DrawList printList;
+    if (print) recordPicture(printList, PrintStyle);
     QString error;
-    if (!ExportToFile(drawList_, path, scale, &error))
+    if (!ExportToFile(print ? printList : drawList_, path, scale, &error))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);
 }
 

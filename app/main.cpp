@@ -43,9 +43,15 @@ int RunCommandLine(const CliCommand& command, char* program) {
     for (const QString& notice : command.notices)
         Print(stderr, QStringLiteral("quirinel: %1\n").arg(notice));
     DrawList list;
-    BuildExportPicture(command.request, list);
+    PrintPage page;
+    BuildExportPicture(command.request, list, &page.rows);
+    if (command.request.page) {
+        page.size = *command.request.page;
+        page.title = command.request.title;
+    }
     QString error;
-    if (!ExportToFile(list, command.request.file, command.request.scale, &error)) {
+    if (!ExportToFile(list, command.request.file, command.request.scale, &error,
+                      command.request.page ? &page : nullptr)) {
         Print(stderr, QStringLiteral("quirinel: %1\n").arg(error));
         return 1;
     }
@@ -59,6 +65,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
     if (const CliCommand command = ParseCommandLine(args); command.mode != CliMode::Window)
         return RunCommandLine(command, argv[0]);
+    // Without a display Qt would abort with its own English message.
+    if (const QString missing = DisplayMissingMessage(
+            args, qEnvironmentVariable("QT_QPA_PLATFORM"), !qEnvironmentVariableIsEmpty("DISPLAY"),
+            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+        !missing.isEmpty()) {
+        Print(stderr, QStringLiteral("quirinel: %1\n").arg(missing));
+        return 1;
+    }
 
     QApplication app(argc, argv);
     LoadQtTranslations(app);

@@ -2,7 +2,9 @@
 
 #include "core/figure.h"
 #include "core/frame.h"
+#include "drawing/style.h"
 
+class LabelPlacer;
 class Recorder;
 
 // What one rendering hands to every drawing routine; filled before the first routine runs and
@@ -13,4 +15,6 @@ struct DrawContext {
     const DerivedFigure* Figure = nullptr; // the points drawn by number
     bool Cb1Checked = false;               // directrix shown
     bool Cb3Checked = false;               // read-outs shown
+    const SceneStyle* Style = &ScreenStyle;
+    LabelPlacer* Labels = nullptr; // while the style places labels: the places taken so far
 };

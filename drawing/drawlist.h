@@ -29,13 +29,15 @@ inline constexpr Rgb clSilver = 0xFFC0C0C0;
 inline constexpr Rgb clNavy = 0xFF000080;
 } // namespace colors
 
-// A dotted pen has one pixel on and two off, counted from the start of each line.
-enum class PenStyle : std::uint8_t { Solid, Dot };
+// A dotted pen has one pixel on and two off, counted from the start of each line. A dashed pen
+// is for widths above 1: dashes of four widths and gaps of two, counted from the start of each
+// line.
+enum class PenStyle : std::uint8_t { Solid, Dot, Dash };
 enum class BrushStyle : std::uint8_t { Solid, Clear };
 
 struct Pen {
     Rgb color = colors::clBlack;
-    int width = 1; // pixels; wider pens draw solid lines with round ends
+    int width = 1; // pixels; wider pens draw lines with round ends, dashed ones with flat ends
     PenStyle style = PenStyle::Solid;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
@@ -90,6 +92,8 @@ struct DrawList {
 class Recorder {
 public:
     explicit Recorder(DrawList& list) : list_(list) {}
+    // What has been recorded so far.
+    const DrawList& list() const { return list_; }
 
     void setPenColor(Rgb color) { pen_.color = color; }
     void setPenWidth(int width) { pen_.width = width; }

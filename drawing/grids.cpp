@@ -97,13 +97,15 @@ void DrawArrow(int x1, int y1, int x2, int y2, const DrawContext& dc) {
 
 void DrawAxes(const DrawContext& dc) {
     Recorder& canvas = *dc.Canvas;
-    canvas.setPenColor(colors::clBlack);
+    const Pen& pen = dc.Style->axes;
+    SetPen(canvas, pen);
     DrawArrow(10, dc.frame.ModelMid, dc.frame.BoxWidth - 20, dc.frame.ModelMid, dc);
     canvas.textOut(dc.frame.BoxWidth - 30, dc.frame.ModelMid - 25, u"x");
+    canvas.setPenWidth(pen.width); // the arrow's head leaves it at 1
     DrawAxisTicks(dc);
     DrawArrow(dc.frame.OriginX, dc.frame.BoxHeight - 20, dc.frame.OriginX, 20, dc);
     canvas.textOut(dc.frame.OriginX - 15, 10, u"y");
-    canvas.setPenColor(colors::clBlack);
+    SetPen(canvas, {colors::clBlack, 1, PenStyle::Solid});
 }
 
 void DrawAxisTicks(const DrawContext& dc) {

@@ -3,11 +3,12 @@
 #include "drawing/drawcontext.h"
 #include "drawing/drawlist.h"
 #include "drawing/grids.h"
+#include "drawing/labels.h"
 #include "drawing/overlays.h"
 #include "drawing/scene.h"
 
 void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const DerivedFigure& figure,
-                 PictureSwitches switches) {
+                 PictureSwitches switches, const SceneStyle& style) {
     list.clear();
     list.width = f.AreaWidth;
     list.height = f.AreaHeight;
@@ -20,7 +21,14 @@ void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const Der
     canvas.rectangle(-1, -1, f.AreaWidth + 1, f.AreaHeight + 1);
     canvas.setFont("Verdana", 10, colors::clBlack);
 
-    const DrawContext dc{&canvas, f, &figure, switches.Cb1Checked, switches.Cb3Checked};
+    LabelPlacer labels(f.AreaWidth, f.AreaHeight);
+    const DrawContext dc{&canvas,
+                         f,
+                         &figure,
+                         switches.Cb1Checked,
+                         switches.Cb3Checked,
+                         &style,
+                         style.placeLabels ? &labels : nullptr};
     if (s.ShowGrid) DrawGrid(dc);
     if (s.ShowFineGrid) DrawFineGrid(dc);
     // The overlays' lines lie under the figure, the equation is a read-out line over it.

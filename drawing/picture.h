@@ -3,6 +3,7 @@
 #include "core/figure.h"
 #include "core/frame.h"
 #include "core/state.h"
+#include "drawing/style.h"
 
 struct DrawList;
 
@@ -19,6 +20,6 @@ struct PictureSwitches {
 
 // The whole picture as a list of drawing operations for the frame's drawing area, from a blank
 // start: the area cleared to white with the default pen, brush and font, the grid layers and
-// the scene. The list is cleared first; the state is only read.
+// the scene in the given style. The list is cleared first; the state is only read.
 void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const DerivedFigure& figure,
-                 PictureSwitches switches);
+                 PictureSwitches switches, const SceneStyle& style = ScreenStyle);

@@ -1,6 +1,7 @@
 #include "drawing/primitives.h"
 
 #include "drawing/drawlist.h"
+#include "drawing/labels.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,6 +13,12 @@ Point At(const DrawContext& dc, int i) {
 }
 
 } // namespace
+
+void SetPen(Recorder& canvas, const Pen& pen) {
+    canvas.setPenColor(pen.color);
+    canvas.setPenWidth(pen.width);
+    canvas.setPenStyle(pen.style);
+}
 
 char16_t PointLetter(int i) {
     return static_cast<char16_t>(i <= 26 ? 64 + i : 70 + i);
@@ -53,30 +60,59 @@ void DrawPointLine(const DrawContext& dc, int i, int j) {
     DrawSquareLine(dc, a.x, a.y, b.x, b.y);
 }
 
+void DrawPointLabel(const DrawContext& dc, int i, std::u16string_view text,
+                    std::u16string_view subscript) {
+    const Point at = At(dc, i);
+    if (!dc.Labels) {
+        DrawLabel(dc, at.x + 4, at.y + 4, text);
+        if (!subscript.empty()) DrawLabel(dc, at.x + 12, at.y + 8, subscript);
+        return;
+    }
+    Recorder& canvas = *dc.Canvas;
+    const int points = canvas.fontSize();
+    const LabelBox main = EstimatedTextBox(0, 0, text, points);
+    const LabelBox sub = EstimatedTextBox(8, 4, subscript, points);
+    const int w = subscript.empty() ? main.x2 : std::max(main.x2, sub.x2);
+    const int h = subscript.empty() ? main.y2 : std::max(main.y2, sub.y2);
+    const std::optional<Point> place = dc.Labels->besidePoint(dc.frame.CanvasX(at.x), at.y, w, h);
+    if (!place) return;
+    const Rgb brushColor = canvas.brushColor();
+    const BrushStyle brushStyle = canvas.brushStyle();
+    canvas.setBrushColor(colors::clWhite);
+    canvas.textOut(place->x, place->y, text);
+    if (!subscript.empty()) canvas.textOut(place->x + 8, place->y + 4, subscript);
+    canvas.setBrushColor(brushColor);
+    canvas.setBrushStyle(brushStyle);
+}
+
 void DrawPointDot(const DrawContext& dc, int i) {
     dc.Canvas->setPenColor(colors::clBlack);
+    if (dc.Style->markerOutline) SetPen(*dc.Canvas, *dc.Style->markerOutline);
     DrawDot(dc, dc.frame.CanvasX(At(dc, i).x), At(dc, i).y);
 }
 
 void DrawYellowPoint(const DrawContext& dc, int i) {
-    dc.Canvas->setBrushColor(colors::clYellow);
+    dc.Canvas->setBrushColor(dc.Style->fixedFill);
+    if (dc.Style->markerOutline) SetPen(*dc.Canvas, *dc.Style->markerOutline);
     DrawDot(dc, dc.frame.CanvasX(At(dc, i).x), At(dc, i).y);
 }
 
 void DrawLetteredPoint(const DrawContext& dc, int i, char16_t letter) {
     DrawYellowPoint(dc, i);
     dc.Canvas->setBrushStyle(BrushStyle::Clear);
-    DrawLabel(dc, At(dc, i).x + 4, At(dc, i).y + 4, std::u16string_view(&letter, 1));
+    DrawPointLabel(dc, i, std::u16string_view(&letter, 1));
 }
 
 void DrawMovablePoints(const DrawContext& dc, int count) {
     // Only the table's entries can be drawn, whatever the count says.
     count = std::min(count, PointTableSize);
     for (int i = 1; i <= count; ++i) {
-        dc.Canvas->setBrushColor(colors::clRed);
+        dc.Canvas->setBrushColor(dc.Style->movableFill);
         DrawPointDot(dc, i);
         dc.Canvas->setBrushColor(colors::clWhite);
+        // The screen covers F1's letter with its name; where labels are placed, only the name.
+        if (dc.Labels && i == PointF1) continue;
         const char16_t letter = PointLetter(i);
-        DrawLabel(dc, At(dc, i).x + 4, At(dc, i).y + 4, std::u16string_view(&letter, 1));
+        DrawPointLabel(dc, i, std::u16string_view(&letter, 1));
     }
 }

@@ -85,8 +85,7 @@ HyperbolaXY HyperbolaOffset(double t, int ax, int by) {
 
 void TraceConic(const DrawContext& dc) {
     Recorder& canvas = *dc.Canvas;
-    canvas.setPenStyle(PenStyle::Solid);
-    canvas.setPenColor(colors::clBlue);
+    SetPen(canvas, dc.Style->curve);
 
     const ConicOffsets& o = dc.Figure->offsets;
     if (dc.Figure->kind == ConicKind::Ellipse) {
@@ -98,6 +97,7 @@ void TraceConic(const DrawContext& dc) {
 
     // The triangle A-B-F1, ending at A.
     const auto& points = dc.Figure->Points;
+    SetPen(canvas, dc.Style->triangle);
     DrawPointLine(dc, PointA, PointB);
     canvas.lineTo(dc.frame.CanvasX(points[PointF1].x), points[PointF1].y);
     canvas.lineTo(dc.frame.CanvasX(points[PointA].x), points[PointA].y);

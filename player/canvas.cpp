@@ -271,8 +271,9 @@ void Canvas::applyShapePen() {
         pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     } else {
         pen.setWidth(penWidth_);
-        pen.setCapStyle(Qt::RoundCap);
+        pen.setCapStyle(penStyle_ == PenStyle::Dash ? Qt::FlatCap : Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
+        if (penStyle_ == PenStyle::Dash) pen.setStyle(Qt::DashLine);
     }
     painter_.setPen(pen);
     painterPen_ = PainterPen::Shape;

@@ -14,6 +14,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,7 +79,95 @@ bool WritePdf(const DrawList& list, QByteArray& bytes) {
     return QSizeF(whole) == exact || SetExactPageBoxes(bytes, whole, exact);
 }
 
+// The page at 96 dots per inch inside margins of 15 mm (A4) or 12 mm (A5).
+bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(VectorDpi);
+    writer.setTitle(page.title.isEmpty() ? QStringLiteral("Quirinel") : page.title);
+    writer.setCreator(QStringLiteral("Quirinel"));
+    const bool a4 = page.size == PrintPage::Size::A4;
+    const double margin = a4 ? 15 : 12;
+    if (!writer.setPageLayout(
+            QPageLayout(QPageSize(a4 ? QPageSize::A4 : QPageSize::A5), QPageLayout::Portrait,
+                        QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter)))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    const QRectF area(0, 0, writer.width(), writer.height());
+    const QString family = QStringLiteral("Verdana");
+    double top = 0;
+    if (!page.title.isEmpty()) {
+        QFont font(family);
+        font.setPixelSize(a4 ? 24 : 19);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QRectF box(area.left(), top, area.width(), QFontMetricsF(font).height() * 2.5);
+        QRectF used;
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, page.title, &used);
+        top = used.bottom() + QFontMetricsF(font).height() * 0.6;
+    }
+    QFont tableFont(family);
+    tableFont.setPixelSize(a4 ? 15 : 12);
+    const QFontMetricsF table(tableFont);
+    const double rowHeight = table.height() * 1.3;
+    const double tableHeight =
+        page.rows.empty() ? 0 : rowHeight * static_cast<double>(page.rows.size()) + rowHeight;
+    // The figure as large as fits, the same scale both ways.
+    const double room = area.height() - top - tableHeight;
+    const double scale = std::min(area.width() / list.width, room / list.height);
+    if (!(scale > 0)) return false;
+    const QRectF figure(area.left(), top, list.width * scale, list.height * scale);
+    painter.save();
+    painter.translate(figure.topLeft());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(0, 0, list.width, list.height));
+    PlayOnPainter(list, painter);
+    painter.restore();
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(figure);
+    // The table: names left, values right-aligned in a column after the widest name.
+    painter.setFont(tableFont);
+    painter.setPen(Qt::black);
+    double nameWidth = 0, valueWidth = 0;
+    std::vector<std::pair<QString, QString>> rows;
+    for (const auto& [name, value] : page.rows) rows.emplace_back(name.trimmed(), value.trimmed());
+    for (const auto& [name, value] : rows) {
+        nameWidth = std::max(nameWidth, table.horizontalAdvance(name));
+        valueWidth = std::max(valueWidth, table.horizontalAdvance(value));
+    }
+    double y = figure.bottom() + rowHeight * 0.7;
+    for (const auto& [name, value] : rows) {
+        painter.drawText(QPointF(figure.left(), y + table.ascent()), name);
+        painter.drawText(QPointF(figure.left() + nameWidth + table.averageCharWidth() * 3 +
+                                     valueWidth - table.horizontalAdvance(value),
+                                 y + table.ascent()),
+                         value);
+        y += rowHeight;
+    }
+    return painter.end();
+}
+
 } // namespace
+
+bool WritePrintPage(const DrawList& list, const PrintPage& page, QIODevice& device,
+                    QString* error) {
+    if (!device.isOpen() || !device.isWritable())
+        return Fail(error, QStringLiteral("Das Ziel ist nicht zum Schreiben geöffnet."));
+    if (list.width <= 0 || list.height <= 0)
+        return Fail(error, QStringLiteral("Die Zeichnung hat keine Fläche."));
+    QByteArray bytes;
+    if (!WritePagePdf(list, page, bytes))
+        return Fail(error, QStringLiteral("Die PDF-Seite konnte nicht erzeugt werden."));
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (device.write(bytes) != bytes.size() || (file && !file->flush()))
+        return Fail(error,
+                    QStringLiteral("Die Seite konnte nicht vollständig geschrieben werden."));
+    return true;
+}
 
 bool WritePicture(const DrawList& list, ExportFormat format, double scale, QIODevice& device,
                   QString* error) {

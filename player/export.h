@@ -7,7 +7,22 @@
 struct DrawList;
 class QIODevice;
 
+#include <utility>
+#include <vector>
+
 enum class ExportFormat { Png, Svg, Pdf };
+
+// A worksheet page: the picture scaled without distortion into the page's margins, a title
+// above it and the read-outs as a table of names and values below it, all as real text.
+struct PrintPage {
+    enum class Size { A4, A5 } size = Size::A4;
+    QString title; // none when empty
+    std::vector<std::pair<QString, QString>> rows;
+};
+
+// The PDF of `page` with `list` as its figure. False, with a German sentence in `error`, when
+// the device takes not all of it.
+bool WritePrintPage(const DrawList& list, const PrintPage& page, QIODevice& device, QString* error);
 
 // The picture written to `device`: PNG at `scale` bitmap pixels per canvas pixel, SVG and PDF
 // as vectors whose viewBox or page is the list's canvas. False, with a German sentence in

@@ -131,7 +131,9 @@ QPen DotPen(Rgb color, double step) {
 }
 
 QPen WidePen(const Pen& p) {
-    QPen pen(ColorOf(p.color), p.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const bool dashed = p.style == PenStyle::Dash;
+    QPen pen(ColorOf(p.color), p.width, dashed ? Qt::DashLine : Qt::SolidLine,
+             dashed ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(false);
     return pen;
 }

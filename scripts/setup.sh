@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for the given purposes: build, test, web (the
 # browser edition: its build, its font and the browser its tests run in, and the tests' npm
-# packages from tests/web/package-lock.json).
+# packages from tests/web/package-lock.json), package (the Debian package: its icons, its tools
+# and the checks of its entries).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
@@ -13,7 +14,9 @@ for purpose in "$@"; do
                          librsvg2-bin
                          xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
         web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest librsvg2-bin) ;;
-        *) echo "setup.sh: unknown purpose '$purpose' (build, test, web)" >&2; exit 2 ;;
+        package) packages+=(dpkg-dev lintian librsvg2-bin appstream desktop-file-utils
+                            shared-mime-info man-db) ;;
+        *) echo "setup.sh: unknown purpose '$purpose' (build, test, web, package)" >&2; exit 2 ;;
     esac
 done
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: a short fuzzing run of each
 # fuzz target (the script reader alone, the set-up on a window and the figure text), the tests
-# under AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the normal build.
+# under AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the normal build, the
+# browser edition's, and the Debian package installed and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build test
@@ -35,3 +36,8 @@ echo "== Tests of the web build under node"
 ctest --test-dir build-web --output-on-failure -j"$jobs"
 echo "== Browser edition in headless Chromium"
 bash scripts/web.sh test
+
+# ---- The Debian package and the browser edition's archive: built, checked by lintian, the
+# package installed, its program run and its entries validated, then removed again.
+echo "== Debian package"
+bash scripts/package.sh check

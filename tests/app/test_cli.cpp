@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,12 +117,53 @@ TEST(CommandLine, ReadsTheRequestAndKeepsTheOrderOfTheHandles) {
     }
 }
 
+TEST(CommandLine, DashHAsksForHelpWhereverItStands) {
+    const QStringList cases[] = {
+        {"-h"}, {"--export", "x.png", "-h"}, {"-platform", "xcb", "-h"}, {"-h", "--frobnicate"}};
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(ParseCommandLine(args).mode, CliMode::Help);
+    }
+}
+
+// Whether the window's platform lacks its display: "-platform" before QT_QPA_PLATFORM, the
+// plugin's options after a colon, and the default needing X11 or Wayland.
+TEST(CommandLine, KnowsWhenTheWindowHasNoDisplay) {
+    struct Case {
+        QStringList args;
+        const char* variable;
+        bool x11, wayland, missing;
+    };
+    const Case cases[] = {
+        {{}, "", false, false, true},
+        {{}, "", true, false, false},
+        {{}, "", false, true, false},
+        {{}, "xcb", false, true, true},
+        {{}, "xcb", true, false, false},
+        {{}, "wayland", true, false, true},
+        {{}, "wayland-egl", false, true, false},
+        {{}, "offscreen", false, false, false},
+        {{}, "minimal", false, false, false},
+        {{}, "xcb:nograb", false, false, true},
+        {{"-platform", "offscreen"}, "xcb", false, false, false},
+        {{"-platform", "xcb"}, "offscreen", false, false, true},
+        {{"-platform"}, "offscreen", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString() + " / " + c.variable);
+        const QString message =
+            DisplayMissingMessage(c.args, QLatin1String(c.variable), c.x11, c.wayland);
+        EXPECT_EQ(!message.isEmpty(), c.missing) << message.toStdString();
+    }
+}
+
 // ---- The program ----
 
 // How the program is started besides its arguments.
 enum class Start {
     Plain,
     NoPlatform,   // no QT_QPA_PLATFORM and no display
+    XcbNoDisplay, // QT_QPA_PLATFORM=xcb and no display
     SmallFiles,   // files may not grow beyond 4 KiB: a write fails part way, like a full disk
     Unprivileged, // as an ordinary user, so that a folder without write permission holds
 };
@@ -129,12 +173,40 @@ struct Outcome {
     QString out, err;
 };
 
+// Whether every user may pass through each folder above `path`.
+bool EveryoneReaches(const QString& path) {
+    for (QDir up = QFileInfo(path).absoluteDir();;) {
+        if (!QFileInfo(up.path()).permission(QFile::ExeOther)) return false;
+        if (!up.cdUp()) return true;
+    }
+}
+
+// The program for a run as an ordinary user: a copy in a folder of its own that every user may
+// enter, since the build may lie below a folder only its owner may enter. Empty when the
+// temporary folder itself lies out of reach.
+QString ProgramForEveryone() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    static const QString program = []() -> QString {
+        dir = std::make_unique<QTemporaryDir>();
+        const QString copy = dir->filePath(QStringLiteral("quirinel"));
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (!dir->isValid() || !QFile::setPermissions(dir->path(), open) ||
+            !QFile::copy(QStringLiteral(QUIRINEL_EXE), copy) ||
+            !QFile::setPermissions(copy, open) || !EveryoneReaches(copy))
+            return {};
+        return copy;
+    }();
+    return program;
+}
+
 Outcome Quirinel(const QStringList& args, Start start) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (start == Start::NoPlatform)
+    if (start == Start::NoPlatform || start == Start::XcbNoDisplay)
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QLatin1String(name));
+    if (start == Start::XcbNoDisplay) env.insert(QStringLiteral("QT_QPA_PLATFORM"), "xcb");
     p.setProcessEnvironment(env);
     if (start == Start::SmallFiles)
         p.setChildProcessModifier([] {
@@ -146,7 +218,8 @@ Outcome Quirinel(const QStringList& args, Start start) {
         p.setChildProcessModifier([] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
         });
-    p.start(QStringLiteral(QUIRINEL_EXE), args);
+    p.start(start == Start::Unprivileged ? ProgramForEveryone() : QStringLiteral(QUIRINEL_EXE),
+            args);
     Outcome run;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -262,6 +335,10 @@ TEST_F(CommandLineRun, BadInputIsReportedInOneLineAndLeavesNothingBehind) {
         {{"--export", "@x.png", "--a", "100001"}, Start::Plain, 2, {"Abstand", "--a"}},
         {{"--export", "@x.png", "--b", "zwei"}, Start::Plain, 2, {"Abstand", "--b"}},
         {{"--export", "@x.png", "--f1", "+3"}, Start::Plain, 2, {"Abstand", "--f1"}},
+        {{"--export", "@x.png", "--page", "a4"}, Start::Plain, 2, {"--page", "PDF"}},
+        {{"--export", "@x.pdf", "--page", "a3"}, Start::Plain, 2, {"Seitenformat", "a3"}},
+        {{"--export", "@x.pdf", "--page"}, Start::Plain, 2, {"--page", "Wert"}},
+        {{"--export", "@x.pdf", "--title", "Aufgabe"}, Start::Plain, 2, {"--title", "--page"}},
         {{"--export", "@missing/x.png"}, Start::Plain, 1, {"Ordner", "missing", "existiert nicht"}},
         {{"--export", "@taken.png"}, Start::Plain, 1, {"taken.png", "Ordner"}},
         {{"--export", "@ro/x.png"}, Start::Unprivileged, 1, {"Ordner", "ro", "geschrieben"}},
@@ -271,6 +348,13 @@ TEST_F(CommandLineRun, BadInputIsReportedInOneLineAndLeavesNothingBehind) {
     for (const Case& c : cases) {
         const QStringList args = inFolder(c.args);
         SCOPED_TRACE(c.args.join(' ').toStdString());
+        if (c.start == Start::Unprivileged &&
+            (ProgramForEveryone().isEmpty() || !EveryoneReaches(path("ro/x.png")))) {
+            std::printf("Skipped as an ordinary user: the temporary folder %s lies below a "
+                        "folder that only its owner may enter.\n",
+                        qPrintable(dir.path()));
+            continue;
+        }
         const auto before = Listing(dir.path());
         const Outcome run = Quirinel(args, c.start);
         EXPECT_EQ(run.code, c.code) << run.err.toStdString();
@@ -353,9 +437,102 @@ TEST_F(CommandLineRun, HelpAndVersion) {
     EXPECT_EQ(Quirinel(inFolder({"--export", "@h.png", "--help"}), Start::Plain).out, help.out);
     EXPECT_FALSE(QFile::exists(path("h.png")));
 
+    // -h is --help, the window's Qt options beside it too.
+    EXPECT_EQ(Quirinel({"-h"}, Start::Plain).out, help.out);
+    EXPECT_EQ(Quirinel({"-style", "fusion", "-h"}, Start::NoPlatform).out, help.out);
+
     const Outcome version = Quirinel({"--version"}, Start::Plain);
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, QStringLiteral("quirinel 1.0\n"));
+}
+
+// The window without a display: one German line that points to --export, exit code 1, instead
+// of Qt's abort; nothing is written.
+TEST_F(CommandLineRun, TheWindowWithoutADisplaySaysSoInOneLine) {
+    const struct {
+        QStringList args;
+        Start start;
+    } cases[] = {{{}, Start::NoPlatform},
+                 {{"-style", "fusion"}, Start::NoPlatform},
+                 {{}, Start::XcbNoDisplay},
+                 {{"-platform", "xcb"}, Start::NoPlatform}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const auto before = Listing(dir.path());
+        const Outcome run = Quirinel(c.args, c.start);
+        EXPECT_EQ(run.code, 1) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("quirinel: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        for (const char* word : {"Anzeige", "--export"})
+            EXPECT_TRUE(run.err.contains(QLatin1String(word))) << run.err.toStdString();
+        EXPECT_TRUE(Listing(dir.path()) == before);
+    }
+}
+
+// The output of a poppler tool run on `file`, empty when it cannot be run.
+QString Poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A worksheet page: the page size by pdfinfo, the title and the read-outs as a table of real
+// text by pdftotext. The figure: A 200 pixels left of O (a = 4), F1 as set up 116 left
+// (e = 2,32), B on the whole pixel nearest √(200² − 116²) = 162,92 above O, so b = 163 / 50 =
+// 3,26, ε = 116 / 200 = 0,58 and p/2 = b² / (2a) = 163² / 400 / 50 = 1,328 (worked out by
+// hand); PF1 + PF2 = 2a = 8 up to the rounding of each to hundredths.
+TEST_F(CommandLineRun, APageForAWorksheet) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are needed";
+    struct Case {
+        const char* size;
+        const char* pageName;
+        bool readouts;
+    };
+    for (const Case& c :
+         {Case{"a4", "(A4)", true}, Case{"a5", "(A5)", true}, Case{"a4", "(A4)", false}}) {
+        SCOPED_TRACE(std::string(c.size) + (c.readouts ? "" : " --no-readouts"));
+        const QString file = path(QStringLiteral("blatt.pdf"));
+        QStringList args{"--export", file, "--page", c.size, "--title", "Aufgabe 3", "--a", "-200"};
+        if (!c.readouts) args << "--no-readouts";
+        const Outcome run = Quirinel(args, Start::NoPlatform);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:.*") +
+                                                     QRegularExpression::escape(c.pageName))))
+            << info.toStdString();
+        const QString text = Poppler(QStringLiteral("pdftotext"), {"-layout", file, "-"});
+        EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("Aufgabe 3"))) << text.toStdString();
+        // Name and value on one line each.
+        const auto value = [&](const QString& name) -> QString {
+            const QRegularExpression row(QStringLiteral("^\\s*") +
+                                             QRegularExpression::escape(name) +
+                                             QStringLiteral("\\s+(\\S+)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+            return row.match(text).captured(1);
+        };
+        if (!c.readouts) {
+            EXPECT_EQ(value(QStringLiteral("Halbachse a")), QString());
+            continue;
+        }
+        EXPECT_EQ(value(QStringLiteral("Halbachse a")), QStringLiteral("4"));
+        EXPECT_EQ(value(QStringLiteral("Halbachse b")), QStringLiteral("3,26"));
+        EXPECT_EQ(value(QStringLiteral("Exzentrizität e")), QStringLiteral("2,32"));
+        EXPECT_TRUE(value(QStringLiteral("numer.Exzentrizität"))
+                        .contains(QRegularExpression(QStringLiteral("^0,580?$"))))
+            << text.toStdString();
+        EXPECT_EQ(value(QStringLiteral("Halbparameter p/2")), QStringLiteral("1,328"));
+        const auto number = [&](const char* name) {
+            return value(QLatin1String(name)).replace(',', '.').toDouble();
+        };
+        EXPECT_NEAR(number("PF1") + number("PF2"), 8.0, 0.011) << text.toStdString();
+        EXPECT_GT(number("PO"), 0.0);
+    }
 }
 
 // The pictures the window draws after the same drags and clicks: each command line against

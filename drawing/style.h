@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drawing/drawlist.h"
+
+#include <optional>
+
+// How the scene draws its lines and markers: the screen's look, or the look made for printed
+// worksheets, where every colour stays apart from the others in greyscale (dark lines, dashes
+// where only the colour told two lines apart, no pure yellow or green), lines are at least two
+// pixels wide, markers have an outline and labels keep clear of the tick numbers and the edges.
+struct SceneStyle {
+    Pen symmetry{colors::clBlack, 1, PenStyle::Dot}; // the lines of symmetry through O
+    Pen axes{colors::clBlack, 1, PenStyle::Solid};   // axes, arrow shafts and ticks
+    Pen curve{colors::clBlue, 1, PenStyle::Solid};
+    Pen triangle{colors::clBlue, 1, PenStyle::Solid}; // A-B-F1
+    Pen focalLines{colors::clLime, 1, PenStyle::Solid};
+    Pen directrix{colors::clRed, 1, PenStyle::Solid};
+    Rgb movableFill = colors::clRed;  // A, B, F1
+    Rgb fixedFill = colors::clYellow; // F2, P, O and the directrix handle
+    // Every marker's outline; without it a marker keeps the pen of the line drawn before it.
+    std::optional<Pen> markerOutline;
+    // Labels go to a free side of their point inside the picture, clear of the tick numbers,
+    // the read-outs, the markers and each other; a point outside the picture has none.
+    bool placeLabels = false;
+};
+
+inline constexpr SceneStyle ScreenStyle{};
+
+inline constexpr SceneStyle PrintStyle{
+    .symmetry = {0xFF808080, 2, PenStyle::Dash},
+    .axes = {colors::clBlack, 2, PenStyle::Solid},
+    .curve = {0xFF00008B, 3, PenStyle::Solid},
+    .triangle = {0xFF505050, 2, PenStyle::Dash},
+    .focalLines = {0xFF006400, 2, PenStyle::Solid},
+    .directrix = {0xFF8B0000, 2, PenStyle::Dash},
+    .movableFill = 0xFFE06060,
+    .fixedFill = colors::clWhite,
+    .markerOutline = Pen{colors::clBlack, 2, PenStyle::Solid},
+    .placeLabels = true,
+};

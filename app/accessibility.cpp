@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/finter.h"
+#include "drawing/session.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 
@@ -111,13 +112,7 @@ void SetUpAccessibility(TFInter& window) {
 }
 
 QString HandleName(int k) {
-    switch (k) {
-    case PointA: return QStringLiteral("Hauptscheitel A");
-    case PointB: return QStringLiteral("Nebenscheitel B");
-    case PointF1: return QStringLiteral("Brennpunkt F1");
-    case PointHandle: return QStringLiteral("Griffpunkt der Leitlinie");
-    default: return {};
-    }
+    return QString::fromStdString(HandleNameText(k));
 }
 
 QString DrawingName(int k) {
@@ -127,17 +122,5 @@ QString DrawingName(int k) {
 }
 
 QString DrawingDescription(const DerivedFigure& figure) {
-    QString text =
-        figure.kind == ConicKind::Ellipse ? QStringLiteral("Ellipse") : QStringLiteral("Hyperbel");
-    for (const std::string& line : figure.readouts)
-        text += QLatin1Char('\n') + QString::fromStdString(line).trimmed();
-    for (const std::string& line : figure.probe)
-        text += QLatin1Char('\n') + QString::fromStdString(line);
-    return text;
-}
-
-void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure) {
-    const QString text = DrawingDescription(figure);
-    if (paintBox->accessibleDescription() == text) return;
-    paintBox->setAccessibleDescription(text);
+    return QString::fromStdString(DescriptionText(figure));
 }

@@ -31,6 +31,3 @@ QString DrawingName(int k);
 // The kind of the curve and the read-out lines, one a line, then the lines of the check while it
 // is switched on; the same whether or not the picture shows the read-outs.
 QString DrawingDescription(const DerivedFigure& figure);
-
-// Gives the drawing area the description of `figure` when it changed; Qt tells the screen readers.
-void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure);

@@ -97,11 +97,14 @@ CliCommand ParseCommandLine(const QStringList& args) {
         } else if (option == QLatin1String("--anomaly")) {
             const auto v = value();
             if (!v) return missing();
-            const auto deg = IntegerIn(*v, 0, 360);
+            const AppletSettings& settings = CarriedSettings();
+            const auto deg = IntegerIn(*v, settings.AnomalyMinimum, settings.AnomalyMaximum);
             if (!deg)
                 return UsageError(QStringLiteral("Ungültige Anomalie %1: erwartet ganze Grad "
-                                                 "von 0 bis 360.")
-                                      .arg(Quoted(*v)));
+                                                 "von %2 bis %3.")
+                                      .arg(Quoted(*v))
+                                      .arg(settings.AnomalyMinimum)
+                                      .arg(settings.AnomalyMaximum));
             r.anomaly = *deg;
         } else if (option == QLatin1String("--a") || option == QLatin1String("--b") ||
                    option == QLatin1String("--f1")) {
@@ -143,45 +146,56 @@ CliCommand ParseCommandLine(const QStringList& args) {
 
 QString CommandLineHelp() {
     return QStringLiteral(
-        "Aufruf: quirinel --export DATEI [Optionen]\n"
-        "        quirinel --help | --version\n"
-        "\n"
-        "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
-        "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen, und endet. Das Bild ist das des\n"
-        "Fensters nach dem Start, verändert durch die folgenden Optionen.\n"
-        "\n"
-        "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), .svg\n"
-        "                   oder .pdf (Vektorgrafik). Eine vorhandene Datei wird ersetzt.\n"
-        "  --size BxH       Größe der Zeichenfläche in logischen Pixeln, Breite x Höhe, je\n"
-        "                   Seite 1 bis 16384. Vorgabe 826x661, die Zeichenfläche des\n"
-        "                   Fensters in normaler Größe.\n"
-        "  --scale N        Bildpixel je logisches Pixel eines PNG-Bildes: 1, 2 oder 4\n"
-        "                   (Vorgabe 1). Das Bild hat B·N x H·N Pixel, je Seite höchstens\n"
-        "                   16384. Auf SVG und PDF (Vektoren) wirkt --scale nicht.\n"
-        "  --anomaly GRAD   Anomalie in ganzen Grad, 0 bis 360 (Vorgabe 45).\n"
-        "  --a PX           Scheitel A: waagerechter Abstand von O, nach rechts positiv.\n"
-        "                   Wie ein Ziehen von A: B wird so gesetzt, dass b² = |a² - e²|,\n"
-        "                   über O oder auf der Waagerechten durch O.\n"
-        "  --b PX           Nebenscheitel B: senkrechter Abstand von O, nach OBEN positiv\n"
-        "                   (auf dem Bildschirm wächst y nach unten). Wie ein Ziehen von B:\n"
-        "                   F1 wird so gesetzt, dass e² = |a² - b²|, links von O oder auf O.\n"
-        "  --f1 PX          Brennpunkt F1: waagerechter Abstand von O, nach rechts positiv.\n"
-        "                   Wie ein Ziehen von F1: B wird gesetzt wie bei --a.\n"
-        "  --directrix      Die Leitlinie zeigen (Kästchen „Leitlinie“).\n"
-        "  --axes           Die Koordinatenachsen zeigen.\n"
-        "  --no-readouts    Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht zeigen.\n"
-        "  --help           Diese Hilfe zeigen.\n"
-        "  --version        Die Version zeigen.\n"
-        "\n"
-        "PX sind ganze Pixel von -100000 bis 100000, quadratisch, gemessen von O bei der\n"
-        "gewählten Größe; a, b und e sind die Beträge der Abstände von A, B und F1 zu O.\n"
-        "Die Figur beginnt wie im Fenster: O in der Mitte des Modellquadrats (Seite = die\n"
-        "kleinere Seite der Zeichenfläche), bei 826x661 A bei -224, B bei 199, F1 bei -116.\n"
-        "--a, --b und --f1 wirken in der angegebenen Reihenfolge, jede wie ein Ziehen mit der\n"
-        "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
-        "\n"
-        "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
-        "2 falscher Aufruf.\n");
+               "Aufruf: quirinel --export DATEI [Optionen]\n"
+               "        quirinel --help | --version\n"
+               "\n"
+               "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
+               "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen, und endet. Das Bild ist das "
+               "des\n"
+               "Fensters nach dem Start, verändert durch die folgenden Optionen.\n"
+               "\n"
+               "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), "
+               ".svg\n"
+               "                   oder .pdf (Vektorgrafik). Eine vorhandene Datei wird ersetzt.\n"
+               "  --size BxH       Größe der Zeichenfläche in logischen Pixeln, Breite x Höhe, je\n"
+               "                   Seite 1 bis 16384. Vorgabe 826x661, die Zeichenfläche des\n"
+               "                   Fensters in normaler Größe.\n"
+               "  --scale N        Bildpixel je logisches Pixel eines PNG-Bildes: 1, 2 oder 4\n"
+               "                   (Vorgabe 1). Das Bild hat B·N x H·N Pixel, je Seite höchstens\n"
+               "                   16384. Auf SVG und PDF (Vektoren) wirkt --scale nicht.\n"
+               "  --anomaly GRAD   Anomalie in ganzen Grad, %1 bis %2 (Vorgabe %3).\n"
+               "  --a PX           Scheitel A: waagerechter Abstand von O, nach rechts positiv.\n"
+               "                   Wie ein Ziehen von A: B wird so gesetzt, dass b² = |a² - e²|,\n"
+               "                   über O oder auf der Waagerechten durch O.\n"
+               "  --b PX           Nebenscheitel B: senkrechter Abstand von O, nach OBEN positiv\n"
+               "                   (auf dem Bildschirm wächst y nach unten). Wie ein Ziehen von "
+               "B:\n"
+               "                   F1 wird so gesetzt, dass e² = |a² - b²|, links von O oder auf "
+               "O.\n"
+               "  --f1 PX          Brennpunkt F1: waagerechter Abstand von O, nach rechts "
+               "positiv.\n"
+               "                   Wie ein Ziehen von F1: B wird gesetzt wie bei --a.\n"
+               "  --directrix      Die Leitlinie zeigen (Kästchen „Leitlinie“).\n"
+               "  --axes           Die Koordinatenachsen zeigen.\n"
+               "  --no-readouts    Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht "
+               "zeigen.\n"
+               "  --help           Diese Hilfe zeigen.\n"
+               "  --version        Die Version zeigen.\n"
+               "\n"
+               "PX sind ganze Pixel von -100000 bis 100000, quadratisch, gemessen von O bei der\n"
+               "gewählten Größe; a, b und e sind die Beträge der Abstände von A, B und F1 zu O.\n"
+               "Die Figur beginnt wie im Fenster: O in der Mitte des Modellquadrats (Seite = die\n"
+               "kleinere Seite der Zeichenfläche), bei 826x661 A bei -224, B bei 199, F1 bei "
+               "-116.\n"
+               "--a, --b und --f1 wirken in der angegebenen Reihenfolge, jede wie ein Ziehen mit "
+               "der\n"
+               "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
+               "\n"
+               "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
+               "2 falscher Aufruf.\n")
+        .arg(CarriedSettings().AnomalyMinimum)
+        .arg(CarriedSettings().AnomalyMaximum)
+        .arg(CarriedSettings().AnomalyStart);
 }
 
 QString VersionText() {
@@ -189,23 +203,22 @@ QString VersionText() {
 }
 
 void BuildExportPicture(const ExportRequest& r, DrawList& list) {
-    AppletState s;
-    SetUpFigure(s, r.width, r.height);
-    s.Tb1Value = r.anomaly;
-    s.ShowAxes = r.axes;
-    const Frame frame = MakeFrame(
-        {r.width, r.height, r.width, r.height, r.height + WindowChromeHeight}, s.ViewScale);
-    // The drags convert paint-box pixels through the frame the handles were drawn in.
-    s.OffsetX = frame.OffsetX;
+    Session s;
+    s.start({r.width, r.height, r.width, r.height, r.height + WindowChromeHeight});
+    s.state().Tb1Value = r.anomaly;
+    s.setSwitch(Switch::Achsen, r.axes);
+    s.setSwitch(Switch::Leitlinie, r.directrix);
+    s.setSwitch(Switch::Ergebnisse, r.readouts);
+    // The drags go through the frame the handles were drawn in.
+    const Frame frame = HandleFrame(s.state());
     const int m = frame.ModelMid;
     for (const HandleMove& move : r.moves) {
-        const Point at = s.Points[static_cast<std::size_t>(move.point)];
+        const Point at = s.state().Points[static_cast<std::size_t>(move.point)];
         if (move.point == PointB)
-            ApplyDrag(s, move.point, frame.CanvasX(at.x), m - move.offset);
+            s.drag(move.point, frame.CanvasX(at.x), m - move.offset);
         else
-            ApplyDrag(s, move.point, frame.CanvasX(m + move.offset), at.y);
+            s.drag(move.point, frame.CanvasX(m + move.offset), at.y);
     }
-    const DerivedFigure figure = DeriveFigure(s, frame, r.directrix);
-    StoreForHandlers(s, frame, figure);
-    DrawPicture(list, s, frame, figure, {r.directrix, r.readouts});
+    s.render();
+    list = s.picture();
 }

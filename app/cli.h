@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/session.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +28,7 @@ struct ExportRequest {
     int width = 826; // the drawing area of the window at its normal size
     int height = 661;
     int scale = 1;
-    int anomaly = 45;              // the applet script's start value
+    int anomaly = CarriedSettings().AnomalyStart;
     std::vector<HandleMove> moves; // in the order given
     bool directrix = false;
     bool axes = false;

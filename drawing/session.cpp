@@ -59,7 +59,7 @@ std::string Trimmed(const std::string& line) {
 
 } // namespace
 
-std::string HandleName(int k) {
+std::string HandleNameText(int k) {
     switch (k) {
     case PointA: return "Hauptscheitel A";
     case PointB: return "Nebenscheitel B";
@@ -88,7 +88,12 @@ Session::Session(const AppletSettings& settings) : settings_(settings) {
     delay_ = settings_.DelayStart;
 }
 
-Session::Session() : Session(ReadAppletSettings(Applet29Script(), CarriedApplet)) {}
+const AppletSettings& CarriedSettings() {
+    static const AppletSettings settings = ReadAppletSettings(Applet29Script(), CarriedApplet);
+    return settings;
+}
+
+Session::Session() : Session(CarriedSettings()) {}
 
 bool Session::switchOn(Switch which) const {
     switch (which) {
@@ -176,6 +181,15 @@ Changes Session::cancel() {
     state_.Dragging = false;
     grabOffset_ = {};
     if (dragStart_) state_.Points = *std::exchange(dragStart_, std::nullopt);
+    return render();
+}
+
+Changes Session::drag(int k, int x, int y) {
+    if (state_.Dragging) return Changed::None;
+    endRun();
+    const FigurePoints before = state_.Points;
+    ApplyDrag(state_, k, x, y);
+    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
     return render();
 }
 

@@ -38,8 +38,11 @@ enum class Switch {
     Probe,
 };
 
+// The settings of the applet the window carries, read from its script once.
+const AppletSettings& CarriedSettings();
+
 // The German name of handle k (PointA, PointB, PointF1, PointHandle); empty for any other k.
-std::string HandleName(int k);
+std::string HandleNameText(int k);
 
 // The kind of the curve and the read-out lines without their padding, one a line, then the lines
 // of the check while it is switched on; UTF-8.
@@ -94,6 +97,9 @@ public:
     Changes release();
     // Escape: ends a drag and puts the figure back as it was at its press.
     Changes cancel();
+    // A whole drag of handle k to paint-box (x, y), from its press to its release, without the
+    // press's hit test: for faces that name the handle, like the command line.
+    Changes drag(int k, int x, int y);
 
     // The keyboard's handle: 0 for none; a handle the figure no longer offers is dropped at the
     // next rendering.

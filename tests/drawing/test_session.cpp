@@ -286,8 +286,8 @@ TEST(Session, ProbeAndDescription) {
     EXPECT_FALSE(c & Changed::Readouts);
     EXPECT_NE(s.description().find("\nPF1 + PF2 = "), std::string::npos);
     EXPECT_EQ(s.description().rfind(plain, 0), 0u);
-    EXPECT_EQ(HandleName(PointHandle), "Griffpunkt der Leitlinie");
-    EXPECT_EQ(HandleName(PointF2), "");
+    EXPECT_EQ(HandleNameText(PointHandle), "Griffpunkt der Leitlinie");
+    EXPECT_EQ(HandleNameText(PointF2), "");
 }
 
 // While the simulation runs, at most one description per AnnounceIntervalMs reaches the screen

@@ -1,7 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/finter.h"
-#include "core/overlays.h"
+#include "drawing/session.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 
@@ -112,13 +112,7 @@ void SetUpAccessibility(TFInter& window) {
 }
 
 QString HandleName(int k) {
-    switch (k) {
-    case PointA: return QStringLiteral("Hauptscheitel A");
-    case PointB: return QStringLiteral("Nebenscheitel B");
-    case PointF1: return QStringLiteral("Brennpunkt F1");
-    case PointHandle: return QStringLiteral("Griffpunkt der Leitlinie");
-    default: return {};
-    }
+    return QString::fromStdString(HandleNameText(k));
 }
 
 QString DrawingName(int k) {
@@ -128,21 +122,5 @@ QString DrawingName(int k) {
 }
 
 QString DrawingDescription(const DerivedFigure& figure, bool equationShown) {
-    QString text =
-        figure.kind == ConicKind::Ellipse ? QStringLiteral("Ellipse") : QStringLiteral("Hyperbel");
-    for (const std::string& line : figure.readouts)
-        text += QLatin1Char('\n') + QString::fromStdString(line).trimmed();
-    for (const std::string& line : figure.probe)
-        text += QLatin1Char('\n') + QString::fromStdString(line);
-    if (equationShown)
-        text += QLatin1Char('\n') +
-                QString::fromStdString(EquationText(figure.kind, figure.quantities.semiAxisA,
-                                                    figure.quantities.semiAxisB));
-    return text;
-}
-
-void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure, bool equationShown) {
-    const QString text = DrawingDescription(figure, equationShown);
-    if (paintBox->accessibleDescription() == text) return;
-    paintBox->setAccessibleDescription(text);
+    return QString::fromStdString(DescriptionText(figure, equationShown));
 }

@@ -32,6 +32,3 @@ QString DrawingName(int k);
 // is switched on and the equation while it is shown; the same whether or not the picture shows
 // the read-outs.
 QString DrawingDescription(const DerivedFigure& figure, bool equationShown = false);
-
-// Gives the drawing area the description of `figure` when it changed; Qt tells the screen readers.
-void DescribeDrawing(QWidget* paintBox, const DerivedFigure& figure, bool equationShown = false);

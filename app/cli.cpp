@@ -157,11 +157,14 @@ CliCommand ParseCommandLine(const QStringList& args) {
         } else if (option == QLatin1String("--anomaly")) {
             const auto v = value();
             if (!v) return missing();
-            const auto deg = IntegerIn(*v, 0, 360);
+            const AppletSettings& settings = CarriedSettings();
+            const auto deg = IntegerIn(*v, settings.AnomalyMinimum, settings.AnomalyMaximum);
             if (!deg)
                 return UsageError(QStringLiteral("Ungültige Anomalie %1: erwartet ganze Grad "
-                                                 "von 0 bis 360.")
-                                      .arg(Quoted(*v)));
+                                                 "von %2 bis %3.")
+                                      .arg(Quoted(*v))
+                                      .arg(settings.AnomalyMinimum)
+                                      .arg(settings.AnomalyMaximum));
             r.anomaly = *deg;
             haveAnomaly = true;
         } else if (option == QLatin1String("--a") || option == QLatin1String("--b") ||
@@ -258,66 +261,82 @@ CliCommand ParseCommandLine(const QStringList& args) {
 
 QString CommandLineHelp() {
     return QStringLiteral(
-        "Aufruf: quirinel --export DATEI [Optionen]\n"
-        "        quirinel --help | --version\n"
-        "\n"
-        "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
-        "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen (auch ohne grafische Anzeige),\n"
-        "und endet. Das Bild ist das des Fensters nach dem Start, verändert durch die\n"
-        "folgenden Optionen.\n"
-        "\n"
-        "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), .svg\n"
-        "                   oder .pdf (Vektorgrafik). Eine vorhandene Datei wird ersetzt.\n"
-        "  --size BxH       Größe der Zeichenfläche in logischen Pixeln, Breite x Höhe, je\n"
-        "                   Seite 1 bis 16384. Vorgabe 826x661, die Zeichenfläche des\n"
-        "                   Fensters in normaler Größe.\n"
-        "  --scale N        Bildpixel je logisches Pixel eines PNG-Bildes: 1, 2 oder 4\n"
-        "                   (Vorgabe 1). Das Bild hat B·N x H·N Pixel, je Seite höchstens\n"
-        "                   16384. Auf SVG und PDF (Vektoren) wirkt --scale nicht.\n"
-        "  --anomaly GRAD   Anomalie in ganzen Grad, 0 bis 360 (Vorgabe 45).\n"
-        "  --a PX           Scheitel A: waagerechter Abstand von O, nach rechts positiv.\n"
-        "                   Wie ein Ziehen von A: B wird so gesetzt, dass b² = |a² - e²|,\n"
-        "                   über O oder auf der Waagerechten durch O.\n"
-        "  --b PX           Nebenscheitel B: senkrechter Abstand von O, nach OBEN positiv\n"
-        "                   (auf dem Bildschirm wächst y nach unten). Wie ein Ziehen von B:\n"
-        "                   F1 wird so gesetzt, dass e² = |a² - b²|, links von O oder auf O.\n"
-        "  --f1 PX          Brennpunkt F1: waagerechter Abstand von O, nach rechts positiv.\n"
-        "                   Wie ein Ziehen von F1: B wird gesetzt wie bei --a.\n"
-        "  --directrix      Die Leitlinie zeigen (Kästchen „Leitlinie“).\n"
-        "  --axes           Die Koordinatenachsen zeigen.\n"
-        "  --no-readouts    Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht zeigen.\n"
-        "  --figure FIGUR   Die Figur als Text wie a=5&e=3&t=90, gleich auf jeder Größe:\n"
-        "                   Längen a, b, e in Achseneinheiten zu 50 Pixeln (positiv: A und F1\n"
-        "                   links von O, B darüber), a mit e oder a mit b und\n"
-        "                   art=ellipse|hyperbel; t Anomalie; leitlinie, ergebnisse, probe,\n"
-        "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung.\n"
-        "                   Ohne „=“ ist FIGUR eine Datei mit diesem Text (ein Schlüssel je\n"
-        "                   Zeile, Kommentarzeilen mit #, höchstens 4 KB). Die übrigen\n"
-        "                   Optionen wirken danach.\n"
-        "  --equation       Die Gleichung der Kurve unter den Ergebnissen zeigen.\n"
-        "  --asymptotes     Die Asymptoten der Hyperbel zeigen.\n"
-        "  --tangent        Tangente und Normale in P mit den gleichen Winkeln zu den\n"
-        "                   Brennstrahlen zeigen.\n"
-        "  --circles        Die Scheitelkreise der Ellipse und die Konstruktion von P aus\n"
-        "                   der Anomalie zeigen.\n"
-        "  --print          Druckfassung für Arbeitsblätter: Farben, die auch in Graustufen\n"
-        "                   unterscheidbar sind, breitere und gestrichelte Linien, umrandete\n"
-        "                   Punkte, Beschriftungen frei von Achsenzahlen und Bildrand.\n"
-        "  --page a4|a5     Nur mit .pdf: die Druckfassung auf einer Seite A4 oder A5 mit\n"
-        "                   Rändern, die Ergebnisse als Tabelle unter der Figur.\n"
-        "  --title TEXT     Nur mit --page: Überschrift über der Figur.\n"
-        "  -h, --help       Diese Hilfe zeigen.\n"
-        "  --version        Die Version zeigen.\n"
-        "\n"
-        "PX sind ganze Pixel von -100000 bis 100000, quadratisch, gemessen von O bei der\n"
-        "gewählten Größe; a, b und e sind die Beträge der Abstände von A, B und F1 zu O.\n"
-        "Die Figur beginnt wie im Fenster: O in der Mitte des Modellquadrats (Seite = die\n"
-        "kleinere Seite der Zeichenfläche), bei 826x661 A bei -224, B bei 199, F1 bei -116.\n"
-        "--a, --b und --f1 wirken in der angegebenen Reihenfolge, jede wie ein Ziehen mit der\n"
-        "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
-        "\n"
-        "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
-        "2 falscher Aufruf.\n");
+               "Aufruf: quirinel --export DATEI [Optionen]\n"
+               "        quirinel --help | --version\n"
+               "\n"
+               "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
+               "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen (auch ohne grafische Anzeige),\n"
+               "und endet. Das Bild ist das des Fensters nach dem Start, verändert durch die\n"
+               "folgenden Optionen.\n"
+               "\n"
+               "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), "
+               ".svg\n"
+               "                   oder .pdf (Vektorgrafik). Eine vorhandene Datei wird ersetzt.\n"
+               "  --size BxH       Größe der Zeichenfläche in logischen Pixeln, Breite x Höhe, je\n"
+               "                   Seite 1 bis 16384. Vorgabe 826x661, die Zeichenfläche des\n"
+               "                   Fensters in normaler Größe.\n"
+               "  --scale N        Bildpixel je logisches Pixel eines PNG-Bildes: 1, 2 oder 4\n"
+               "                   (Vorgabe 1). Das Bild hat B·N x H·N Pixel, je Seite höchstens\n"
+               "                   16384. Auf SVG und PDF (Vektoren) wirkt --scale nicht.\n"
+               "  --anomaly GRAD   Anomalie in ganzen Grad, %1 bis %2 (Vorgabe %3).\n"
+               "  --a PX           Scheitel A: waagerechter Abstand von O, nach rechts positiv.\n"
+               "                   Wie ein Ziehen von A: B wird so gesetzt, dass b² = |a² - e²|,\n"
+               "                   über O oder auf der Waagerechten durch O.\n"
+               "  --b PX           Nebenscheitel B: senkrechter Abstand von O, nach OBEN positiv\n"
+               "                   (auf dem Bildschirm wächst y nach unten). Wie ein Ziehen von "
+               "B:\n"
+               "                   F1 wird so gesetzt, dass e² = |a² - b²|, links von O oder auf "
+               "O.\n"
+               "  --f1 PX          Brennpunkt F1: waagerechter Abstand von O, nach rechts "
+               "positiv.\n"
+               "                   Wie ein Ziehen von F1: B wird gesetzt wie bei --a.\n"
+               "  --directrix      Die Leitlinie zeigen (Kästchen „Leitlinie“).\n"
+               "  --axes           Die Koordinatenachsen zeigen.\n"
+               "  --no-readouts    Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht "
+               "zeigen.\n"
+               "  --figure FIGUR   Die Figur als Text wie a=5&e=3&t=90, gleich auf jeder Größe:\n"
+               "                   Längen a, b, e in Achseneinheiten zu 50 Pixeln (positiv: A und "
+               "F1\n"
+               "                   links von O, B darüber), a mit e oder a mit b und\n"
+               "                   art=ellipse|hyperbel; t Anomalie; leitlinie, ergebnisse, "
+               "probe,\n"
+               "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung.\n"
+               "                   Ohne „=“ ist FIGUR eine Datei mit diesem Text (ein Schlüssel "
+               "je\n"
+               "                   Zeile, Kommentarzeilen mit #, höchstens 4 KB). Die übrigen\n"
+               "                   Optionen wirken danach.\n"
+               "  --equation       Die Gleichung der Kurve unter den Ergebnissen zeigen.\n"
+               "  --asymptotes     Die Asymptoten der Hyperbel zeigen.\n"
+               "  --tangent        Tangente und Normale in P mit den gleichen Winkeln zu den\n"
+               "                   Brennstrahlen zeigen.\n"
+               "  --circles        Die Scheitelkreise der Ellipse und die Konstruktion von P aus\n"
+               "                   der Anomalie zeigen.\n"
+               "  --print          Druckfassung für Arbeitsblätter: Farben, die auch in "
+               "Graustufen\n"
+               "                   unterscheidbar sind, breitere und gestrichelte Linien, "
+               "umrandete\n"
+               "                   Punkte, Beschriftungen frei von Achsenzahlen und Bildrand.\n"
+               "  --page a4|a5     Nur mit .pdf: die Druckfassung auf einer Seite A4 oder A5 mit\n"
+               "                   Rändern, die Ergebnisse als Tabelle unter der Figur.\n"
+               "  --title TEXT     Nur mit --page: Überschrift über der Figur.\n"
+               "  -h, --help       Diese Hilfe zeigen.\n"
+               "  --version        Die Version zeigen.\n"
+               "\n"
+               "PX sind ganze Pixel von -100000 bis 100000, quadratisch, gemessen von O bei der\n"
+               "gewählten Größe; a, b und e sind die Beträge der Abstände von A, B und F1 zu O.\n"
+               "Die Figur beginnt wie im Fenster: O in der Mitte des Modellquadrats (Seite = die\n"
+               "kleinere Seite der Zeichenfläche), bei 826x661 A bei -224, F1 bei -116 und B bei "
+               "192,\n"
+               "wohin A und F1 es setzen.\n"
+               "--a, --b und --f1 wirken in der angegebenen Reihenfolge, jede wie ein Ziehen mit "
+               "der\n"
+               "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
+               "\n"
+               "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
+               "2 falscher Aufruf.\n")
+        .arg(CarriedSettings().AnomalyMinimum)
+        .arg(CarriedSettings().AnomalyMaximum)
+        .arg(CarriedSettings().AnomalyStart);
 }
 
 QString DisplayMissingMessage(const QStringList& args, const QString& platformVariable,
@@ -357,34 +376,38 @@ std::pair<QString, QString> ReadoutRow(const QString& line) {
 
 void BuildExportPicture(const ExportRequest& r, DrawList& list,
                         std::vector<std::pair<QString, QString>>* table) {
-    AppletState s;
-    SetUpFigure(s, r.width, r.height);
-    const Frame frame = MakeFrame(
-        {r.width, r.height, r.width, r.height, r.height + WindowChromeHeight}, s.ViewScale);
-    // The drags convert paint-box pixels through the frame the handles were drawn in.
-    s.OffsetX = frame.OffsetX;
+    Session s;
+    s.start({r.width, r.height, r.width, r.height, r.height + WindowChromeHeight});
+    // The drags go through the frame the handles were drawn in.
+    const Frame frame = HandleFrame(s.state());
     const int m = frame.ModelMid;
-    // The figure's lengths from this size's O; the anomaly and the axes merged with the options.
-    if (r.figure) ApplyFigure(s, *r.figure, m);
-    s.Tb1Value = r.anomaly;
-    s.ShowAxes = r.axes;
-    for (const HandleMove& move : r.moves) {
-        const Point at = s.Points[static_cast<std::size_t>(move.point)];
-        if (move.point == PointB)
-            ApplyDrag(s, move.point, frame.CanvasX(at.x), m - move.offset);
-        else
-            ApplyDrag(s, move.point, frame.CanvasX(m + move.offset), at.y);
-    }
-    const DerivedFigure figure = DeriveFigure(s, frame, r.directrix, r.figure && r.figure->probe);
-    StoreForHandlers(s, frame, figure);
+    // The figure's lengths from this size's O; the anomaly and the switches merged with the
+    // options, the read-outs in the page's table instead of the picture.
+    if (r.figure) ApplyFigure(s.state(), *r.figure, m);
+    s.state().Tb1Value = r.anomaly;
     const bool readoutsInTable = table && r.page && r.readouts;
-    PictureSwitches switches{r.directrix, r.readouts && !readoutsInTable};
-    switches.Equation = r.equation;
-    switches.Asymptotes = r.asymptotes;
-    switches.Tangent = r.tangent;
-    switches.Circles = r.circles;
-    DrawPicture(list, s, frame, figure, switches, r.print ? PrintStyle : ScreenStyle);
+    s.setSwitch(Switch::Achsen, r.axes);
+    s.setSwitch(Switch::Leitlinie, r.directrix);
+    s.setSwitch(Switch::Ergebnisse, r.readouts && !readoutsInTable);
+    s.setSwitch(Switch::Probe, r.figure && r.figure->probe);
+    s.setSwitch(Switch::Gleichung, r.equation);
+    s.setSwitch(Switch::Asymptoten, r.asymptotes);
+    s.setSwitch(Switch::Tangente, r.tangent);
+    s.setSwitch(Switch::Scheitelkreise, r.circles);
+    for (const HandleMove& move : r.moves) {
+        const Point at = s.state().Points[static_cast<std::size_t>(move.point)];
+        if (move.point == PointB)
+            s.drag(move.point, frame.CanvasX(at.x), m - move.offset);
+        else
+            s.drag(move.point, frame.CanvasX(m + move.offset), at.y);
+    }
+    s.render();
+    if (r.print)
+        DrawPicture(list, s.state(), MakeFrame(s.area(), s.state().ViewScale), s.figure(),
+                    s.switches(), PrintStyle);
+    else
+        list = s.picture();
     if (readoutsInTable)
-        for (const std::string& line : figure.readouts)
+        for (const std::string& line : s.figure().readouts)
             table->push_back(ReadoutRow(QString::fromStdString(line)));
 }

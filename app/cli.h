@@ -2,6 +2,7 @@
 
 #include "core/figure_text.h"
 #include "player/export.h"
+#include "drawing/session.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,7 @@ struct ExportRequest {
     int width = 826; // the drawing area of the window at its normal size
     int height = 661;
     int scale = 1;
-    int anomaly = 45;              // the applet script's start value
+    int anomaly = CarriedSettings().AnomalyStart;
     std::vector<HandleMove> moves; // in the order given
     bool directrix = false;
     bool axes = false;

@@ -37,6 +37,13 @@ bool IsMaximised(Qt::WindowStates states) {
 TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     InstallAccessibleInterfaces();
     ui_.setupUi(this, &Offscreen);
+    clock_.start();
+    // The fields' ranges come from the session; the signals are connected later.
+    const AppletSettings& settings = session_.settings();
+    ui_.Rx1->setRange(settings.DelayMinimum, settings.DelayMaximum);
+    ui_.Rx1->setValue(session_.delay());
+    ui_.rx2->setRange(settings.StepMinimum, settings.StepMaximum);
+    ui_.rx2->setValue(State.SimStep);
     // Before the first rendering, which asks for the check.
     probeAction_ = new QAction(QStringLiteral("Probe"), this);
     probeAction_->setObjectName(QStringLiteral("ProbeAction"));
@@ -61,27 +68,19 @@ TFInter::~TFInter() {
 
 void TFInter::setUpOverlayActions() {
     overlayMenu_ = new QMenu(QStringLiteral("Anzeigen"), this);
-    const auto add = [this](const char* name, const QString& text) {
+    const auto add = [this](const char* name, const QString& text, Switch which) {
         auto* action = new QAction(text, this);
         action->setObjectName(QLatin1String(name));
         action->setCheckable(true);
-        connect(action, &QAction::toggled, this, &TFInter::Darstellung);
+        connect(action, &QAction::toggled, this,
+                [this, which](bool on) { showChanges(session_.setSwitch(which, on)); });
         overlayMenu_->addAction(action);
-        return action;
+        overlayActions_.push_back({action, which});
     };
-    equationAction_ = add("EquationAction", QStringLiteral("Gleichung"));
-    asymptotesAction_ = add("AsymptotesAction", QStringLiteral("Asymptoten"));
-    tangentAction_ = add("TangentAction", QStringLiteral("Tangente"));
-    circlesAction_ = add("CirclesAction", QStringLiteral("Scheitelkreise"));
-}
-
-PictureSwitches TFInter::pictureSwitches() const {
-    PictureSwitches switches{ui_.CB1->isChecked(), ui_.CB3->isChecked()};
-    switches.Equation = equationAction_->isChecked();
-    switches.Asymptotes = asymptotesAction_->isChecked();
-    switches.Tangent = tangentAction_->isChecked();
-    switches.Circles = circlesAction_->isChecked();
-    return switches;
+    add("EquationAction", QStringLiteral("Gleichung"), Switch::Gleichung);
+    add("AsymptotesAction", QStringLiteral("Asymptoten"), Switch::Asymptoten);
+    add("TangentAction", QStringLiteral("Tangente"), Switch::Tangente);
+    add("CirclesAction", QStringLiteral("Scheitelkreise"), Switch::Scheitelkreise);
 }
 
 // Qt paints every widget through a double-buffered backing store, so the list box LB2 and the
@@ -96,8 +95,6 @@ void TFInter::FormCreate() {
     for (int i = 0; i < ui_.ListBox1->count(); ++i)
         State.ScriptLines.push_back(ui_.ListBox1->item(i)->text().toStdString());
     listeerstellen();
-    State.SimStep = 1;
-    State.AppletId = 29;
     lastP12Size_ = ui_.P12->size();
     Neuwert();
     Darstellung();
@@ -134,7 +131,6 @@ void TFInter::listeerstellen() {
 // Stops the simulation, puts the figure back to its start at the paint box's scale and, the
 // first time, sets the window up from the applet's section of the script; then draws.
 void TFInter::Neuwert() {
-    clearHistory();
     State.Configuring = true;
     const auto finish = [this] {
         const auto clearConfiguring = qScopeGuard([this] { State.Configuring = false; });
@@ -142,11 +138,10 @@ void TFInter::Neuwert() {
     };
     try {
         ui_.D1->setText(QStringLiteral("Darstellung"));
-        State.SimRunning = false;
-        ui_.Timer1->setInterval(0);
-        ui_.D2->setText(QStringLiteral("Simulation"));
-
-        SetUpFigure(State, ui_.PaintBox1->width(), ui_.PaintBox1->height());
+        // Stops the simulation, ends a drag and forgets the steps of the old size.
+        const Changes changes = session_.neuwert(currentArea());
+        showControls();
+        if (changes & Changed::Selection) emit handleSelected(session_.selected());
         ui_.P14->setCaption(TitleList.value(TitleIndex));
 
         script_.configure(State.AppletId);
@@ -163,6 +158,12 @@ void TFInter::Neuwert() {
 // shows 1:1; should that bitmap not fit into memory, the picture is drawn at ratio 1. The
 // figure, the mouse and the read-outs stay in logical pixels either way.
 void TFInter::Darstellung() {
+    session_.setArea(currentArea());
+    showChanges(session_.render());
+}
+
+void TFInter::paintPicture() {
+    const DrawList& picture = session_.picture();
     const qreal ratio = ui_.PaintBox1->devicePixelRatio();
     const QSize panel = ui_.P12->size();
     bool drawn = false;
@@ -174,8 +175,7 @@ void TFInter::Darstellung() {
             Offscreen.setDevicePixelRatio(ratio);
         }
         if (!Offscreen.isNull()) {
-            recordPicture();
-            RenderInto(drawList_, Offscreen);
+            RenderInto(picture, Offscreen);
             drawn = true;
         }
     }
@@ -184,39 +184,70 @@ void TFInter::Darstellung() {
         if (Offscreen.size() != area || Offscreen.devicePixelRatio() != 1.0)
             Offscreen = QImage(area, QImage::Format_RGB32);
         tk::Canvas canvas(Offscreen);
-        Darstellungx(canvas);
+        PlayOnCanvas(picture, canvas);
     }
     ui_.PaintBox1->update();
-    updateKeyboardMarks();
     ++renderCount_;
 }
 
 void TFInter::Darstellungx(tk::Canvas& canvas) {
     recordPicture();
-    PlayOnCanvas(drawList_, canvas);
+    PlayOnCanvas(session_.picture(), canvas);
 }
 
-// The derived figure is computed once; the handlers get what they need of it before the
-// picture, which only reads the state, is recorded.
+// The session derives the figure once, stores what the handlers need and records the picture.
 void TFInter::recordPicture() {
-    const DrawArea area{ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(),
-                        ui_.PaintBox1->height(), frameGeometry().height()};
-    const Frame frame = MakeFrame(area, State.ViewScale);
-    const bool cb1 = ui_.CB1->isChecked();
-    const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
-    StoreForHandlers(State, frame, figure);
-    const PictureSwitches switches = pictureSwitches();
-    DescribeDrawing(ui_.PaintBox1, figure, switches.Equation);
-    DrawPicture(drawList_, State, frame, figure, switches);
+    session_.setArea(currentArea());
+    session_.render();
+}
+
+DrawArea TFInter::currentArea() const {
+    return {ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(), ui_.PaintBox1->height(),
+            frameGeometry().height()};
+}
+
+void TFInter::showChanges(Changes changes) {
+    if (changes & Changed::Picture) paintPicture();
+    if (changes & Changed::Selection) emit handleSelected(session_.selected());
+    if (changes & Changed::Controls) showControls();
+    // The shape is set only when it changes, so that plain moves stay cheap.
+    if (changes & Changed::Cursor)
+        ui_.PaintBox1->setCursor(session_.hovering() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (changes & (Changed::Picture | Changed::Selection)) updateKeyboardMarks();
+    announceDescription();
+}
+
+// The controls as the session keeps them. Setting a control to the value it has emits nothing,
+// and its handler finds the session unchanged.
+void TFInter::showControls() {
+    const int anomaly = State.Tb1Value;
+    if (ui_.TB1->value() != anomaly) ui_.TB1->setValue(anomaly);
+    ui_.L7->setText(QString::number(anomaly) + QStringLiteral("°"));
+    if (ui_.Rx1->value() != session_.delay()) ui_.Rx1->setValue(session_.delay());
+    if (ui_.rx2->value() != State.SimStep) ui_.rx2->setValue(State.SimStep);
+    ui_.CB1->setChecked(session_.switchOn(Switch::Leitlinie));
+    ui_.CB2->setChecked(session_.switchOn(Switch::PunktBewegen));
+    ui_.CB3->setChecked(session_.switchOn(Switch::Ergebnisse));
+    probeAction_->setChecked(session_.switchOn(Switch::Probe));
+    for (const auto& [action, which] : overlayActions_)
+        action->setChecked(session_.switchOn(which));
+    const bool running = State.SimRunning;
+    ui_.Timer1->setInterval(running ? session_.delay() : 0);
+    ui_.D2->setText(running ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+}
+
+// The drawing area's description when the session says it is due: Qt tells the screen readers.
+void TFInter::announceDescription() {
+    const std::optional<std::string> text = session_.announcement(clock_.elapsed());
+    if (!text) return;
+    const QString description = QString::fromStdString(*text);
+    ui_.PaintBox1->setAccessibleDescription(description);
+    emit drawingDescribed(description);
 }
 
 void TFInter::recordPicture(DrawList& list, const SceneStyle& style) const {
-    const DrawArea area{ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(),
-                        ui_.PaintBox1->height(), frameGeometry().height()};
-    const Frame frame = MakeFrame(area, State.ViewScale);
-    const bool cb1 = ui_.CB1->isChecked();
-    const DerivedFigure figure = DeriveFigure(State, frame, cb1, probeShown());
-    DrawPicture(list, State, frame, figure, {cb1, ui_.CB3->isChecked()}, style);
+    const Frame frame = MakeFrame(session_.area(), State.ViewScale);
+    DrawPicture(list, State, frame, session_.figure(), session_.switches(), style);
 }
 
 // A screen of another device pixel ratio needs the picture drawn anew.

@@ -8,10 +8,12 @@
 #include "core/state.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
+#include "drawing/session.h"
 #include "drawing/style.h"
 #include "player/canvas.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QStringList>
@@ -36,7 +38,10 @@ public:
     // device pixels, its device pixel ratio that of the paint box's screen.
     const QImage& offscreen() const { return Offscreen; }
     // The picture last drawn, as a list of drawing operations in logical pixels.
-    const DrawList& picture() const { return drawList_; }
+    const DrawList& picture() const { return session_.picture(); }
+    // The applet the window shows: its state, switches, history and picture. The controls are
+    // set from it after every verb; they are never read back as the truth.
+    const Session& session() const { return session_; }
     const QStringList& titleList() const { return TitleList; } // sorted, without duplicates
     int titleIndex() const { return TitleIndex; }
     int helpContext() const { return HelpContext; }
@@ -95,8 +100,7 @@ public:
     // drawing's context menu: "Gleichung", "Asymptoten", "Tangente", "Scheitelkreise"; every
     // switch redraws.
     QMenu* overlayMenu() const { return overlayMenu_; }
-    PictureSwitches pictureSwitches() const;
-    bool probeShown() const { return probeAction_->isChecked(); }
+    bool probeShown() const { return session_.switchOn(Switch::Probe); }
     void ProbeToggle();
 
     // The picture out of the window: to the clipboard as a PNG at the device ratio and as SVG,
@@ -106,7 +110,7 @@ public:
 
     // The keyboard on the drawing area (keyboard.cpp). The handle selected by Tab or by a press
     // that grabs it: PointA, PointB, PointF1 or PointHandle, 0 for none.
-    int selectedHandle() const { return selected_; }
+    int selectedHandle() const { return session_.selected(); }
     // "Rückgängig" (Ctrl+Z) and "Wiederholen" (Ctrl+Shift+Z, Ctrl+Y) of drags, runs of key
     // moves, runs of simulation steps and resets; "Zurücksetzen" (Ctrl+R) puts the set-up
     // figure back at the current size, keeping the anomaly and the switches. None acts during a
@@ -121,6 +125,9 @@ public:
 signals:
     // Whenever the selected handle changes, with the new one (0 for none).
     void handleSelected(int k);
+    // Whenever the drawing area's description for screen readers is set anew, which Qt then
+    // tells the screen readers: at most about twice a second while the simulation runs.
+    void drawingDescribed(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -141,39 +148,37 @@ private:
     void recordPicture();
     // The current picture in another style, for saving; the state is only read.
     void recordPicture(DrawList& list, const SceneStyle& style) const;
+    DrawArea currentArea() const;
+    // Shows what a verb of the session changed: the picture, the selection, the controls, the
+    // cursor and, when due, the description for screen readers.
+    void showChanges(Changes changes);
+    void paintPicture();
+    void showControls();
+    void announceDescription();
     void setUpPictureActions();
     void showPictureMenu(QPoint pos);
     void onScreenChanged();
     void setUpKeyboard();
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool paintBoxKey(const QKeyEvent& event);
-    void moveSelectedBy(int dx, int dy);
     void selectHandle(int k);
     void updateKeyboardMarks();
     void onPaintBoxPressed(Qt::MouseButton button, int x, int y);
-    void onPaintBoxReleased();
-    void recordSimulationStep(const FigurePoints& before);
-    void recordStep(const FigurePoints& before, int run);
-    void endKeyRun();
-    void clearHistory();
-    void putBack(const FigurePoints& figure);
 
     FInterUi ui_;
-    AppletState State;
+    Session session_;
+    AppletState& State = session_.state();
     QImage Offscreen;
     QStringList TitleList;
     int TitleIndex = 0;
     int HelpContext = 101;
-    FInterScriptTarget scriptTarget_{ui_, State, HelpContext};
+    FInterScriptTarget scriptTarget_{ui_, session_, HelpContext};
     ScriptInterpreter script_{State, scriptTarget_};
-    DrawList drawList_; // the last picture; its memory is kept for the next
     QAction* probeAction_ = nullptr;
     void setUpOverlayActions();
     QMenu* overlayMenu_ = nullptr;
-    QAction* equationAction_ = nullptr;
-    QAction* asymptotesAction_ = nullptr;
-    QAction* tangentAction_ = nullptr;
-    QAction* circlesAction_ = nullptr;
+    // The overlay actions and the switches of the session they show.
+    std::vector<std::pair<QAction*, Switch>> overlayActions_;
 
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;
@@ -182,11 +187,8 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* resetAction_ = nullptr;
-    FigureHistory history_;
-    int selected_ = 0;
     bool keyboardMarks_ = false; // the keyboard was used on the drawing area since its last click
-    std::optional<FigurePoints> dragStart_; // the figure before the press of the drag under way
-    KeyRun keyRun_;                         // the run of key steps under way
+    QElapsedTimer clock_;        // the session's time for the descriptions handed to screen readers
 
     QSize lastP12Size_;
     int renderCount_ = 0;

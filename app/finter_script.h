@@ -3,14 +3,15 @@
 #include "app/finter_ui.h"
 #include "app/script_target.h"
 #include "core/state.h"
+#include "drawing/session.h"
 
 #include <QAbstractButton>
 
 // The window as the applet script sees it: each operation on the named control of the ui, or
-// on the applet state for the trackbar values and the layers.
+// on the applet session for the trackbar values, the layers and the switches it keeps.
 class FInterScriptTarget final : public ScriptTarget {
 public:
-    FInterScriptTarget(FInterUi& ui, AppletState& state, int& helpContext);
+    FInterScriptTarget(FInterUi& ui, Session& session, int& helpContext);
 
     void setHelpContext(int context) override;
     void setTrackbarRange(Trackbar bar, int maximum, int minimum) override;
@@ -38,6 +39,7 @@ private:
     int& storedValue(Trackbar bar) const;
 
     FInterUi& ui_;
+    Session& session_;
     AppletState& state_;
     int& helpContext_;
 };

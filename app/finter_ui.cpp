@@ -216,8 +216,9 @@ void ButtonPanelsUi::setupUi(tk::Panel* column) {
     D1 = AddButton(P27, 34, 3, 105, QStringLiteral("Darstellung"));
 
     P28 = AddPanel(column, Align::Top, ColumnWidth, 80);
-    Rx1 = Placed(new tk::SpinEdit(P28, 1, 50, 1), 24, 8, 40, 19);
-    rx2 = Placed(new tk::SpinEdit(P28, 0, 20, 1), 104, 8, 40, 19);
+    // Their ranges and values come from the applet session.
+    Rx1 = Placed(new tk::SpinEdit(P28, 0, 0, 0), 24, 8, 40, 19);
+    rx2 = Placed(new tk::SpinEdit(P28, 0, 0, 0), 104, 8, 40, 19);
     for (tk::SpinEdit* edit : {Rx1, rx2}) SetBaseColor(edit, LightGrey);
     L6 = AddLabel(P28, 8, 32, QStringLiteral("Verzögerung    Schrittweite"), 11);
     D2 = AddButton(P28, 34, 50, 105, QStringLiteral("Simulation"));

@@ -32,8 +32,10 @@ void TFInter::connectHandlers() {
     connect(u.rx2, &tk::SpinEdit::valueChanged, this, &TFInter::Rx2C);
     connect(u.D2, &QPushButton::clicked, this, &TFInter::S2C);
     connect(u.CB1, &QCheckBox::clicked, this, &TFInter::CB1Click);
-    connect(u.CB2, &QCheckBox::clicked, this, &TFInter::Darstellung);
-    connect(u.CB3, &QCheckBox::clicked, this, &TFInter::Darstellung);
+    connect(u.CB2, &QCheckBox::clicked, this,
+            [this](bool on) { showChanges(session_.setSwitch(Switch::PunktBewegen, on)); });
+    connect(u.CB3, &QCheckBox::clicked, this,
+            [this](bool on) { showChanges(session_.setSwitch(Switch::Ergebnisse, on)); });
     connect(u.CB4, &QCheckBox::clicked, this, &TFInter::Darstellung);
     connect(u.CB5, &QCheckBox::clicked, this, &TFInter::Darstellung);
     connect(u.CB6, &QCheckBox::clicked, this, &TFInter::Darstellung);
@@ -43,7 +45,8 @@ void TFInter::connectHandlers() {
     connect(u.PaintBox1, &tk::PaintBox::mouseUp, this, &TFInter::PB1MU);
     connect(u.P12, &tk::Panel::resized, this, &TFInter::onP12Resized);
     connect(u.Timer1, &tk::Timer::tick, this, &TFInter::Timer1Timer);
-    connect(probeAction_, &QAction::toggled, this, &TFInter::Darstellung);
+    connect(probeAction_, &QAction::toggled, this,
+            [this](bool on) { showChanges(session_.setSwitch(Switch::Probe, on)); });
 
     // Controls of the panels this applet keeps hidden.
     connect(u.TB2, &tk::TrackBar::valueChanged, this, &TFInter::TB2C);
@@ -77,40 +80,23 @@ void TFInter::connectHandlers() {
 // ---- The mouse on the paint box ----
 
 void TFInter::PB1MD(Qt::MouseButton button, int x, int y) {
-    const std::optional<int> hit = PressedCandidate(State, x, y);
-    if (hit) State.CursorIndex = *hit;
-    if (button != Qt::LeftButton) return;
-    if (hit)
-        State.Dragging = true;
-    else
-        Darstellung();
+    keyboardMarks_ = false; // a click hides the keyboard's marks
+    showChanges(session_.press(x, y, button == Qt::LeftButton));
 }
 
 void TFInter::PB1MM(int x, int y) {
-    if (!State.Dragging) {
-        // The shape is set only when it changes, so that plain moves stay cheap.
-        const Qt::CursorShape shape =
-            HoversHandle(State, x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor;
-        if (ui_.PaintBox1->cursor().shape() != shape) ui_.PaintBox1->setCursor(shape);
-        return;
-    }
-    ApplyDrag(State, State.CursorIndex, x, y);
-    Darstellung();
+    showChanges(session_.move(x, y));
 }
 
 void TFInter::PB1MU(Qt::MouseButton, int, int) {
-    State.Dragging = false;
+    showChanges(session_.release());
 }
 
 // ---- The controls this applet shows ----
 
 void TFInter::TB1C() {
     if (State.Configuring) return;
-    const int old = State.Tb1Value;
-    State.Tb1Value = ui_.TB1->value();
-    if (State.Tb1Value == old) return;
-    ui_.L7->setText(QString::number(State.Tb1Value) + QStringLiteral("°"));
-    Darstellung();
+    showChanges(session_.setAnomaly(ui_.TB1->value()));
 }
 
 void TFInter::S13C() {
@@ -118,7 +104,7 @@ void TFInter::S13C() {
 }
 
 void TFInter::CB1Click() {
-    Darstellung();
+    showChanges(session_.setSwitch(Switch::Leitlinie, ui_.CB1->isChecked()));
 }
 
 void TFInter::ProbeToggle() {
@@ -126,41 +112,27 @@ void TFInter::ProbeToggle() {
 }
 
 void TFInter::ksclick() {
-    State.ShowAxes = !State.ShowAxes;
-    Darstellung();
+    showChanges(session_.setSwitch(Switch::Achsen, !session_.switchOn(Switch::Achsen)));
 }
 
 // ---- The simulation ----
 
 void TFInter::S2C() {
-    State.SimRunning = !State.SimRunning;
-    if (State.SimRunning) {
-        ui_.Timer1->setInterval(ui_.Rx1->value());
-        ui_.D2->setText(QStringLiteral("Stopp"));
-    } else {
-        ui_.Timer1->setInterval(0);
-        ui_.D2->setText(QStringLiteral("Simulation"));
-    }
+    showChanges(session_.setRunning(!State.SimRunning));
 }
 
 void TFInter::Rx1C() {
-    if (ui_.Timer1->interval() != 0) ui_.Timer1->setInterval(ui_.Rx1->value());
+    showChanges(session_.setDelay(ui_.Rx1->value()));
 }
 
 void TFInter::Rx2C() {
-    State.SimStep = ui_.rx2->value();
+    showChanges(session_.setStep(ui_.rx2->value()));
 }
 
+// One step and one rendering in either mode; the trackbar is then set from the session, and its
+// change draws nothing more.
 void TFInter::Timer1Timer() {
-    if (ui_.CB2->isChecked()) {
-        // A change of TB1 runs TB1C at once.
-        ui_.TB1->setValue(NextAnomaly(ui_.TB1->value(), State.SimStep, ui_.TB1->maximum()));
-    } else {
-        const FigurePoints before = State.Points;
-        PointModeStep(State, ui_.PaintBox1->width());
-        recordSimulationStep(before);
-    }
-    Darstellung();
+    showChanges(session_.tick());
 }
 
 // ---- The controls this applet keeps hidden ----
@@ -217,15 +189,11 @@ void TFInter::CB7Click() {
 }
 
 void TFInter::S4C() {
-    State.ShowGrid = !State.ShowGrid;
-    if (State.ShowGrid) State.ShowFineGrid = false;
-    Darstellung();
+    showChanges(session_.setSwitch(Switch::Gitter, !session_.switchOn(Switch::Gitter)));
 }
 
 void TFInter::miC() {
-    State.ShowFineGrid = !State.ShowFineGrid;
-    if (State.ShowFineGrid) State.ShowGrid = false;
-    Darstellung();
+    showChanges(session_.setSwitch(Switch::FeinGitter, !session_.switchOn(Switch::FeinGitter)));
 }
 
 // ---- The picture out of the window ----
@@ -267,7 +235,7 @@ void TFInter::copyPicture() {
     if (Offscreen.save(&png, "PNG")) data->setData(QStringLiteral("image/png"), png.data());
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
-    if (WritePicture(drawList_, ExportFormat::Svg, 1.0, svg, nullptr))
+    if (WritePicture(session_.picture(), ExportFormat::Svg, 1.0, svg, nullptr))
         data->setData(QStringLiteral("image/svg+xml"), svg.data());
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
@@ -313,7 +281,7 @@ void TFInter::savePicture() {
     DrawList printList;
     if (print) recordPicture(printList, PrintStyle);
     QString error;
-    if (!ExportToFile(print ? printList : drawList_, path, scale, &error))
+    if (!ExportToFile(print ? printList : session_.picture(), path, scale, &error))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);
 }
 

@@ -1,29 +1,50 @@
-// The module's C interface for the page's script: one applet session per module instance.
+// The module's C interface for the page's script: one applet session (drawing/session.h) per
+// module instance; the page turns its events into these calls and shows what they report.
 //
 // Numbers come in as JavaScript numbers (doubles) and are made whole here: NaN reads as 0,
 // fractions are cut toward minus infinity (the pixel under the pointer), and values beyond
-// +-1e9 take that bound, so no input of the page can overflow a coordinate.
+// +-1e9 take that bound, so no input of the page can overflow a coordinate. Calls marked
+// "changes" give the session's Changes bits: 1 picture, 2 read-outs, 4 selection, 8 cursor,
+// 16 controls, 32 description.
 //
+//   qn_setting(i)                  the settings of the applet script, i = 0..12: anomaly
+//                                  minimum, maximum, start; step minimum, maximum, start; delay
+//                                  minimum, maximum, start (ms); switches Leitlinie, Punkt
+//                                  bewegen, Ergebnisse, axes (0 or 1); 0 beyond
 //   qn_start(w, h, pageH)          set-up for a drawing area of w x h CSS pixels; draws
-//   qn_resize(w, h, pageH)         Neuwert at a new size: stops the simulation, set-up, draws
+//   qn_resize(w, h, pageH)         Neuwert at a new size: stops the simulation, ends a drag,
+//                                  forgets the history, set-up, draws
 //   qn_press(x, y, button, r)      press at canvas (x, y); button 0 drags; r > 0 the touch grab
 //                                  radius; gives the grabbed candidate or -1
 //   qn_move(x, y)                  2 dragged and drawn, 1 over a handle, 0 neither
 //   qn_release()
+//   qn_cancel()                    Escape: ends a drag, the figure as at its press; changes
+//   qn_dragging()
+//   qn_undo(), qn_redo(), qn_reset()  "Rückgängig", "Wiederholen", "Zurücksetzen"; changes
 //   qn_tick()                      one simulation step and Darstellung, as the desktop's timer
 //   qn_step_only()                 one simulation step without Darstellung; qn_render() later
 //   qn_render()                    Darstellung: derives the figure and records the picture
 //   qn_set_anomaly(v)              gives 1 when the value changed (and drew)
-//   qn_anomaly(), qn_step()        the values as the applet keeps them
-//   qn_set_step(n)                 0..20
-//   qn_set_running(on), qn_running()  the simulation's flag (the page owns the timer)
-//   qn_set_switch(id, on)          1 Leitlinie, 2 Punkt bewegen, 3 Ergebnisse; draws
+//   qn_anomaly(), qn_step(), qn_delay()  the values as the applet keeps them
+//   qn_set_step(n), qn_set_delay(ms)     kept within their ranges
+//   qn_set_running(on), qn_running()  the simulation's flag (the page owns the timer); changes
+//   qn_set_switch(id, on), qn_switch(id)  1 Leitlinie, 2 Punkt bewegen, 3 Ergebnisse, 4 axes,
+//                                  5 Probe; draws; changes
 //   qn_toggle_axes(), qn_axes()
 //   qn_key_handle_count(), qn_key_handle(i)  the handles Tab selects, in order
-//   qn_key_move(k, dx, dy)         a key step of handle k through the drag rule; draws
+//   qn_select(k), qn_selected()    the keyboard's handle, 0 for none; changes
+//   qn_next_handle(backward)       the handle Tab (Shift+Tab) selects next, 0 past the end
+//   qn_key_step(dx, dy)            a key step of the selected handle through the drag rule
+//                                  within the run of key steps; changes
+//   qn_key_move(k, dx, dy)         selects k, then qn_key_step
+//   qn_end_run()                   any other key ends the run of key steps
+//   qn_handle_name(k)              the German name of handle k, UTF-8
 //   qn_handle_x(k), qn_handle_y(k) canvas position of handle k (0 is O)
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
+//   qn_description()               the drawing's description: kind, read-outs, check, one a line
+//   qn_announcement(nowMs)         the description to announce now, or 0: while the simulation
+//                                  runs at most twice a second, and the last state after a stop
 //
 // The picture, read in place from the module's memory (valid until the next call that draws):
 //   qn_list_width(), qn_list_height()   the canvas it is made for
@@ -38,22 +59,45 @@
 //                                  until the next qn_svg)
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
-#include "web/session.h"
-
 #include "core/drag.h"
+#include "drawing/session.h"
 #include "drawing/svg.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-WebSession& Session() {
-    static WebSession session;
+Session& S() {
+    static Session session;
     return session;
+}
+
+// The page's outer height bounds the hyperbola like the window's.
+DrawArea AreaOf(int w, int h, int pageH) {
+    return {w, h, w, h, pageH};
+}
+
+int Bits(Changes c) {
+    return static_cast<int>(c);
+}
+
+std::optional<Switch> SwitchOf(int id) {
+    switch (id) {
+    case 1: return Switch::Leitlinie;
+    case 2: return Switch::PunktBewegen;
+    case 3: return Switch::Ergebnisse;
+    case 4: return Switch::Achsen;
+    case 5: return Switch::Probe;
+    default: return std::nullopt;
+    }
 }
 
 int Whole(double v) {
@@ -92,97 +136,163 @@ static_assert(sizeof(char16_t) == 2);
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void qn_start(double w, double h, double pageH) {
-    StartSession(Session(), Whole(w), Whole(h), Whole(pageH));
+EMSCRIPTEN_KEEPALIVE int qn_setting(int i) {
+    const AppletSettings& s = S().settings();
+    const int values[] = {
+        s.AnomalyMinimum, s.AnomalyMaximum, s.AnomalyStart, s.StepMinimum, s.StepMaximum,
+        s.StepStart,      s.DelayMinimum,   s.DelayMaximum, s.DelayStart,  s.Directrix,
+        s.PunktBewegen,   s.Readouts,       s.Axes};
+    return i >= 0 && i < static_cast<int>(std::size(values)) ? values[i] : 0;
 }
-EMSCRIPTEN_KEEPALIVE void qn_resize(double w, double h, double pageH) {
-    Neuwert(Session(), Whole(w), Whole(h), Whole(pageH));
+EMSCRIPTEN_KEEPALIVE int qn_start(double w, double h, double pageH) {
+    return Bits(S().start(AreaOf(Whole(w), Whole(h), Whole(pageH))));
+}
+EMSCRIPTEN_KEEPALIVE int qn_resize(double w, double h, double pageH) {
+    return Bits(S().neuwert(AreaOf(Whole(w), Whole(h), Whole(pageH))));
 }
 EMSCRIPTEN_KEEPALIVE int qn_press(double x, double y, int button, double radius) {
-    return PB1MD(Session(), button, Whole(x), Whole(y), Whole(radius));
+    S().press(Whole(x), Whole(y), button == 0, Whole(radius));
+    return S().grabbed().value_or(-1);
 }
 EMSCRIPTEN_KEEPALIVE int qn_move(double x, double y) {
-    return PB1MM(Session(), Whole(x), Whole(y));
+    S().move(Whole(x), Whole(y));
+    return S().state().Dragging ? 2 : S().hovering() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void qn_release() {
-    PB1MU(Session());
+    S().release();
 }
-EMSCRIPTEN_KEEPALIVE void qn_tick() {
-    Timer1Timer(Session());
+EMSCRIPTEN_KEEPALIVE int qn_cancel() {
+    return Bits(S().cancel());
 }
-EMSCRIPTEN_KEEPALIVE void qn_step_only() {
-    SimulationStep(Session());
+EMSCRIPTEN_KEEPALIVE int qn_dragging() {
+    return S().state().Dragging ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void qn_render() {
-    Darstellung(Session());
+EMSCRIPTEN_KEEPALIVE int qn_undo() {
+    return Bits(S().undo());
+}
+EMSCRIPTEN_KEEPALIVE int qn_redo() {
+    return Bits(S().redo());
+}
+EMSCRIPTEN_KEEPALIVE int qn_reset() {
+    return Bits(S().reset());
+}
+EMSCRIPTEN_KEEPALIVE int qn_tick() {
+    return Bits(S().tick());
+}
+EMSCRIPTEN_KEEPALIVE int qn_step_only() {
+    return Bits(S().step());
+}
+EMSCRIPTEN_KEEPALIVE int qn_render() {
+    return Bits(S().render());
 }
 EMSCRIPTEN_KEEPALIVE int qn_set_anomaly(double v) {
-    return SetAnomaly(Session(), Whole(v)) ? 1 : 0;
+    return S().setAnomaly(Whole(v)) & Changed::Picture ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int qn_anomaly() {
-    return Session().State.Tb1Value;
+    return S().state().Tb1Value;
 }
 EMSCRIPTEN_KEEPALIVE void qn_set_step(double n) {
-    SetStep(Session(), Whole(n));
+    S().setStep(Whole(n));
 }
 EMSCRIPTEN_KEEPALIVE int qn_step() {
-    return Session().State.SimStep;
+    return S().state().SimStep;
 }
-EMSCRIPTEN_KEEPALIVE void qn_set_running(int on) {
-    Session().State.SimRunning = on != 0;
+EMSCRIPTEN_KEEPALIVE void qn_set_delay(double ms) {
+    S().setDelay(Whole(ms));
+}
+EMSCRIPTEN_KEEPALIVE int qn_delay() {
+    return S().delay();
+}
+EMSCRIPTEN_KEEPALIVE int qn_set_running(int on) {
+    return Bits(S().setRunning(on != 0));
 }
 EMSCRIPTEN_KEEPALIVE int qn_running() {
-    return Session().State.SimRunning ? 1 : 0;
+    return S().state().SimRunning ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void qn_set_switch(int id, int on) {
-    if (id < 1 || id > 3) return;
-    SetSwitch(Session(), static_cast<WebSwitch>(id), on != 0);
+EMSCRIPTEN_KEEPALIVE int qn_set_switch(int id, int on) {
+    const std::optional<Switch> which = SwitchOf(id);
+    return which ? Bits(S().setSwitch(*which, on != 0)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_switch(int id) {
+    const std::optional<Switch> which = SwitchOf(id);
+    return which && S().switchOn(*which) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void qn_toggle_axes() {
-    ToggleAxes(Session());
+    S().setSwitch(Switch::Achsen, !S().switchOn(Switch::Achsen));
 }
 EMSCRIPTEN_KEEPALIVE int qn_axes() {
-    return Session().State.ShowAxes ? 1 : 0;
+    return S().switchOn(Switch::Achsen) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int qn_key_handle_count() {
-    return static_cast<int>(KeyboardHandles(Session().State).size());
+    return static_cast<int>(KeyboardHandles(S().state()).size());
 }
 EMSCRIPTEN_KEEPALIVE int qn_key_handle(int i) {
-    const std::vector<int> handles = KeyboardHandles(Session().State);
+    const std::vector<int> handles = KeyboardHandles(S().state());
     return i >= 0 && i < static_cast<int>(handles.size()) ? handles[i] : -1;
 }
-EMSCRIPTEN_KEEPALIVE void qn_key_move(int k, int dx, int dy) {
-    KeyMove(Session(), k, dx, dy);
+EMSCRIPTEN_KEEPALIVE int qn_select(int k) {
+    return IsKeyboardHandle(S().state(), k) || k == 0 ? Bits(S().select(k)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_selected() {
+    return S().selected();
+}
+EMSCRIPTEN_KEEPALIVE int qn_next_handle(int backward) {
+    return S().nextHandle(backward != 0);
+}
+EMSCRIPTEN_KEEPALIVE int qn_key_step(int dx, int dy) {
+    return Bits(S().keyStep(dx, dy));
+}
+EMSCRIPTEN_KEEPALIVE int qn_key_move(int k, int dx, int dy) {
+    return qn_select(k) | qn_key_step(dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void qn_end_run() {
+    S().endRun();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_handle_name(int k) {
+    static std::string name;
+    name = HandleNameText(k);
+    return name.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int qn_handle_x(int k) {
-    const AppletState& s = Session().State;
+    const AppletState& s = S().state();
     if (k < 0 || k > PointTableSize) return 0;
     return HandleFrame(s).CanvasX(k == CentreCandidate ? s.Centre.x : s.Points[k].x);
 }
 EMSCRIPTEN_KEEPALIVE int qn_handle_y(int k) {
-    const AppletState& s = Session().State;
+    const AppletState& s = S().state();
     if (k < 0 || k > PointTableSize) return 0;
     return k == CentreCandidate ? s.Centre.y : s.Points[k].y;
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
-    const auto& lines = Session().Figure.readouts;
+    const auto& lines = S().figure().readouts;
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
 }
 EMSCRIPTEN_KEEPALIVE int qn_curve_kind() {
-    return Session().Figure.kind == ConicKind::Hyperbola ? 1 : 0;
+    return S().figure().kind == ConicKind::Hyperbola ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_description() {
+    return S().description().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_announcement(double nowMs) {
+    static std::string text;
+    const double now = std::isnan(nowMs) ? 0.0 : std::fmin(std::fmax(nowMs, -9e15), 9e15);
+    const std::optional<std::string> due = S().announcement(static_cast<std::int64_t>(now));
+    if (!due) return nullptr;
+    text = *due;
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int qn_list_width() {
-    return Session().Picture.width;
+    return S().picture().width;
 }
 EMSCRIPTEN_KEEPALIVE int qn_list_height() {
-    return Session().Picture.height;
+    return S().picture().height;
 }
 EMSCRIPTEN_KEEPALIVE const DrawOp* qn_ops() {
-    return Session().Picture.ops.data();
+    return S().picture().ops.data();
 }
 EMSCRIPTEN_KEEPALIVE int qn_op_count() {
-    return static_cast<int>(Session().Picture.ops.size());
+    return static_cast<int>(S().picture().ops.size());
 }
 EMSCRIPTEN_KEEPALIVE int qn_op_size() {
     return static_cast<int>(sizeof(DrawOp));
@@ -191,21 +301,21 @@ EMSCRIPTEN_KEEPALIVE const int* qn_op_layout() {
     return OpLayout();
 }
 EMSCRIPTEN_KEEPALIVE const Point* qn_points() {
-    return Session().Picture.points.data();
+    return S().picture().points.data();
 }
 EMSCRIPTEN_KEEPALIVE int qn_point_count() {
-    return static_cast<int>(Session().Picture.points.size());
+    return static_cast<int>(S().picture().points.size());
 }
 EMSCRIPTEN_KEEPALIVE const char16_t* qn_text() {
-    return Session().Picture.text.data();
+    return S().picture().text.data();
 }
 EMSCRIPTEN_KEEPALIVE int qn_text_length() {
-    return static_cast<int>(Session().Picture.text.size());
+    return static_cast<int>(S().picture().text.size());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* qn_svg() {
     static std::string svg;
-    svg = SvgDocument(Session().Picture);
+    svg = SvgDocument(S().picture());
     return svg.c_str();
 }
 

@@ -323,6 +323,37 @@ TEST_F(Accessible, SelectedHandleIsAnnounced) {
     }
 }
 
+// While the simulation runs the description changes at every tick, but screen readers hear of
+// it at most about twice a second (at most 5 in 2 s), and of the last state when it stops. (The
+// offscreen platform has no accessibility bridge to count Qt's events on; the window tells each
+// description it sets, and tests/atspi counts them on the real bus.)
+TEST_F(Accessible, RunningSimulationIsDescribedAtMostTwiceASecond) {
+    int descriptionChanges = 0;
+    QString last;
+    QObject::connect(w.get(), &TFInter::drawingDescribed, w.get(), [&](const QString& text) {
+        ++descriptionChanges;
+        last = text;
+    });
+    setCheck(w->ui().CB2, true); // the ticks turn P, so every read-out of P changes
+    const int renders = w->renderCount();
+    descriptionChanges = 0;
+    w->ui().D2->click();
+    ASSERT_TRUE(w->state().SimRunning);
+    QTest::qWait(2000);
+    const int during = descriptionChanges;
+    EXPECT_GT(w->renderCount() - renders, 40) << "the timer ticked";
+    EXPECT_GE(during, 2);
+    EXPECT_LE(during, 5);
+    w->ui().D2->click();
+    ASSERT_FALSE(w->state().SimRunning);
+    EXPECT_EQ(descriptionChanges, during + 1);
+    EXPECT_EQ(last, DrawingDescription(w->session().figure()));
+    EXPECT_EQ(AccessibleText(w->ui().PaintBox1, QAccessible::Description), last);
+    // Standing, each change is told at once.
+    w->ui().TB1->setValue(w->ui().TB1->value() == 10 ? 11 : 10);
+    EXPECT_EQ(descriptionChanges, during + 2);
+}
+
 // Under an English locale (the test runs with LANG=en_US) Qt's texts come out German: the
 // context menu of a spin edit.
 TEST_F(Accessible, QtTextsAreGermanUnderAnEnglishLocale) {

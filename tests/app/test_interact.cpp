@@ -273,7 +273,7 @@ TEST_F(Window, AnomalyTicksWrapToZero) {
         EXPECT_EQ(w->ui().TB1->value(), t.value);
         EXPECT_EQ(w->state().Tb1Value, t.value);
         EXPECT_EQ(w->ui().L7->text(), QString::number(t.value) + QStringLiteral("°"));
-        EXPECT_EQ(w->renderCount(), before + 2); // TB1's change, then the tick
+        EXPECT_EQ(w->renderCount(), before + 1); // one picture a tick, TB1 follows it
     }
 }
 

@@ -129,8 +129,8 @@ TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
     AppletState& s = w.state();
     w.ui().TB1->setValue(120);
     s.Tb1Value = 120;
-    w.ui().CB1->setChecked(true);
-    w.ui().CB3->setChecked(false);
+    w.ui().CB1->click(); // on
+    w.ui().CB3->click(); // off
     s.ShowAxes = true;
     s.A() = {10, 20};
     s.Points[6] = {1, 2};
@@ -410,7 +410,7 @@ TEST(ScriptCommands, SwitchesAndFlags) {
         s.ShowGrid = s.ShowFineGrid = s.ShowAxes = false;
         for (QCheckBox* box :
              {w.ui().CB1, w.ui().CB2, w.ui().CB3, w.ui().CB4, w.ui().CB5, w.ui().CB6, w.ui().CB7})
-            box->setChecked(false);
+            if (box->isChecked()) box->click(); // through the handler, which tells the session
         w.ui().P18->setVisible(false);
         w.ui().S14->setVisible(false);
         runSection(w, {"0", c.command, "["});

@@ -208,7 +208,7 @@ TEST(Window, MaximisingAndRestoringSetTheFigureUpAtTheNewScale) {
     auto w = makeWindow();
     showAndWait(*w);
     w->ui().TB1->setValue(100);
-    w->ui().CB1->setChecked(true);
+    w->ui().CB1->click();
     w->state().A().x = 5;
 
     w->setWindowState(Qt::WindowMaximized);

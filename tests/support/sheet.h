@@ -5,6 +5,7 @@
 #include "drawing/drawcontext.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
+#include "drawing/session.h"
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
 
@@ -49,19 +50,20 @@ private:
     mutable std::size_t playedOps_ = static_cast<std::size_t>(-1);
 };
 
-// One whole picture as the window renders it: the frame of the area, the derived figure, what
-// the handlers need stored into the state, the list recorded and played onto a bitmap of the
-// area's size filled with `background` first.
+// One whole picture as the window renders it, through an applet session holding `s`: the frame
+// of the area, the derived figure, what the handlers need stored into the state, the list
+// recorded and played onto a bitmap of the area's size filled with `background` first.
 inline QImage RenderPicture(AppletState& s, const DrawArea& area, bool cb1, bool cb3,
                             QRgb background = 0xFF808080) {
-    const Frame frame = MakeFrame(area, s.ViewScale);
-    const DerivedFigure figure = DeriveFigure(s, frame, cb1);
-    StoreForHandlers(s, frame, figure);
-    DrawList list;
-    DrawPicture(list, s, frame, figure, {cb1, cb3});
+    Session session;
+    session.state() = s;
+    session.setArea(area);
+    session.setSwitch(Switch::Leitlinie, cb1);
+    session.setSwitch(Switch::Ergebnisse, cb3);
+    s = session.state();
     QImage image(area.AreaWidth, area.AreaHeight, QImage::Format_RGB32);
     image.fill(background);
     tk::Canvas canvas(image);
-    PlayOnCanvas(list, canvas);
+    PlayOnCanvas(session.picture(), canvas);
     return image;
 }

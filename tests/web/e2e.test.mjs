@@ -346,6 +346,154 @@ test("the keyboard selects the handles and moves them like a drag", async (t) =>
   assert.equal(await page.evaluate(() => document.activeElement.id), "tb1");
 });
 
+// ---- The desktop's steps, Escape, the check and the selected handle ----
+
+// Whether the page took the browser's own action of the last key: a window listener in the
+// bubble phase runs after the page's own.
+async function watchDefaults(page) {
+  await page.evaluate(() => {
+    window.quirinel.prevented = [];
+    window.addEventListener("keydown", (e) => window.quirinel.prevented.push(`${e.key}:${e.defaultPrevented}`));
+  });
+}
+
+async function dragA(page, toX) {
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 157.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + toX + 0.5, box.y + 331.5, { steps: 5 });
+  await page.mouse.up();
+}
+
+test("the controls take their ranges and start values from the module", async (t) => {
+  const page = await open(t);
+  // The applet script's anomaly bar: 360, 0, start 45; the window's fields 1..50 and 0..20.
+  assert.deepEqual(await page.evaluate(() => [tb1.min, tb1.max, tb1.value, rx1.min, rx1.max,
+                                              rx1.value, rx2.min, rx2.max, rx2.value]),
+                   ["0", "360", "45", "1", "50", "1", "0", "20", "1"]);
+  assert.equal(await page.locator("#l7").textContent(), "45°");
+  await page.fill("#rx2", "99");
+  await page.locator("#rx2").blur();
+  assert.equal(await page.locator("#rx2").inputValue(), "20");
+});
+
+test("undo, redo and reset by key and by button; the browser's own actions never run", async (t) => {
+  const page = await open(t);
+  await watchDefaults(page);
+  await dragA(page, 137);
+  assert.deepEqual(await readouts(page), DraggedA);
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await readouts(page), SetUp);
+  await page.keyboard.press("Control+Shift+Z");
+  assert.deepEqual(await readouts(page), DraggedA);
+  await page.click("#undo");
+  assert.deepEqual(await readouts(page), SetUp);
+  await page.keyboard.press("Control+y");
+  assert.deepEqual(await readouts(page), DraggedA);
+  await page.click("#undo");
+  await page.click("#redo");
+  assert.deepEqual(await readouts(page), DraggedA);
+  // Reset is a step of its own, undone like a drag.
+  await page.keyboard.press("Control+r");
+  assert.deepEqual(await readouts(page), SetUp);
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await readouts(page), DraggedA);
+  await page.click("#reset");
+  assert.deepEqual(await readouts(page), SetUp);
+  const prevented = await page.evaluate(() => window.quirinel.prevented);
+  for (const key of ["z", "Z", "y", "r"])
+    assert.ok(prevented.includes(`${key}:true`) && !prevented.includes(`${key}:false`), `${key}: ${prevented}`);
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "1", "no reload");
+  for (const [id, label] of [["#undo", "Rückgängig"], ["#redo", "Wiederholen"], ["#reset", "Zurücksetzen"]])
+    assert.equal(await page.locator(id).textContent(), label);
+});
+
+test("Escape ends a drag and puts the figure back", async (t) => {
+  const page = await open(t);
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 157.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 137.5, box.y + 331.5, { steps: 5 });
+  assert.deepEqual(await readouts(page), DraggedA);
+  await page.keyboard.press("Escape");
+  assert.deepEqual(await readouts(page), SetUp);
+  await page.mouse.move(box.x + 100.5, box.y + 331.5, { steps: 3 });
+  await page.mouse.up();
+  assert.deepEqual(await readouts(page), SetUp);
+  assert.ok(await dotRed(page, 157, 331), "A drawn where it was");
+  // Nothing was recorded: undo finds no step.
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await readouts(page), SetUp);
+});
+
+test("Probe by check box and Ctrl+K tells and draws the focal check", async (t) => {
+  const page = await open(t);
+  const live = () => page.locator("#readouts").textContent();
+  assert.ok(!(await live()).includes("PF1 + PF2"));
+  const before = await page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
+  await page.check("#probe");
+  // PF1 + PF2 of the set-up as the read-outs show them: 6,17 + 2,94 = 9,11 against 2a = 8,96.
+  assert.ok((await live()).includes("PF1 + PF2 = 9,11"), await live());
+  const after = await page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
+  assert.ok(!before.equals(after), "the check is drawn");
+  await page.focus("#figure");
+  await page.keyboard.press("Control+k");
+  assert.equal(await page.isChecked("#probe"), false);
+  assert.ok(!(await live()).includes("PF1 + PF2"));
+  await page.keyboard.press("Control+k");
+  assert.equal(await page.isChecked("#probe"), true);
+});
+
+test("the selected handle is announced", async (t) => {
+  const page = await open(t);
+  const said = () => page.locator("#selection").textContent();
+  await page.focus("#axes");
+  await page.keyboard.press("Tab");
+  assert.equal(await said(), "Hauptscheitel A gewählt");
+  await page.keyboard.press("Tab");
+  assert.equal(await said(), "Nebenscheitel B gewählt");
+  await page.keyboard.press("Tab");
+  assert.equal(await said(), "Brennpunkt F1 gewählt");
+  // The directrix on: Shift+Tab from the slider selects its handle, the last one.
+  await page.check("#cb1");
+  await page.focus("#tb1");
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "figure");
+  assert.equal(await said(), "Griffpunkt der Leitlinie gewählt");
+  // A press that grabs A selects it.
+  await dragA(page, 150);
+  assert.equal(await said(), "Hauptscheitel A gewählt");
+});
+
+test("while the simulation runs the live region speaks at most twice a second", async (t) => {
+  const page = await open(t);
+  await page.check("#cb2"); // P turns, every tick changes the read-outs of P
+  // Each time the live region changes, when and whether the simulation was running.
+  await page.evaluate(() => {
+    window.quirinel.spoken = [];
+    new MutationObserver(() => window.quirinel.spoken.push(
+      { at: performance.now(), running: document.getElementById("d2").textContent === "Stopp" }))
+      .observe(document.getElementById("readouts"), { childList: true, characterData: true, subtree: true });
+  });
+  await page.click("#d2");
+  const start = await page.evaluate(() => performance.now());
+  await page.waitForTimeout(2000);
+  await page.click("#d2");
+  const ticks = await page.evaluate(() => window.quirinel.stats.ticks);
+  const spoken = await page.evaluate(() => window.quirinel.spoken);
+  assert.ok(ticks > 100, `ticks ${ticks}`);
+  const running = spoken.filter((s) => s.running);
+  const within = running.filter((s) => s.at <= start + 2000).length;
+  assert.ok(within >= 2 && within <= 5, `spoken ${within} times in 2 s`);
+  for (let i = 1; i < running.length; ++i)
+    assert.ok(running[i].at - running[i - 1].at >= 480, `${running[i].at - running[i - 1].at} ms apart`);
+  // The stop tells the final state, once.
+  assert.equal(spoken.filter((s) => !s.running).length, 1);
+  const text = await page.locator("#readouts").textContent();
+  const lines = await readouts(page);
+  assert.ok(text.includes(lines[5]) && text.includes(lines[7]), `${text} / ${lines}`);
+});
+
 test("the slider and its steps turn P", async (t) => {
   const page = await open(t);
   await page.focus("#tb1");

@@ -17,6 +17,8 @@ const ui = {
   area: $("area"), axes: $("axes"), tb1: $("tb1"), l7: $("l7"), up: $("s13up"),
   down: $("s13down"), rx1: $("rx1"), rx2: $("rx2"), d2: $("d2"), cb1: $("cb1"), cb2: $("cb2"),
   cb3: $("cb3"), readouts: $("readouts"),
+  // The desktop's steps and check.
+  undo: $("undo"), redo: $("redo"), reset: $("reset"), probe: $("probe"), selection: $("selection"),
 };
 
 // Timings the end-to-end test reads: the first complete picture, and the last drag moves from
@@ -28,11 +30,12 @@ let M = null;
 let player = null;
 let size = { w: -1, h: -1 };
 let ratio = 1;
-let delay = 1; // Verzögerung in milliseconds
 let timer = 0;
 let dragPointer = null;
-let selected = -1; // index into the keyboard's handles while the canvas has focus
 let hover = false;
+
+// Changes bits of the module's verbs (web/api.cpp).
+const Picture = 1, Selection = 4, Controls = 16, Description = 32;
 
 function readouts() {
   const lines = [];
@@ -42,8 +45,26 @@ function readouts() {
 window.quirinel.readouts = () => (M ? (renderSteps(), readouts()) : []);
 window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellipse") : "");
 
+// The drawing's description for screen readers, when the module says it is due: every change
+// while the simulation stands, at most twice a second while it runs, and the last state after it.
 function announce() {
-  ui.readouts.textContent = `${window.quirinel.curveKind()}. ${readouts().join(". ")}.`;
+  const at = M._qn_announcement(performance.now());
+  if (!at) return;
+  ui.readouts.textContent = `${M.UTF8ToString(at).split("\n").join(". ")}.`;
+}
+
+// The selected handle by its name, as the desktop names the drawing area.
+function announceSelection() {
+  const k = M._qn_selected();
+  ui.selection.textContent = k > 0 ? `${M.UTF8ToString(M._qn_handle_name(k))} gewählt` : "";
+}
+
+// What a verb of the module changed: the picture drawn, the selection and the description told.
+function show(changes) {
+  if (changes & (Picture | Selection)) draw();
+  if (changes & Selection) announceSelection();
+  if (changes & Controls) showControls();
+  announce();
 }
 
 // The picture, and while the canvas has keyboard focus the ring of the selected handle.
@@ -53,8 +74,8 @@ function draw() {
   ctx.fillStyle = "#fff";
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   if (w > 0 && h > 0) player.play(ctx, ratio);
-  if (selected >= 0 && canvas.matches(":focus-visible")) {
-    const k = M._qn_key_handle(selected);
+  if (canvas.matches(":focus-visible")) {
+    const k = M._qn_selected();
     if (k > 0) {
       const x = M._qn_handle_x(k) + 0.5, y = M._qn_handle_y(k) + 0.5;
       ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
@@ -89,10 +110,9 @@ function onAreaResized() {
     size = s;
     stopSimulation();
     dragPointer = null;
-    M._qn_resize(s.w, s.h, window.innerHeight);
+    const changes = M._qn_resize(s.w, s.h, window.innerHeight);
     fitCanvas();
-    draw();
-    announce();
+    show(changes | Picture);
   } else if (r !== ratio) {
     fitCanvas();
     draw();
@@ -121,6 +141,7 @@ function drawNextFrame() {
     renderSteps();
     showAnomaly();
     draw();
+    announce();
   });
 }
 
@@ -134,7 +155,7 @@ function tick() {
 
 function startTimer() {
   if (timer) clearInterval(timer);
-  timer = setInterval(tick, delay);
+  timer = setInterval(tick, M._qn_delay());
 }
 
 function startSimulation() {
@@ -153,7 +174,7 @@ function stopSimulation() {
   if (was) {
     showAnomaly();
     draw();
-    announce();
+    announce(); // the final state
   }
 }
 
@@ -175,17 +196,36 @@ function setAnomaly(v) {
   showAnomaly();
 }
 
+// The controls as the module keeps them: ranges and start values come from the applet script.
+function setUpControls() {
+  const s = (i) => M._qn_setting(i);
+  ui.tb1.min = String(s(0));
+  ui.tb1.max = String(s(1));
+  ui.rx2.min = String(s(3));
+  ui.rx2.max = String(s(4));
+  ui.rx1.min = String(s(6));
+  ui.rx1.max = String(s(7));
+  showControls();
+}
+
+function showControls() {
+  showAnomaly();
+  ui.rx1.value = String(M._qn_delay());
+  ui.rx2.value = String(M._qn_step());
+  ui.cb1.checked = !!M._qn_switch(1);
+  ui.cb2.checked = !!M._qn_switch(2);
+  ui.cb3.checked = !!M._qn_switch(3);
+  ui.probe.checked = !!M._qn_switch(5);
+  ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
+}
+
 // A number field takes a whole value within its range; anything else leaves the last value,
 // which the field shows again when it is left.
-function numberField(input, min, max, apply) {
-  let value = Number(input.value);
+function numberField(input, apply, value) {
   const take = (commit) => {
     const v = Number(input.value);
-    if (input.value.trim() !== "" && Number.isFinite(v)) {
-      value = Math.min(max, Math.max(min, Math.round(v)));
-      apply(value);
-    }
-    if (commit) input.value = String(value);
+    if (input.value.trim() !== "" && Number.isFinite(v)) apply(Math.round(v));
+    if (commit) input.value = String(value());
   };
   input.addEventListener("input", () => take(false));
   input.addEventListener("change", () => take(true));
@@ -196,21 +236,18 @@ function bindControls() {
   ui.tb1.addEventListener("input", () => setAnomaly(Number(ui.tb1.value)));
   ui.up.addEventListener("click", () => setAnomaly(M._qn_anomaly() + 1));
   ui.down.addEventListener("click", () => setAnomaly(M._qn_anomaly() - 1));
-  numberField(ui.rx1, 1, 50, (v) => {
-    if (v === delay) return;
-    delay = v;
-    if (timer) startTimer();
-  });
-  numberField(ui.rx2, 0, 20, (v) => M._qn_set_step(v));
+  numberField(ui.rx1, (v) => {
+    const was = M._qn_delay();
+    M._qn_set_delay(v);
+    if (timer && M._qn_delay() !== was) startTimer();
+  }, () => M._qn_delay());
+  numberField(ui.rx2, (v) => M._qn_set_step(v), () => M._qn_step());
   ui.d2.addEventListener("click", () => (M._qn_running() ? stopSimulation() : startSimulation()));
-  const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3]];
+  const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3], [ui.probe, 5]];
   for (const [box, id] of switches)
     box.addEventListener("change", () => {
       renderSteps();
-      M._qn_set_switch(id, box.checked ? 1 : 0);
-      clampSelection();
-      draw();
-      announce();
+      show(M._qn_set_switch(id, box.checked ? 1 : 0));
     });
   ui.axes.addEventListener("click", () => {
     renderSteps();
@@ -238,7 +275,9 @@ function bindPointer() {
     renderSteps();
     const [x, y] = canvasPoint(e);
     const radius = e.pointerType === "touch" ? TouchGrabRadius : 0;
+    const selectedBefore = M._qn_selected();
     const hit = M._qn_press(x, y, e.button, radius);
+    if (M._qn_selected() !== selectedBefore) announceSelection();
     if (e.button === 0 && hit >= 0) {
       dragPointer = e.pointerId;
       try {
@@ -272,6 +311,7 @@ function bindPointer() {
     dragPointer = null;
     M._qn_release();
     if (canvas.hasPointerCapture(e.pointerId)) canvas.releasePointerCapture(e.pointerId);
+    draw();
     announce();
   };
   canvas.addEventListener("pointerup", end);
@@ -282,43 +322,89 @@ function bindPointer() {
 
 // ---- Keyboard: Tab selects A, B, F1 and the directrix handle, the arrows move it ----
 
-function clampSelection() {
-  const n = M._qn_key_handle_count();
-  if (selected >= n) selected = n - 1;
-}
-
 function bindKeyboard() {
   canvas.addEventListener("focus", (e) => {
     const from = e.relatedTarget;
     const fromAfter = from && (canvas.compareDocumentPosition(from) & Node.DOCUMENT_POSITION_FOLLOWING);
-    selected = fromAfter ? M._qn_key_handle_count() - 1 : 0;
-    draw();
+    renderSteps();
+    show(M._qn_select(M._qn_key_handle(fromAfter ? M._qn_key_handle_count() - 1 : 0)) | Picture);
   });
   canvas.addEventListener("blur", () => {
-    selected = -1;
-    draw();
+    show(M._qn_select(0) | Picture);
   });
   canvas.addEventListener("keydown", (e) => {
     renderSteps();
-    const n = M._qn_key_handle_count();
     if (e.key === "Tab") {
-      const next = selected + (e.shiftKey ? -1 : 1);
-      if (next >= 0 && next < n) {
-        selected = next;
+      const next = M._qn_next_handle(e.shiftKey ? 1 : 0);
+      if (next > 0) {
         e.preventDefault();
-        draw();
+        show(M._qn_select(next));
       }
       return;
     }
     const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     const step = steps[e.key];
-    if (!step || selected < 0 || dragPointer !== null) return;
+    if (!step) {
+      // Modifier keys on their own end no run.
+      if (!["Shift", "Control", "Alt", "AltGraph", "Meta"].includes(e.key)) M._qn_end_run();
+      return;
+    }
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
     e.preventDefault();
+    if (dragPointer !== null) return;
     const by = e.shiftKey ? 10 : 1;
-    M._qn_key_move(M._qn_key_handle(selected), step[0] * by, step[1] * by);
-    clampSelection();
-    draw();
-    announce();
+    show(M._qn_key_step(step[0] * by, step[1] * by));
+  });
+}
+
+// ---- Undo, redo, reset, Escape and the check, by button and by key as on the desktop ----
+
+function endDrag() {
+  if (dragPointer === null) return;
+  const id = dragPointer;
+  dragPointer = null;
+  if (canvas.hasPointerCapture(id)) canvas.releasePointerCapture(id);
+}
+
+function bindSteps() {
+  const act = (verb) => {
+    renderSteps();
+    show(verb());
+  };
+  const undo = () => act(() => M._qn_undo());
+  const redo = () => act(() => M._qn_redo());
+  const reset = () => act(() => M._qn_reset());
+  ui.undo.addEventListener("click", undo);
+  ui.redo.addEventListener("click", redo);
+  ui.reset.addEventListener("click", reset);
+  document.addEventListener("keydown", (e) => {
+    if (e.key === "Escape" && !e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey) {
+      if (!M._qn_dragging()) return;
+      e.preventDefault();
+      renderSteps();
+      const changes = M._qn_cancel();
+      endDrag();
+      show(changes);
+      return;
+    }
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const key = e.key.toLowerCase();
+    // A number field keeps its own undo and redo.
+    const inField = document.activeElement?.tagName === "INPUT" && document.activeElement.type === "number";
+    if (key === "z" && !inField) {
+      e.preventDefault();
+      (e.shiftKey ? redo : undo)();
+    } else if (key === "y" && !e.shiftKey && !inField) {
+      e.preventDefault();
+      redo();
+    } else if (key === "r" && !e.shiftKey) {
+      e.preventDefault();
+      reset();
+    } else if (key === "k" && !e.shiftKey) {
+      e.preventDefault();
+      renderSteps();
+      show(M._qn_set_switch(5, M._qn_switch(5) ? 0 : 1));
+    }
   });
 }
 
@@ -331,6 +417,7 @@ async function main() {
   player = new Player(M);
   size = areaSize();
   M._qn_start(size.w, size.h, window.innerHeight);
+  setUpControls();
   fitCanvas();
   draw();
   stats.firstPicture = performance.now();
@@ -339,6 +426,7 @@ async function main() {
   bindControls();
   bindPointer();
   bindKeyboard();
+  bindSteps();
   bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") });
   bindHelp();
   document.documentElement.dataset.ready = "1";

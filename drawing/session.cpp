@@ -1,0 +1,360 @@
+#include "drawing/session.h"
+
+#include "core/overlays.h"
+
+#include "core/applet29.h"
+#include "core/sim.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+// The applet the window carries.
+constexpr int CarriedApplet = 29;
+
+// Run number of the simulation's steps in the history; a run of key steps has the number of its
+// handle.
+constexpr int SimulationRun = -1;
+
+// Squared distance in 64 bits: positions lie within +-1e9 pixels.
+std::int64_t DistanceSquared(std::int64_t dx, std::int64_t dy) {
+    return dx * dx + dy * dy;
+}
+
+// The nearest of O and Points 1..PointCount to (x, y) within `radius`, the later one on a tie
+// like the press rule; empty when none lies that near.
+std::optional<int> NearestCandidate(const AppletState& s, int x, int y, int radius) {
+    const Frame f = HandleFrame(s);
+    const std::int64_t limit = DistanceSquared(radius, 0);
+    std::optional<int> best;
+    std::int64_t bestDistance = 0;
+    const auto consider = [&](int k, Point p) {
+        const std::int64_t d = DistanceSquared(f.SquareX(x) - p.x, std::int64_t{y} - p.y);
+        if (d <= limit && (!best || d <= bestDistance)) {
+            best = k;
+            bestDistance = d;
+        }
+    };
+    consider(CentreCandidate, s.Centre);
+    const int count = std::clamp(s.PointCount, 0, PointTableSize);
+    for (int i = 1; i <= count; ++i) consider(i, s.Points[i]);
+    return best;
+}
+
+int Saturated(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string Trimmed(const std::string& line) {
+    std::size_t first = 0, last = line.size();
+    while (first < last && IsBlank(line[first])) ++first;
+    while (last > first && IsBlank(line[last - 1])) --last;
+    return line.substr(first, last - first);
+}
+
+} // namespace
+
+std::string HandleNameText(int k) {
+    switch (k) {
+    case PointA: return "Hauptscheitel A";
+    case PointB: return "Nebenscheitel B";
+    case PointF1: return "Brennpunkt F1";
+    case PointHandle: return "Griffpunkt der Leitlinie";
+    default: return {};
+    }
+}
+
+std::string DescriptionText(const DerivedFigure& figure, bool equationShown) {
+    std::string text = figure.kind == ConicKind::Ellipse ? "Ellipse" : "Hyperbel";
+    for (const std::string& line : figure.readouts) text += '\n' + Trimmed(line);
+    for (const std::string& line : figure.probe) text += '\n' + line;
+    if (equationShown)
+        text += '\n' +
+                EquationText(figure.kind, figure.quantities.semiAxisA, figure.quantities.semiAxisB);
+    return text;
+}
+
+Session::Session(const AppletSettings& settings) : settings_(settings) {
+    state_.AppletId = CarriedApplet;
+    state_.Tb1Value = settings_.AnomalyStart;
+    state_.SimStep = settings_.StepStart;
+    state_.ShowAxes = settings_.Axes;
+    state_.ShowGrid = settings_.Grid;
+    state_.ShowFineGrid = settings_.FineGrid;
+    switches_ = {settings_.Directrix, settings_.Readouts};
+    punktBewegen_ = settings_.PunktBewegen;
+    delay_ = settings_.DelayStart;
+}
+
+const AppletSettings& CarriedSettings() {
+    static const AppletSettings settings = ReadAppletSettings(Applet29Script(), CarriedApplet);
+    return settings;
+}
+
+Session::Session() : Session(CarriedSettings()) {}
+
+bool Session::switchOn(Switch which) const {
+    switch (which) {
+    case Switch::Leitlinie: return switches_.Cb1Checked;
+    case Switch::PunktBewegen: return punktBewegen_;
+    case Switch::Ergebnisse: return switches_.Cb3Checked;
+    case Switch::Achsen: return state_.ShowAxes;
+    case Switch::Gitter: return state_.ShowGrid;
+    case Switch::FeinGitter: return state_.ShowFineGrid;
+    case Switch::Probe: return probe_;
+    case Switch::Gleichung: return switches_.Equation;
+    case Switch::Asymptoten: return switches_.Asymptotes;
+    case Switch::Tangente: return switches_.Tangent;
+    case Switch::Scheitelkreise: return switches_.Circles;
+    }
+    return false;
+}
+
+Changes Session::start(const DrawArea& area) {
+    *this = Session(settings_);
+    return neuwert(area) | Changed::Controls;
+}
+
+void Session::setArea(const DrawArea& area) {
+    area_ = {std::max(area.AreaWidth, 0), std::max(area.AreaHeight, 0), std::max(area.BoxWidth, 0),
+             std::max(area.BoxHeight, 0), std::max(area.FormHeight, 0)};
+}
+
+Changes Session::neuwert(const DrawArea& area) {
+    setArea(area);
+    Changes c = Changed::None;
+    if (state_.SimRunning) c |= Changed::Controls;
+    state_.SimRunning = false;
+    state_.Dragging = false;
+    grabbed_.reset();
+    grabOffset_ = {};
+    dragStart_.reset();
+    run_ = {};
+    history_.clear();
+    SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    return c | render();
+}
+
+Changes Session::press(int x, int y, bool primary, int grabRadius) {
+    endRun();
+    grabOffset_ = {};
+    std::optional<int> hit = PressedCandidate(state_, x, y);
+    if (!hit && grabRadius > 0) {
+        hit = NearestCandidate(state_, x, y, grabRadius);
+        if (hit) {
+            const Point p = *hit == CentreCandidate ? state_.Centre : state_.Points[*hit];
+            const Point at = HandleFrame(state_).ToCanvas(p);
+            grabOffset_ = {at.x - x, at.y - y};
+        }
+    }
+    grabbed_ = hit;
+    if (hit) state_.CursorIndex = *hit;
+    if (!primary) return Changed::None;
+    if (!hit) return render();
+    state_.Dragging = true;
+    // A second press during a drag keeps the figure of the first.
+    if (!dragStart_) dragStart_ = state_.Points;
+    return IsKeyboardHandle(state_, *hit) ? select(*hit) : Changed::None;
+}
+
+Changes Session::move(int x, int y) {
+    if (!state_.Dragging) {
+        const bool over = HoversHandle(state_, x, y);
+        if (over == hover_) return Changed::None;
+        hover_ = over;
+        return Changed::Cursor;
+    }
+    ApplyDrag(state_, state_.CursorIndex, Saturated(std::int64_t{x} + grabOffset_.x),
+              Saturated(std::int64_t{y} + grabOffset_.y));
+    return render();
+}
+
+Changes Session::release() {
+    state_.Dragging = false;
+    grabOffset_ = {};
+    if (!dragStart_) return Changed::None;
+    const FigurePoints before = *std::exchange(dragStart_, std::nullopt);
+    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    return Changed::None;
+}
+
+Changes Session::cancel() {
+    if (!state_.Dragging) return Changed::None;
+    state_.Dragging = false;
+    grabOffset_ = {};
+    if (dragStart_) state_.Points = *std::exchange(dragStart_, std::nullopt);
+    return render();
+}
+
+Changes Session::drag(int k, int x, int y) {
+    if (state_.Dragging) return Changed::None;
+    endRun();
+    const FigurePoints before = state_.Points;
+    ApplyDrag(state_, k, x, y);
+    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    return render();
+}
+
+Changes Session::select(int k) {
+    if (k == selected_) return Changed::None;
+    selected_ = k;
+    endRun();
+    return Changed::Selection;
+}
+
+int Session::nextHandle(bool backward) const {
+    const std::vector<int> handles = KeyboardHandles(state_);
+    const auto at = std::find(handles.begin(), handles.end(), selected_);
+    if (at == handles.end()) return backward ? handles.back() : handles.front();
+    if (backward) return at != handles.begin() ? *(at - 1) : 0;
+    return at + 1 != handles.end() ? *(at + 1) : 0;
+}
+
+Changes Session::keyStep(int dx, int dy) {
+    if (selected_ == 0 || state_.Dragging) return Changed::None;
+    const FigurePoints before = state_.Points;
+    if (!KeyStep(state_, run_, selected_, dx, dy)) return Changed::None;
+    history_.record(before, selected_);
+    return render();
+}
+
+void Session::endRun() {
+    history_.endRun();
+    run_ = {};
+}
+
+Changes Session::undo() {
+    if (state_.Dragging) return Changed::None;
+    endRun();
+    const std::optional<FigurePoints> back = history_.undo(state_.Points);
+    if (!back) return Changed::None;
+    state_.Points = *back;
+    return render();
+}
+
+Changes Session::redo() {
+    if (state_.Dragging) return Changed::None;
+    endRun();
+    const std::optional<FigurePoints> forward = history_.redo(state_.Points);
+    if (!forward) return Changed::None;
+    state_.Points = *forward;
+    return render();
+}
+
+Changes Session::reset() {
+    if (state_.Dragging) return Changed::None;
+    endRun();
+    const FigurePoints before = state_.Points;
+    SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    return render();
+}
+
+Changes Session::setAnomaly(int degrees) {
+    degrees = std::clamp(degrees, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
+    if (degrees == state_.Tb1Value) return Changed::None;
+    state_.Tb1Value = degrees;
+    return Changed::Controls | render();
+}
+
+Changes Session::setStep(int step) {
+    step = std::clamp(step, settings_.StepMinimum, settings_.StepMaximum);
+    if (step == state_.SimStep) return Changed::None;
+    state_.SimStep = step;
+    return Changed::Controls;
+}
+
+Changes Session::setDelay(int ms) {
+    ms = std::clamp(ms, settings_.DelayMinimum, settings_.DelayMaximum);
+    if (ms == delay_) return Changed::None;
+    delay_ = ms;
+    return Changed::Controls;
+}
+
+// Every switch redraws, also one the picture does not show, like the window's check boxes.
+Changes Session::setSwitch(Switch which, bool on) {
+    endRun();
+    const bool was = switchOn(which);
+    switch (which) {
+    case Switch::Leitlinie: switches_.Cb1Checked = on; break;
+    case Switch::PunktBewegen: punktBewegen_ = on; break;
+    case Switch::Ergebnisse: switches_.Cb3Checked = on; break;
+    case Switch::Achsen: state_.ShowAxes = on; break;
+    case Switch::Gitter:
+        state_.ShowGrid = on;
+        if (on) state_.ShowFineGrid = false;
+        break;
+    case Switch::FeinGitter:
+        state_.ShowFineGrid = on;
+        if (on) state_.ShowGrid = false;
+        break;
+    case Switch::Probe: probe_ = on; break;
+    case Switch::Gleichung: switches_.Equation = on; break;
+    case Switch::Asymptoten: switches_.Asymptotes = on; break;
+    case Switch::Tangente: switches_.Tangent = on; break;
+    case Switch::Scheitelkreise: switches_.Circles = on; break;
+    }
+    return (was != on ? Changed::Controls : Changed::None) | render();
+}
+
+Changes Session::setRunning(bool on) {
+    if (on == state_.SimRunning) return Changed::None;
+    state_.SimRunning = on;
+    // A stop leaves the last state of the run pending for screen readers.
+    return Changed::Controls | (!on && description_ != announced_ ? Changed::Description : 0u);
+}
+
+Changes Session::step() {
+    if (punktBewegen_) {
+        const int next =
+            std::clamp(NextAnomaly(state_.Tb1Value, state_.SimStep, settings_.AnomalyMaximum),
+                       settings_.AnomalyMinimum, settings_.AnomalyMaximum);
+        if (next == state_.Tb1Value) return Changed::None;
+        state_.Tb1Value = next;
+        return Changed::Controls;
+    }
+    const FigurePoints before = state_.Points;
+    PointModeStep(state_, area_.BoxWidth);
+    if (state_.Dragging || !HandlesDiffer(before, state_.Points)) return Changed::None;
+    run_ = {};
+    history_.record(before, SimulationRun);
+    return Changed::None;
+}
+
+Changes Session::tick() {
+    return step() | render();
+}
+
+Changes Session::render() {
+    const Frame frame = MakeFrame(area_, state_.ViewScale);
+    const ConicKind kind = figure_.kind;
+    const std::array<std::string, 8> readouts = figure_.readouts;
+    figure_ = DeriveFigure(state_, frame, switches_.Cb1Checked, probe_);
+    StoreForHandlers(state_, frame, figure_);
+    DrawPicture(picture_, state_, frame, figure_, switches_);
+    Changes c = Changed::Picture;
+    if (figure_.kind != kind || figure_.readouts != readouts) c |= Changed::Readouts;
+    std::string text = DescriptionText(figure_, switches_.Equation);
+    if (text != description_) {
+        description_ = std::move(text);
+        c |= Changed::Description;
+    }
+    if (selected_ != 0 && !IsKeyboardHandle(state_, selected_)) c |= select(0);
+    return c;
+}
+
+std::optional<std::string> Session::announcement(std::int64_t nowMs) {
+    if (description_ == announced_) return std::nullopt;
+    if (state_.SimRunning && announcedAt_ && nowMs - *announcedAt_ < AnnounceIntervalMs)
+        return std::nullopt;
+    announced_ = description_;
+    announcedAt_ = nowMs;
+    return announced_;
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/drag.h"
+#include "core/figure.h"
+#include "core/frame.h"
+#include "core/history.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "drawing/drawlist.h"
+#include "drawing/picture.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What a verb of the session changed, so that a face redraws and announces only then.
+namespace Changed {
+enum : unsigned {
+    None = 0,
+    Picture = 1u << 0,     // the drawing list was recorded anew
+    Readouts = 1u << 1,    // the kind of the curve or a read-out line differs
+    Selection = 1u << 2,   // another handle is selected
+    Cursor = 1u << 3,      // the pointer came over a handle or left it
+    Controls = 1u << 4,    // a value or switch the controls show, or the simulation's flag
+    Description = 1u << 5, // the drawing's description text differs
+};
+}
+using Changes = unsigned;
+
+// The switches of the applet.
+enum class Switch {
+    Leitlinie,
+    PunktBewegen, // the simulation turns the anomaly instead of moving A
+    Ergebnisse,
+    Achsen,
+    Gitter,
+    FeinGitter,
+    Probe,
+    // The overlays.
+    Gleichung,
+    Asymptoten,
+    Tangente,
+    Scheitelkreise,
+};
+
+// The settings of the applet the window carries, read from its script once.
+const AppletSettings& CarriedSettings();
+
+// The German name of handle k (PointA, PointB, PointF1, PointHandle); empty for any other k.
+std::string HandleNameText(int k);
+
+// The kind of the curve and the read-out lines without their padding, one a line, then the lines
+// of the check while it is switched on and the equation while it is shown; UTF-8.
+std::string DescriptionText(const DerivedFigure& figure, bool equationShown = false);
+
+// One applet: its state, switches, sizes and simulation settings, the history of the learner's
+// steps, the drag and the key run under way, the derived figure, the picture as a drawing list
+// and the description for screen readers. Every edition's face turns its events into these
+// verbs and shows what they report. Positions are paint-box pixels; times are milliseconds of
+// any clock that only goes forward.
+class Session {
+public:
+    // Least time between two descriptions handed to screen readers while the simulation runs.
+    static constexpr std::int64_t AnnounceIntervalMs = 500;
+
+    explicit Session(const AppletSettings& settings);
+    // The applet of the carried script.
+    Session();
+
+    const AppletSettings& settings() const { return settings_; }
+    const AppletState& state() const { return state_; }
+    // For faces that set the script's values up and for tests; a change needs render() after.
+    AppletState& state() { return state_; }
+    const DrawArea& area() const { return area_; }
+    const DerivedFigure& figure() const { return figure_; }
+    const DrawList& picture() const { return picture_; }
+    const std::string& description() const { return description_; }
+    bool switchOn(Switch which) const;
+    const PictureSwitches& switches() const { return switches_; }
+    int delay() const { return delay_; }
+    int selected() const { return selected_; }
+    bool hovering() const { return hover_; }
+    const FigureHistory& history() const { return history_; }
+
+    // The start: the settings' values, then Neuwert at the area.
+    Changes start(const DrawArea& area);
+    // Neuwert: stops the simulation, ends a drag and the key run, forgets the history (its
+    // steps belong to another size), sets the figure up for the area's paint box and draws.
+    // Sizes below 0 count as 0.
+    Changes neuwert(const DrawArea& area);
+    // The sizes without a new set-up, for a face whose outer height changed.
+    void setArea(const DrawArea& area);
+
+    // A press: the last 9 x 9 box hit, and for grabRadius > 0 (touch) the nearest of O and the
+    // grab points within grabRadius pixels when no box is hit; the grabbed handle stays where it
+    // was under the pointer. Only the primary button drags, and a drag of a keyboard handle
+    // selects it; a primary press on nothing redraws. grabbed() tells the candidate.
+    Changes press(int x, int y, bool primary, int grabRadius = 0);
+    std::optional<int> grabbed() const { return grabbed_; }
+    // Drags the grabbed candidate, or reports whether the pointer came over a handle or left it.
+    Changes move(int x, int y);
+    // Ends a drag; a drag that changed A, B or F1 is one step of the history.
+    Changes release();
+    // Escape: ends a drag and puts the figure back as it was at its press.
+    Changes cancel();
+    // A whole drag of handle k to paint-box (x, y), from its press to its release, without the
+    // press's hit test: for faces that name the handle, like the command line.
+    Changes drag(int k, int x, int y);
+
+    // The keyboard's handle: 0 for none; a handle the figure no longer offers is dropped at the
+    // next rendering.
+    Changes select(int k);
+    // The handle Tab (or Shift+Tab) selects after the selected one: the first (last) one when
+    // none is, 0 past the end, where the focus moves on.
+    int nextHandle(bool backward) const;
+    // A key step of the selected handle through the drag rule, within the run under way; not
+    // during a drag.
+    Changes keyStep(int dx, int dy);
+    // Anything but an arrow key ends the run of key steps.
+    void endRun();
+
+    // Undo, redo and reset leave a drag under way alone. Reset sets the figure up again at the
+    // current size, keeping the anomaly and the switches, as one step of the history.
+    Changes undo();
+    Changes redo();
+    Changes reset();
+
+    // The values are kept within their ranges.
+    Changes setAnomaly(int degrees);
+    Changes setStep(int step);
+    Changes setDelay(int ms);
+    Changes setSwitch(Switch which, bool on);
+    Changes setRunning(bool on);
+
+    // One simulation step without drawing (a face may draw once per frame of its screen): the
+    // anomaly steps in "Punkt bewegen" mode, else A does; a run of point-mode steps is one
+    // step of the history, and during a drag the drag's.
+    Changes step();
+    // One tick of the timer: the step, then one rendering.
+    Changes tick();
+    // Derives the figure, records the picture and drops a selection the figure no longer has.
+    Changes render();
+
+    // The description to hand to screen readers now, if any: whenever it differs from the one
+    // handed out last, but while the simulation runs at most once per AnnounceIntervalMs, so
+    // that the state when it stops is the one left pending.
+    std::optional<std::string> announcement(std::int64_t nowMs);
+
+private:
+    void putBack(const FigurePoints& figure);
+
+    AppletSettings settings_;
+    AppletState state_;
+    PictureSwitches switches_;
+    bool punktBewegen_ = false;
+    bool probe_ = false;
+    int delay_ = 1;
+    DrawArea area_;
+    DerivedFigure figure_;
+    DrawList picture_; // its memory is kept for the next picture
+    std::string description_;
+    std::string announced_;
+    std::optional<std::int64_t> announcedAt_;
+    FigureHistory history_;
+    std::optional<FigurePoints> dragStart_; // the figure at the press of the drag under way
+    std::optional<int> grabbed_;
+    Point grabOffset_; // added to the pointer while a handle grabbed by the touch radius moves
+    KeyRun run_;
+    int selected_ = 0;
+    bool hover_ = false;
+};

@@ -1,0 +1,324 @@
+#include "core/applet29.h"
+#include "core/settings.h"
+#include "drawing/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window's drawing area at the design size: m = 331, OffsetX = 50, so A lies at canvas
+// (107 + 50, 331) = (157, 331), F1 at (265, 331) and O at (381, 331).
+constexpr DrawArea Design{826, 661, 826, 661, 690};
+constexpr int AX = 157, FX = 265, Y = 331;
+
+Session Started() {
+    Session s;
+    s.start(Design);
+    return s;
+}
+
+TEST(Settings, CarriedScriptAndItsVariants) {
+    // The carried script: "#1" 360, 0, 30, 45; "#C3" switches the read-outs on, "#Sb" the axes
+    // off; the delay and step fields are the window's 1..50 and 0..20, both starting at 1.
+    const AppletSettings carried = ReadAppletSettings(Applet29Script(), 29);
+    EXPECT_EQ(carried.AnomalyMinimum, 0);
+    EXPECT_EQ(carried.AnomalyMaximum, 360);
+    EXPECT_EQ(carried.AnomalyStart, 45);
+    EXPECT_EQ(carried.StepMinimum, 0);
+    EXPECT_EQ(carried.StepMaximum, 20);
+    EXPECT_EQ(carried.StepStart, 1);
+    EXPECT_EQ(carried.DelayMinimum, 1);
+    EXPECT_EQ(carried.DelayMaximum, 50);
+    EXPECT_EQ(carried.DelayStart, 1);
+    EXPECT_FALSE(carried.Directrix);
+    EXPECT_FALSE(carried.PunktBewegen);
+    EXPECT_TRUE(carried.Readouts);
+    EXPECT_FALSE(carried.Axes);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> script;
+        int minimum, maximum, start;
+        bool directrix, punkt, readouts, axes;
+    };
+    const Case cases[] = {
+        // A start beyond the range lies at its end, as the bar keeps it.
+        {"start above",
+         {"[29", "1", "#1", "90", "10", "0", "500", "Anomalie", "["},
+         10,
+         90,
+         90,
+         false,
+         false,
+         false,
+         false},
+        // A minimum above the maximum leaves the range at the minimum.
+        {"empty range",
+         {"[29", "1", "#1", "5", "20", "0", "0", "Anomalie", "#C1", "#C2", "["},
+         20,
+         20,
+         20,
+         true,
+         true,
+         false,
+         false},
+        // A later command undoes an earlier one; what follows "[" is another section.
+        {"switched back",
+         {"[29", "1", "#C1", "#C1a", "#Sa", "[", "#C3"},
+         0,
+         0,
+         0,
+         false,
+         false,
+         false,
+         true},
+        {"no section",
+         {"[30", "1", "#1", "9", "0", "0", "4", "x", "#C3", "["},
+         0,
+         0,
+         0,
+         false,
+         false,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppletSettings s = ReadAppletSettings(c.script, 29);
+        EXPECT_EQ(s.AnomalyMinimum, c.minimum);
+        EXPECT_EQ(s.AnomalyMaximum, c.maximum);
+        EXPECT_EQ(s.AnomalyStart, c.start);
+        EXPECT_EQ(s.Directrix, c.directrix);
+        EXPECT_EQ(s.PunktBewegen, c.punkt);
+        EXPECT_EQ(s.Readouts, c.readouts);
+        EXPECT_EQ(s.Axes, c.axes);
+    }
+}
+
+TEST(Session, StartTakesTheSettings) {
+    AppletSettings settings = ReadAppletSettings(Applet29Script(), 29);
+    settings.AnomalyStart = 90;
+    settings.StepStart = 7;
+    settings.DelayStart = 30;
+    settings.Directrix = true;
+    Session s(settings);
+    const Changes c = s.start(Design);
+    EXPECT_TRUE(c & Changed::Picture);
+    EXPECT_EQ(s.state().Tb1Value, 90);
+    EXPECT_EQ(s.state().SimStep, 7);
+    EXPECT_EQ(s.delay(), 30);
+    EXPECT_TRUE(s.switchOn(Switch::Leitlinie));
+    EXPECT_EQ(s.figure().PointCount, 4); // the directrix handle is a grab point
+    EXPECT_EQ(s.picture().width, 826);
+    // The values keep within their ranges.
+    s.setAnomaly(400);
+    s.setStep(-3);
+    s.setDelay(0);
+    EXPECT_EQ(s.state().Tb1Value, 360);
+    EXPECT_EQ(s.state().SimStep, 0);
+    EXPECT_EQ(s.delay(), 1);
+    EXPECT_EQ(s.setAnomaly(360), Changed::None);
+}
+
+// A drag of A to canvas x 177 gives a = 331 - 127 = 204 pixels = 4,08 units (by hand).
+TEST(Session, DragCancelUndoRedo) {
+    Session s = Started();
+    const FigurePoints setUp = s.state().Points;
+    ASSERT_EQ(s.state().A().x, AX - 50);
+
+    // Escape puts the figure back as it was at the press and records nothing.
+    EXPECT_EQ(s.press(AX, Y, true), Changed::Selection);
+    EXPECT_EQ(s.selected(), PointA);
+    EXPECT_TRUE(s.move(AX + 20, Y) & Changed::Readouts);
+    EXPECT_EQ(s.figure().readouts[0].substr(0, 18), "Halbachse a = 4,08");
+    EXPECT_TRUE(s.cancel() & Changed::Picture);
+    EXPECT_FALSE(s.state().Dragging);
+    EXPECT_EQ(s.state().Points, setUp);
+    EXPECT_EQ(s.release(), Changed::None);
+    EXPECT_EQ(s.history().undoSteps(), 0u);
+    EXPECT_EQ(s.cancel(), Changed::None); // nothing to cancel
+
+    // A drag is one step; undo and redo take it back and forth.
+    s.press(AX, Y, true);
+    s.move(AX + 10, Y);
+    s.move(AX + 20, Y);
+    s.release();
+    const FigurePoints dragged = s.state().Points;
+    EXPECT_EQ(s.state().A().x, 127);
+    EXPECT_EQ(s.history().undoSteps(), 1u);
+    EXPECT_TRUE(s.undo() & Changed::Readouts);
+    EXPECT_EQ(s.state().Points, setUp);
+    EXPECT_EQ(s.undo(), Changed::None);
+    EXPECT_TRUE(s.redo() & Changed::Picture);
+    EXPECT_EQ(s.state().Points, dragged);
+
+    // Reset is a step too; none of the three acts during a drag.
+    s.press(AX + 20, Y, true);
+    EXPECT_EQ(s.reset(), Changed::None);
+    EXPECT_EQ(s.undo(), Changed::None);
+    s.release(); // unmoved: no step
+    EXPECT_EQ(s.history().undoSteps(), 1u);
+    EXPECT_TRUE(s.reset() & Changed::Picture);
+    EXPECT_EQ(s.state().Points, setUp);
+    s.undo();
+    EXPECT_EQ(s.state().Points, dragged);
+
+    // A secondary press grabs no drag; a primary press on nothing redraws.
+    EXPECT_EQ(s.press(FX, Y, false), Changed::None);
+    EXPECT_FALSE(s.state().Dragging);
+    EXPECT_TRUE(s.press(600, 600, true) & Changed::Picture);
+    EXPECT_FALSE(s.state().Dragging);
+}
+
+// Neuwert ends a drag under way and forgets the history of the old size.
+TEST(Session, NeuwertEndsTheDragAndTheHistory) {
+    Session s = Started();
+    s.press(AX, Y, true);
+    s.move(AX + 20, Y);
+    s.release();
+    s.press(AX + 20, Y, true);
+    s.move(AX + 30, Y);
+    s.setRunning(true);
+    const Changes c = s.neuwert({600, 500, 600, 500, 530});
+    EXPECT_TRUE(c & Changed::Controls); // the simulation stopped
+    EXPECT_FALSE(s.state().Dragging);
+    EXPECT_FALSE(s.state().SimRunning);
+    EXPECT_EQ(s.history().undoSteps(), 0u);
+    // A move after it drags nothing, and a release records nothing.
+    const FigurePoints now = s.state().Points;
+    EXPECT_EQ(s.move(10, 10) & Changed::Picture, 0u);
+    s.release();
+    EXPECT_EQ(s.state().Points, now);
+    EXPECT_EQ(s.undo(), Changed::None);
+}
+
+TEST(Session, TouchGrabKeepsTheHandleUnderTheFinger) {
+    Session s = Started();
+    // 12 pixels right of A: outside its 9 x 9 box, within the touch radius.
+    EXPECT_FALSE(s.press(AX + 12, Y, true, 0) & Changed::Selection);
+    EXPECT_FALSE(s.state().Dragging);
+    s.press(AX + 12, Y, true, 20);
+    ASSERT_TRUE(s.state().Dragging);
+    EXPECT_EQ(s.grabbed(), PointA);
+    s.move(AX + 22, Y); // the finger moves by 10, so does A
+    EXPECT_EQ(s.state().A().x, AX - 50 + 10);
+}
+
+TEST(Session, HoverReportsOnlyItsChanges) {
+    Session s = Started();
+    EXPECT_EQ(s.move(AX, Y), Changed::Cursor);
+    EXPECT_TRUE(s.hovering());
+    EXPECT_EQ(s.move(AX + 1, Y), Changed::None);
+    EXPECT_EQ(s.move(AX + 40, Y), Changed::Cursor);
+    EXPECT_FALSE(s.hovering());
+}
+
+TEST(Session, KeyRunsAndTheSelection) {
+    Session s = Started();
+    EXPECT_EQ(s.nextHandle(false), PointA);
+    EXPECT_EQ(s.nextHandle(true), PointF1); // three handles without the directrix
+    s.setSwitch(Switch::Leitlinie, true);
+    EXPECT_EQ(s.nextHandle(true), PointHandle);
+    EXPECT_EQ(s.select(PointHandle), Changed::Selection);
+    EXPECT_EQ(s.nextHandle(false), 0); // past the end the focus moves on
+    EXPECT_EQ(s.nextHandle(true), PointF1);
+
+    // The directrix switched off drops its handle from the selection.
+    const Changes off = s.setSwitch(Switch::Leitlinie, false);
+    EXPECT_TRUE(off & Changed::Selection);
+    EXPECT_TRUE(off & Changed::Controls);
+    EXPECT_EQ(s.selected(), 0);
+    EXPECT_EQ(s.keyStep(1, 0), Changed::None);
+
+    // Three steps of A in a row are one step of the history; another handle's a second.
+    const FigurePoints setUp = s.state().Points;
+    s.select(PointA);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(s.keyStep(1, 0) & Changed::Picture);
+    EXPECT_EQ(s.state().A().x, AX - 50 + 3);
+    s.select(PointF1);
+    s.keyStep(-10, 0);
+    EXPECT_EQ(s.history().undoSteps(), 2u);
+    s.undo();
+    s.undo();
+    EXPECT_EQ(s.state().Points, setUp);
+    // No key step during a drag.
+    s.select(PointA);
+    s.press(FX, Y, true);
+    EXPECT_EQ(s.selected(), PointF1);
+    EXPECT_EQ(s.keyStep(1, 0), Changed::None);
+}
+
+// Anomaly mode: 45 + 20 = 65; from 350 the next step passes 360 and wraps to 0 (by hand).
+TEST(Session, TicksOfBothModes) {
+    Session s = Started();
+    s.setSwitch(Switch::PunktBewegen, true);
+    s.setStep(20);
+    const FigurePoints figure = s.state().Points;
+    const Changes c = s.tick();
+    EXPECT_TRUE(c & Changed::Controls);
+    EXPECT_TRUE(c & Changed::Picture);
+    EXPECT_EQ(s.state().Tb1Value, 65);
+    EXPECT_EQ(s.state().Points[PointA], figure[PointA]);
+    s.setAnomaly(350);
+    s.tick();
+    EXPECT_EQ(s.state().Tb1Value, 0);
+    EXPECT_EQ(s.history().undoSteps(), 0u);
+
+    // Point mode: A steps 20 pixels to the right per tick; a run of ticks is one step.
+    s.setSwitch(Switch::PunktBewegen, false);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.step(), Changed::None);
+    EXPECT_EQ(s.state().A().x, AX - 50 + 60);
+    EXPECT_EQ(s.history().undoSteps(), 1u);
+    s.undo();
+    EXPECT_EQ(s.state().Points[PointA], figure[PointA]);
+}
+
+TEST(Session, ProbeAndDescription) {
+    Session s = Started();
+    const std::string plain = s.description();
+    EXPECT_EQ(plain.rfind("Ellipse\nHalbachse a = 4,48\n", 0), 0u) << plain;
+    EXPECT_EQ(plain.find(" \n"), std::string::npos); // no padding
+    const Changes c = s.setSwitch(Switch::Probe, true);
+    EXPECT_TRUE(c & Changed::Description);
+    EXPECT_FALSE(c & Changed::Readouts);
+    EXPECT_NE(s.description().find("\nPF1 + PF2 = "), std::string::npos);
+    EXPECT_EQ(s.description().rfind(plain, 0), 0u);
+    EXPECT_EQ(HandleNameText(PointHandle), "Griffpunkt der Leitlinie");
+    EXPECT_EQ(HandleNameText(PointF2), "");
+}
+
+// While the simulation runs, at most one description per AnnounceIntervalMs reaches the screen
+// readers, and the stop hands over the last state.
+TEST(Session, AnnouncementsUnderLoad) {
+    Session s = Started();
+    ASSERT_TRUE(s.announcement(0).has_value());  // the start
+    EXPECT_FALSE(s.announcement(1).has_value()); // nothing new
+    s.setSwitch(Switch::PunktBewegen, true);
+    s.setRunning(true);
+    int handed = 0;
+    // 2 s of ticks every millisecond: at 0, 500, 1000, 1500 and 2000 at most.
+    for (std::int64_t t = 0; t <= 2000; ++t) {
+        s.tick();
+        if (s.announcement(1000 + t)) ++handed;
+    }
+    EXPECT_GE(handed, 4);
+    EXPECT_LE(handed, 5);
+    s.tick();
+    const Changes stop = s.setRunning(false);
+    EXPECT_TRUE(stop & Changed::Description);
+    const std::optional<std::string> last = s.announcement(3001);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(*last, s.description());
+    EXPECT_FALSE(s.announcement(3002).has_value());
+    // Standing, every change is handed over at once.
+    // (10 and 20 degrees: PO = |P - O| / 50 reads 4,46 and 4,29.)
+    s.setAnomaly(10);
+    EXPECT_TRUE(s.announcement(3003).has_value());
+    s.setAnomaly(20);
+    EXPECT_TRUE(s.announcement(3004).has_value());
+}
+
+} // namespace

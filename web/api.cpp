@@ -29,7 +29,8 @@
 //   qn_set_step(n), qn_set_delay(ms)     kept within their ranges
 //   qn_set_running(on), qn_running()  the simulation's flag (the page owns the timer); changes
 //   qn_set_switch(id, on), qn_switch(id)  1 Leitlinie, 2 Punkt bewegen, 3 Ergebnisse, 4 axes,
-//                                  5 Probe; draws; changes
+//                                  5 Probe, 6 Gleichung, 7 Asymptoten, 8 Tangente,
+//                                  9 Scheitelkreise; draws; changes
 //   qn_toggle_axes(), qn_axes()
 //   qn_key_handle_count(), qn_key_handle(i)  the handles Tab selects, in order
 //   qn_select(k), qn_selected()    the keyboard's handle, 0 for none; changes
@@ -96,6 +97,10 @@ std::optional<Switch> SwitchOf(int id) {
     case 3: return Switch::Ergebnisse;
     case 4: return Switch::Achsen;
     case 5: return Switch::Probe;
+    case 6: return Switch::Gleichung;
+    case 7: return Switch::Asymptoten;
+    case 8: return Switch::Tangente;
+    case 9: return Switch::Scheitelkreise;
     default: return std::nullopt;
     }
 }

@@ -432,8 +432,8 @@ test("Probe by check box and Ctrl+K tells and draws the focal check", async (t) 
   assert.ok(!(await live()).includes("PF1 + PF2"));
   const before = await page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
   await page.check("#probe");
-  // PF1 + PF2 of the set-up as the read-outs show them: 6,17 + 2,94 = 9,11 against 2a = 8,96.
-  assert.ok((await live()).includes("PF1 + PF2 = 9,11"), await live());
+  // PF1 + PF2 of the set-up as the read-outs show them: 6,12 + 2,84 = 8,96 = 2a.
+  assert.ok((await live()).includes("PF1 + PF2 = 8,96 = 2a"), await live());
   const after = await page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
   assert.ok(!before.equals(after), "the check is drawn");
   await page.focus("#figure");
@@ -442,6 +442,31 @@ test("Probe by check box and Ctrl+K tells and draws the focal check", async (t) 
   assert.ok(!(await live()).includes("PF1 + PF2"));
   await page.keyboard.press("Control+k");
   assert.equal(await page.isChecked("#probe"), true);
+});
+
+// The overlays, each off at the start: every one changes the picture of a figure it applies to
+// and, switched off again, gives the picture back; the equation is read with the shown semi-axes.
+// Set-up: a = 224 / 50 = 4,48, b = 192 / 50 = 3,84. A dragged to canvas x 481 (square 431):
+// a = 100 / 50 = 2 < e = 116 / 50, a hyperbola with b = round(sqrt(116^2 - 100^2)) = 59 -> 1,18.
+test("the overlays switch on and off and the equation is read", async (t) => {
+  const page = await open(t);
+  const live = () => page.locator("#readouts").textContent();
+  const shot = () => page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
+  for (const id of ["#ov1", "#ov2", "#ov3", "#ov4"]) assert.equal(await page.isChecked(id), false);
+  const plain = await shot();
+  for (const [id, draws] of [["#ov1", true], ["#ov2", false], ["#ov3", true], ["#ov4", true]]) {
+    await page.check(id);
+    assert.equal(!plain.equals(await shot()), draws, id);
+    await page.uncheck(id);
+    assert.ok(plain.equals(await shot()), id + " off");
+  }
+  await page.check("#ov1");
+  assert.ok((await live()).includes("x²/4,48² + y²/3,84² = 1"), await live());
+  await dragA(page, 481);
+  assert.ok((await live()).includes("x²/2² − y²/1,18² = 1"), await live());
+  const hyperbola = await shot();
+  await page.check("#ov2");
+  assert.ok(!hyperbola.equals(await shot()), "the asymptotes of the hyperbola");
 });
 
 test("the selected handle is announced", async (t) => {

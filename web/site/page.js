@@ -16,7 +16,8 @@ const ctx = canvas.getContext("2d", { alpha: false });
 const ui = {
   area: $("area"), axes: $("axes"), tb1: $("tb1"), l7: $("l7"), up: $("s13up"),
   down: $("s13down"), rx1: $("rx1"), rx2: $("rx2"), d2: $("d2"), cb1: $("cb1"), cb2: $("cb2"),
-  cb3: $("cb3"), readouts: $("readouts"),
+  cb3: $("cb3"), readouts: $("readouts"), ov1: $("ov1"), ov2: $("ov2"), ov3: $("ov3"),
+  ov4: $("ov4"),
   // The desktop's steps and check.
   undo: $("undo"), redo: $("redo"), reset: $("reset"), probe: $("probe"), selection: $("selection"),
 };
@@ -208,6 +209,12 @@ function setUpControls() {
   showControls();
 }
 
+// The overlays' check boxes and the module's switch numbers: Gleichung, Asymptoten, Tangente,
+// Scheitelkreise.
+function overlaySwitches() {
+  return [[ui.ov1, 6], [ui.ov2, 7], [ui.ov3, 8], [ui.ov4, 9]];
+}
+
 function showControls() {
   showAnomaly();
   ui.rx1.value = String(M._qn_delay());
@@ -216,6 +223,7 @@ function showControls() {
   ui.cb2.checked = !!M._qn_switch(2);
   ui.cb3.checked = !!M._qn_switch(3);
   ui.probe.checked = !!M._qn_switch(5);
+  for (const [box, id] of overlaySwitches()) box.checked = !!M._qn_switch(id);
   ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
 }
 
@@ -243,7 +251,7 @@ function bindControls() {
   }, () => M._qn_delay());
   numberField(ui.rx2, (v) => M._qn_set_step(v), () => M._qn_step());
   ui.d2.addEventListener("click", () => (M._qn_running() ? stopSimulation() : startSimulation()));
-  const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3], [ui.probe, 5]];
+  const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3], [ui.probe, 5], ...overlaySwitches()];
   for (const [box, id] of switches)
     box.addEventListener("change", () => {
       renderSteps();

@@ -239,6 +239,10 @@ CliCommand ParseCommandLine(const QStringList& args) {
         r.directrix = r.directrix || f.directrix;
         r.axes = r.axes || f.axes;
         r.readouts = r.readouts && f.readouts;
+        r.equation = r.equation || f.equation;
+        r.asymptotes = r.asymptotes || f.asymptotes;
+        r.tangent = r.tangent || f.tangent;
+        r.circles = r.circles || f.circles;
         r.figure = f;
         for (const std::string& notice : figure->notices)
             command.notices.append(QString::fromStdString(notice));
@@ -300,7 +304,8 @@ QString CommandLineHelp() {
                "                   links von O, B darüber), a mit e oder a mit b und\n"
                "                   art=ellipse|hyperbel; t Anomalie; leitlinie, ergebnisse, "
                "probe,\n"
-               "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung.\n"
+               "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung;\n"
+               "                   gleichung, asymptoten, tangente, scheitelkreise 0 oder 1.\n"
                "                   Ohne „=“ ist FIGUR eine Datei mit diesem Text (ein Schlüssel "
                "je\n"
                "                   Zeile, Kommentarzeilen mit #, höchstens 4 KB). Die übrigen\n"

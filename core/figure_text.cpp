@@ -179,11 +179,17 @@ enum class Key {
     Modus,
     Schritt,
     Verzoegerung,
+    Gleichung,
+    Asymptoten,
+    Tangente,
+    Scheitelkreise,
 };
 
-constexpr std::array<std::string_view, 12> KeyNames = {
-    "a",          "b",     "e",      "art",   "t",       "leitlinie",
-    "ergebnisse", "probe", "achsen", "modus", "schritt", "verzoegerung",
+constexpr std::array<std::string_view, 16> KeyNames = {
+    "a",         "b",          "e",          "art",
+    "t",         "leitlinie",  "ergebnisse", "probe",
+    "achsen",    "modus",      "schritt",    "verzoegerung",
+    "gleichung", "asymptoten", "tangente",   "scheitelkreise",
 };
 
 std::optional<Key> KeyNamed(std::string_view name) {
@@ -263,6 +269,10 @@ std::optional<std::string> ReadPair(Key key, std::string_view value, Given& give
     }
     case Key::Schritt: return integerInto(FigureStepMinimum, FigureStepMaximum, f.step);
     case Key::Verzoegerung: return integerInto(FigureDelayMinimum, FigureDelayMaximum, f.delay);
+    case Key::Gleichung: return choiceInto("0", "1", f.equation);
+    case Key::Asymptoten: return choiceInto("0", "1", f.asymptotes);
+    case Key::Tangente: return choiceInto("0", "1", f.tangent);
+    case Key::Scheitelkreise: return choiceInto("0", "1", f.circles);
     }
     return std::nullopt;
 }
@@ -506,6 +516,10 @@ std::string WriteFigure(const FigureValues& f, char separator) {
         put(Key::Modus, f.mode == SimulationMode::Anomaly ? "anomalie" : "punkt");
     if (f.step != start.step) put(Key::Schritt, Number(f.step));
     if (f.delay != start.delay) put(Key::Verzoegerung, Number(f.delay));
+    if (f.equation != start.equation) put(Key::Gleichung, flag(f.equation));
+    if (f.asymptotes != start.asymptotes) put(Key::Asymptoten, flag(f.asymptotes));
+    if (f.tangent != start.tangent) put(Key::Tangente, flag(f.tangent));
+    if (f.circles != start.circles) put(Key::Scheitelkreise, flag(f.circles));
     return text;
 }
 
@@ -539,5 +553,9 @@ FigureValues FigureFromState(const AppletState& s, int modelMid, const FigureSwi
     f.probe = switches.probe;
     f.mode = switches.mode;
     f.delay = switches.delay;
+    f.equation = switches.equation;
+    f.asymptotes = switches.asymptotes;
+    f.tangent = switches.tangent;
+    f.circles = switches.circles;
     return f;
 }

@@ -23,6 +23,7 @@
 //   leitlinie, ergebnisse, probe, achsen   0 or 1.
 //   modus         punkt (the simulation moves A) or anomalie (it turns the anomaly).
 //   schritt       0..20, pixels or degrees per tick; verzoegerung 1..50 milliseconds.
+//   gleichung, asymptoten, tangente, scheitelkreise   the overlays, 0 or 1.
 //
 // A key that is missing keeps its start value. The reader also takes the form of a file, one
 // pair a line (also several joined by "&") with comment lines that start with "#", and a whole
@@ -53,6 +54,11 @@ struct FigureValues {
     SimulationMode mode = SimulationMode::Point;
     int step = 0;  // "Schrittweite"
     int delay = 0; // "Verzögerung", milliseconds
+    // The overlays, off at the start.
+    bool equation = false;   // "Gleichung"
+    bool asymptotes = false; // "Asymptoten"
+    bool tangent = false;    // "Tangente"
+    bool circles = false;    // "Scheitelkreise"
     friend bool operator==(const FigureValues&, const FigureValues&) = default;
 };
 
@@ -89,7 +95,8 @@ struct FigureReading {
 FigureReading ReadFigure(std::string_view text);
 
 // The one canonical text: only what differs from StartFigure, in the fixed order a, b, e, art,
-// t, leitlinie, ergebnisse, probe, achsen, modus, schritt, verzoegerung, with `separator`
+// t, leitlinie, ergebnisse, probe, achsen, modus, schritt, verzoegerung, gleichung, asymptoten,
+// tangente, scheitelkreise, with `separator`
 // between the pairs ('&', or '\n' for a file). The offsets are written as a with e where B lies
 // as a drag of A or F1 puts it, else as a with b (and art=hyperbel) where F1 lies as a drag of
 // B puts it, else as all three. ReadFigure gives back the identical figure whenever the offsets
@@ -113,6 +120,10 @@ struct FigureSwitches {
     bool probe = false;
     SimulationMode mode = SimulationMode::Point;
     int delay = FigureDelayStart;
+    bool equation = false;
+    bool asymptotes = false;
+    bool tangent = false;
+    bool circles = false;
 };
 
 // The figure of a state centred on (modelMid, modelMid), with the other switches; offsets

@@ -654,6 +654,12 @@ TEST(CommandLineFigure, OptionsActAfterTheFigure) {
     ASSERT_TRUE(teacher.request.figure && teacher.request.figure->offsets);
     EXPECT_EQ(*teacher.request.figure->offsets, (FigureOffsets{-250, -200, -150}));
     EXPECT_FALSE(ParseCommandLine({"--export", "x.pdf"}).request.figure.has_value());
+    // The figure's overlays switch on, like their options.
+    const ExportRequest overlays =
+        ParseCommandLine({"--export", "x.pdf", "--figure", "gleichung=1&tangente=1", "--circles"})
+            .request;
+    EXPECT_TRUE(overlays.equation && overlays.tangent && overlays.circles);
+    EXPECT_FALSE(overlays.asymptotes);
 
     const CliCommand unknown = ParseCommandLine({"--export", "x.pdf", "--figure", "t=1&farbe=rot"});
     EXPECT_EQ(unknown.mode, CliMode::Export);

@@ -25,7 +25,8 @@ void PrintTo(const FigureValues& f, std::ostream* os) {
     *os << ", t " << f.anomaly << ", leitlinie " << f.directrix << ", ergebnisse " << f.readouts
         << ", probe " << f.probe << ", achsen " << f.axes << ", modus "
         << (f.mode == SimulationMode::Anomaly ? "anomalie" : "punkt") << ", schritt " << f.step
-        << ", verzoegerung " << f.delay << "}";
+        << ", verzoegerung " << f.delay << ", gleichung " << f.equation << ", asymptoten "
+        << f.asymptotes << ", tangente " << f.tangent << ", scheitelkreise " << f.circles << "}";
 }
 
 namespace {
@@ -211,6 +212,10 @@ TEST(FigureReader, EveryKeyAtItsBoundsAndBeyond) {
         {"probe=", std::nullopt, "probe braucht 0 oder 1, nicht „“."},
         {"achsen=1", With(Start(), [](FigureValues& f) { f.axes = true; }), ""},
         {"achsen=-1", std::nullopt, "achsen braucht 0 oder 1, nicht „-1“."},
+        {"gleichung=1", With(Start(), [](FigureValues& f) { f.equation = true; }), ""},
+        {"asymptoten=1&tangente=1&scheitelkreise=1",
+         With(Start(), [](FigureValues& f) { f.asymptotes = f.tangent = f.circles = true; }), ""},
+        {"tangente=2", std::nullopt, "tangente braucht 0 oder 1, nicht „2“."},
         {"modus=anomalie", With(Start(), [](FigureValues& f) { f.mode = SimulationMode::Anomaly; }),
          ""},
         {"modus=Anomalie", With(Start(), [](FigureValues& f) { f.mode = SimulationMode::Anomaly; }),
@@ -300,6 +305,7 @@ TEST(FigureWriter, WritesOneCanonicalForm) {
     all.mode = SimulationMode::Anomaly;
     all.step = 20;
     all.delay = 50;
+    all.equation = all.asymptotes = all.tangent = all.circles = true;
     const Case cases[] = {
         {Start(), ""},
         {Teachers(), "a=5&e=3"},
@@ -322,7 +328,7 @@ TEST(FigureWriter, WritesOneCanonicalForm) {
         // The set-up figure before B followed from A and F1: all three, which do not agree.
         {WithOffsets(-224, -199, -116), "a=4,48&b=3,98&e=2,32"},
         {all, "a=5&e=3&t=90&leitlinie=1&ergebnisse=0&probe=1&achsen=1&modus=anomalie&schritt=20&"
-              "verzoegerung=50"},
+              "verzoegerung=50&gleichung=1&asymptoten=1&tangente=1&scheitelkreise=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -436,6 +442,10 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         f.mode = uniform(0, 1) != 0 ? SimulationMode::Anomaly : SimulationMode::Point;
         f.step = uniform(0, 20);
         f.delay = uniform(1, 50);
+        f.equation = uniform(0, 1) != 0;
+        f.asymptotes = uniform(0, 1) != 0;
+        f.tangent = uniform(0, 1) != 0;
+        f.circles = uniform(0, 1) != 0;
     };
     int conics = 0, refused = 0;
     for (int run = 0; run < 20000; ++run) {
@@ -471,7 +481,9 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         s.Tb1Value = f.anomaly;
         s.ShowAxes = f.axes;
         s.SimStep = f.step;
-        f = FigureFromState(s, m, {f.directrix, f.readouts, f.probe, f.mode, f.delay});
+        f = FigureFromState(s, m,
+                            {f.directrix, f.readouts, f.probe, f.mode, f.delay, f.equation,
+                             f.asymptotes, f.tangent, f.circles});
         const bool anywhere = kind == 4;
         const std::string text = WriteFigure(f);
         SCOPED_TRACE(text);
@@ -496,7 +508,8 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
             std::max({std::abs(f.offsets->ax), std::abs(f.offsets->by), std::abs(f.offsets->fx)});
         if (otherMid + farthest <= CoordinateLimit) {
             ASSERT_EQ(FigureFromState(other, otherMid,
-                                      {f.directrix, f.readouts, f.probe, f.mode, f.delay}),
+                                      {f.directrix, f.readouts, f.probe, f.mode, f.delay,
+                                       f.equation, f.asymptotes, f.tangent, f.circles}),
                       f);
         }
     }

@@ -77,8 +77,9 @@ after(async () => {
   assert.deepEqual(blocked, [], "requests outside the site");
 });
 
-// A page of its own context, failing on any console error or page error.
-async function open(t, options = {}) {
+// A page of its own context, failing on any console error or page error; prepare(page) runs
+// before the page loads.
+async function open(t, options = {}, prepare = null) {
   const context = await browser.newContext({ viewport: Design, ...options });
   await context.route("**/*", (route) => {
     const url = route.request().url();
@@ -94,6 +95,7 @@ async function open(t, options = {}) {
     await context.close();
     assert.deepEqual(errors, [], "console errors");
   });
+  if (prepare) await prepare(page);
   await page.goto(base);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
   return page;
@@ -882,4 +884,170 @@ test("speed and size", async (t) => {
   assert.ok(moves.length >= 100);
   assert.ok(median < 16, "a drag move within a frame");
   assert.ok(best.first < 3000, "the page starts");
+});
+
+// ---- The table of scenarios every edition must show, as input to the page ----
+
+// FNV-1a of the drawing list over its fields as 64-bit little-endian words, in the order the
+// session's own runner mixes them (tests/drawing/test_conformance.cpp).
+function listDigest(list) {
+  let h = 0xcbf29ce484222325n;
+  const mix = (v) => {
+    let w = BigInt.asUintN(64, BigInt(v));
+    for (let i = 0; i < 8; ++i, w >>= 8n) h = BigInt.asUintN(64, (h ^ (w & 0xffn)) * 0x100000001b3n);
+  };
+  mix(list.width);
+  mix(list.height);
+  const TextKind = 4;
+  for (const [kind, penColor, penWidth, penStyle, brushColor, brushStyle, x1, y1, x2, y2, first,
+              count, family, points, fontColor] of list.ops) {
+    for (const v of [kind, penColor, penWidth, penStyle, brushColor, brushStyle, x1, y1, x2, y2,
+                     first, count])
+      mix(v);
+    if (kind === TextKind) {
+      for (const c of family) mix(c > 127 ? c - 256 : c); // char is signed
+      mix(points);
+      mix(fontColor);
+    }
+  }
+  for (const v of list.points) mix(v);
+  for (const c of list.text) mix(c);
+  return h.toString(16).padStart(16, "0");
+}
+
+// The check boxes and the button of the switches the page offers.
+const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe" };
+
+// Every scenario runs on a page of its own whose clock stands still unless a tick moves it by one
+// delay of the timer. A verb the page offers no input for skips the rest of its scenario, which
+// the output names.
+test("every scenario of the conformance table through the page's own input", async (t) => {
+  const table = fs.readFileSync(path.resolve(here, "../drawing/conformance.txt"), "utf8").split("\n");
+  const scenarios = [];
+  table.forEach((line, i) => {
+    if (line.trim() === "" || line.startsWith("#")) return;
+    const [verb, ...args] = line.trim().split(/\s+/);
+    if (verb === "scenario") scenarios.push({ name: args.join(" "), steps: [] });
+    else {
+      assert.ok(scenarios.length > 0, `line ${i + 1} before any scenario`);
+      scenarios.at(-1).steps.push({ number: i + 1, line, verb, args });
+    }
+  });
+  assert.ok(scenarios.length > 0, "an empty table checks nothing");
+  const skipped = [];
+  for (const scenario of scenarios) {
+    await t.test(scenario.name, async (st) => {
+      let page = null, box = null, button = "left";
+      const canvasFocused = () => page.evaluate(() => document.activeElement?.id === "figure");
+      const focusCanvas = async () => {
+        if (!(await canvasFocused())) await page.locator("#figure").focus();
+      };
+      // A number field keeps its own undo: the user leaves it first.
+      const leaveNumberField = () => page.evaluate(() => {
+        const e = document.activeElement;
+        if (e?.tagName === "INPUT" && e.type === "number") e.blur();
+      });
+      const session = () => page.evaluate(() => window.quirinel.session());
+      const at = (x, y) => [box.x + Number(x) + 0.5, box.y + Number(y) + 0.5];
+      // The page at a size whose drawing area is w x h with the page h2 high.
+      const viewportFor = (w, h, h2) => ({ width: Number(w) + 175, height: Number(h2) });
+      const areaIs = async (w, h) => {
+        box = await canvasBox(page);
+        return box.width === Number(w) && box.height === Number(h);
+      };
+      for (const { number, line, verb, args } of scenario.steps) {
+        const where = `line ${number}: ${line}`;
+        const skip = (reason) => {
+          skipped.push(`${scenario.name}, ${where}: ${reason}`);
+          st.skip(`${where}: ${reason}`);
+        };
+        if (verb !== "start" && !page) assert.fail(`${where}: no page started`);
+        const [a, b, c, d] = args;
+        if (verb === "start") {
+          if (Number(b) + 29 !== Number(c)) return skip("the page's height is the drawing area's plus 29");
+          page = await open(st, { viewport: viewportFor(a, b, c) }, async (p) => {
+            await p.clock.install();
+          });
+          if (!(await areaIs(a, b))) return skip(`the page gives a drawing area of ${box.width} x ${box.height}`);
+          // Time stands still from here on: the timer runs only when a tick moves the clock.
+          await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
+        } else if (verb === "resize") {
+          if (Number(b) + 29 !== Number(c)) return skip("the page's height is the drawing area's plus 29");
+          await page.setViewportSize(viewportFor(a, b, c));
+          await page.waitForFunction(([w, h]) => {
+            const r = document.getElementById("figure").getBoundingClientRect();
+            return r.width === w && r.height === h;
+          }, [Number(a), Number(b)]);
+          box = await canvasBox(page);
+        } else if (verb === "press") {
+          if (Number(d ?? 0) !== 0) return skip("a touch radius needs a touch screen");
+          button = Number(c) !== 0 ? "left" : "right";
+          await page.mouse.move(...at(a, b));
+          await page.mouse.down({ button });
+        } else if (verb === "move") {
+          await page.mouse.move(...at(a, b));
+        } else if (verb === "release") {
+          await page.mouse.up({ button });
+        } else if (verb === "cancel") {
+          await page.keyboard.press("Escape");
+        } else if (verb === "select") {
+          // Tab into the drawing area, then on with Tab until K is selected.
+          await focusCanvas();
+          for (let i = 0; i < 8 && (await session()).selected !== Number(a); ++i) await page.keyboard.press("Tab");
+          assert.equal((await session()).selected, Number(a), `${where}: Tab reaches no handle ${a}`);
+        } else if (verb === "keystep") {
+          const keys = { "-1,0": "ArrowLeft", "1,0": "ArrowRight", "0,-1": "ArrowUp", "0,1": "ArrowDown" };
+          const by = Math.max(Math.abs(Number(a)), Math.abs(Number(b)));
+          const key = keys[`${Number(a) / by},${Number(b) / by}`];
+          if (!key || (by !== 1 && by !== 10)) return skip("a key steps 1 or 10 pixels along an axis");
+          await focusCanvas();
+          await page.keyboard.press(by === 10 ? `Shift+${key}` : key);
+        } else if (verb === "endrun") {
+          await focusCanvas();
+          await page.keyboard.press("Enter");
+        } else if (verb === "undo" || verb === "redo" || verb === "reset") {
+          await leaveNumberField();
+          await page.keyboard.press({ undo: "Control+z", redo: "Control+Shift+Z", reset: "Control+r" }[verb]);
+        } else if (verb === "step") {
+          await page.fill("#rx2", a);
+        } else if (verb === "running") {
+          const running = (await page.locator("#d2").textContent()) === "Stopp";
+          if (running !== (Number(a) !== 0)) await page.click("#d2");
+        } else if (verb === "tick") {
+          // One delay of the timer: the page's interval fires once.
+          const ticks = await page.evaluate(() => window.quirinel.stats.ticks);
+          await page.clock.runFor(Number(await page.locator("#rx1").inputValue()));
+          assert.equal(await page.evaluate(() => window.quirinel.stats.ticks), ticks + 1, `${where}: one tick`);
+        } else if (verb === "switch") {
+          const on = Number(b) !== 0;
+          if (a === "Achsen") {
+            const pressed = (await page.getAttribute("#axes", "aria-pressed")) === "true";
+            if (pressed !== on) await page.click("#axes");
+          } else if (SwitchBoxes[a]) {
+            await page.setChecked(SwitchBoxes[a], on);
+          } else {
+            return skip(`the page has no control for ${a}`);
+          }
+        } else if (verb === "setanomaly") {
+          await page.fill("#tb1", a);
+        } else if (verb === "anomaly") {
+          // The label follows at the next frame of the screen, which a standing clock never shows.
+          assert.equal((await session()).anomaly, Number(a), where);
+        } else if (verb === "readout") {
+          assert.equal((await readouts(page))[Number(a)], line.replace(/^readout\s+\d+\s+/, "").trimEnd(), where);
+        } else if (verb === "kind") {
+          assert.equal(await page.evaluate(() => window.quirinel.curveKind()), a, where);
+        } else if (verb === "selected") {
+          assert.equal((await session()).selected, Number(a), where);
+        } else if (verb === "dragging") {
+          assert.equal((await session()).dragging, Number(a), where);
+        } else if (verb === "digest") {
+          assert.equal(listDigest(await page.evaluate(() => window.quirinel.list())), a, where);
+        } else {
+          assert.fail(`${where}: unreadable line`);
+        }
+      }
+    });
+  }
+  if (skipped.length > 0) t.diagnostic(`skipped: ${skipped.join("; ")}`);
 });

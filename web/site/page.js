@@ -45,6 +45,35 @@ function readouts() {
 }
 window.quirinel.readouts = () => (M ? (renderSteps(), readouts()) : []);
 window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellipse") : "");
+// What the page shows no sign of (the keyboard's handle, whether a drag runs) or shows only at
+// the next frame (the anomaly).
+window.quirinel.session = () =>
+  (M ? { selected: M._qn_selected(), dragging: M._qn_dragging(), anomaly: M._qn_anomaly() } : null);
+// The picture's records as the module keeps them, copied out field by field: each operation as
+// [kind, pen colour, pen width, pen style, brush colour, brush style, x1, y1, x2, y2, first,
+// count, font family, font points, font colour], the points as x, y pairs, the text as UTF-16
+// code units.
+window.quirinel.list = () => {
+  if (!M) return null;
+  renderSteps();
+  const o = player.off, u8 = M.HEAPU8;
+  const v = new DataView(u8.buffer);
+  const i32 = (at) => v.getInt32(at, true), u32 = (at) => v.getUint32(at, true);
+  const ops = [];
+  for (let i = 0, at = M._qn_ops(); i < M._qn_op_count(); ++i, at += player.opSize) {
+    const ptr = u32(at + o.family);
+    let end = ptr;
+    while (ptr && u8[end] !== 0) ++end;
+    ops.push([u8[at + o.kind], u32(at + o.penColor), i32(at + o.penWidth), u8[at + o.penStyle],
+              u32(at + o.brushColor), u8[at + o.brushStyle], i32(at + o.x1), i32(at + o.y1),
+              i32(at + o.x2), i32(at + o.y2), i32(at + o.first), i32(at + o.count),
+              ptr ? Array.from(u8.subarray(ptr, end)) : [], i32(at + o.points), u32(at + o.fontColor)]);
+  }
+  const points = [], text = [];
+  for (let i = 0, at = M._qn_points(); i < 2 * M._qn_point_count(); ++i) points.push(i32(at + 4 * i));
+  for (let i = 0, at = M._qn_text(); i < M._qn_text_length(); ++i) text.push(v.getUint16(at + 2 * i, true));
+  return { width: M._qn_list_width(), height: M._qn_list_height(), ops, points, text };
+};
 
 // The drawing's description for screen readers, when the module says it is due: every change
 // while the simulation stands, at most twice a second while it runs, and the last state after it.

@@ -415,4 +415,7 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
     if (readoutsInTable)
         for (const std::string& line : s.figure().readouts)
             table->push_back(ReadoutRow(QString::fromStdString(line)));
+    // The file carries the figure with the read-outs as asked, in the picture or the table.
+    s.setSwitch(Switch::Ergebnisse, r.readouts);
+    list.figureText = s.figureText();
 }

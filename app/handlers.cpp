@@ -230,12 +230,18 @@ void TFInter::showPictureMenu(QPoint pos) {
 void TFInter::copyPicture() {
     auto data = std::make_unique<QMimeData>();
     data->setImageData(Offscreen);
+    // Both carry the figure as text.
+    const std::string figure = session_.figureText();
+    QImage shown = Offscreen;
+    shown.setText(FigureTextKey, QString::fromStdString(figure));
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    if (Offscreen.save(&png, "PNG")) data->setData(QStringLiteral("image/png"), png.data());
+    if (shown.save(&png, "PNG")) data->setData(QStringLiteral("image/png"), png.data());
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
-    if (WritePicture(session_.picture(), ExportFormat::Svg, 1.0, svg, nullptr))
+    DrawList picture = session_.picture();
+    picture.figureText = figure;
+    if (WritePicture(picture, ExportFormat::Svg, 1.0, svg, nullptr))
         data->setData(QStringLiteral("image/svg+xml"), svg.data());
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
@@ -278,10 +284,14 @@ void TFInter::savePicture() {
         if (!ok) return;
         scale = chosen.left(1).toDouble();
     }
-    DrawList printList;
-    if (print) recordPicture(printList, PrintStyle);
+    DrawList picture;
+    if (print)
+        recordPicture(picture, PrintStyle);
+    else
+        picture = session_.picture();
+    picture.figureText = session_.figureText();
     QString error;
-    if (!ExportToFile(print ? printList : session_.picture(), path, scale, &error))
+    if (!ExportToFile(picture, path, scale, &error))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);
 }
 

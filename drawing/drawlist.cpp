@@ -45,6 +45,7 @@ void DrawList::clear() {
     ops.clear();
     points.clear();
     text.clear();
+    figureText.clear();
 }
 
 std::span<const Point> DrawList::pointsOf(const DrawOp& op) const {

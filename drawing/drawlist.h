@@ -80,6 +80,9 @@ struct DrawList {
     std::vector<DrawOp> ops;
     std::vector<Point> points;
     std::u16string text;
+    // The figure the picture shows as its text (figure_text.h), which files carry as metadata;
+    // empty for none. ASCII.
+    std::string figureText;
 
     void clear();
     std::span<const Point> pointsOf(const DrawOp& op) const;

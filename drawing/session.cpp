@@ -1,5 +1,6 @@
 #include "drawing/session.h"
 
+#include "core/figure_text.h"
 #include "core/overlays.h"
 
 #include "core/applet29.h"
@@ -348,6 +349,20 @@ Changes Session::render() {
     }
     if (selected_ != 0 && !IsKeyboardHandle(state_, selected_)) c |= select(0);
     return c;
+}
+
+std::string Session::figureText() const {
+    FigureSwitches switches;
+    switches.directrix = switches_.Cb1Checked;
+    switches.readouts = switches_.Cb3Checked;
+    switches.probe = probe_;
+    switches.mode = punktBewegen_ ? SimulationMode::Anomaly : SimulationMode::Point;
+    switches.delay = delay_;
+    switches.equation = switches_.Equation;
+    switches.asymptotes = switches_.Asymptotes;
+    switches.tangent = switches_.Tangent;
+    switches.circles = switches_.Circles;
+    return WriteFigure(FigureFromState(state_, ModelMidFor(state_.ViewScale), switches));
 }
 
 std::optional<std::string> Session::announcement(std::int64_t nowMs) {

@@ -141,6 +141,10 @@ public:
     // Derives the figure, records the picture and drops a selection the figure no longer has.
     Changes render();
 
+    // The figure as its text (figure_text.h): offsets, anomaly, switches and simulation
+    // settings, the same at every size.
+    std::string figureText() const;
+
     // The description to hand to screen readers now, if any: whenever it differs from the one
     // handed out last, but while the simulation runs at most once per AnnounceIntervalMs, so
     // that the state when it stops is the one left pending.

@@ -121,6 +121,11 @@ public:
         AppendNumber(out_, list_.height);
         out_ += "\">\n<title>Quirinel</title>\n<desc>Kegelschnitt mit Brennpunkten und "
                 "Messwerten, gezeichnet mit Quirinel</desc>\n";
+        if (!list_.figureText.empty()) {
+            out_ += "<metadata id=\"quirinel-figur\">";
+            out_ += XmlEscaped(std::u16string(list_.figureText.begin(), list_.figureText.end()));
+            out_ += "</metadata>\n";
+        }
         for (const DrawOp& op : list_.ops) {
             switch (op.kind) {
             case DrawOpKind::Polyline: polyline(op); break;

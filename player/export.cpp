@@ -56,6 +56,25 @@ bool SetExactPageBoxes(QByteArray& pdf, QSize whole, QSizeF exact) {
     return replaced > 0 && pdf.contains("/MediaBox [0 0 " + after);
 }
 
+// The XMP packet of a PDF that carries the figure text as the document's description.
+QByteArray FigureXmp(const std::string& figureText) {
+    const QString text = QString::fromStdString(figureText).toHtmlEscaped();
+    return QStringLiteral(
+               "<?xpacket begin=\"\xFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+               "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+               "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+               "xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+               "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Quirinel</rdf:li></rdf:Alt>"
+               "</dc:title>\n"
+               "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt>"
+               "</dc:description>\n"
+               "<pdf:Keywords>%1</pdf:Keywords>\n"
+               "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>")
+        .arg(text)
+        .toUtf8();
+}
+
 bool WritePdf(const DrawList& list, QByteArray& bytes) {
     const QSizeF exact(list.width * 72.0 / VectorDpi, list.height * 72.0 / VectorDpi);
     QSize whole;
@@ -66,6 +85,7 @@ bool WritePdf(const DrawList& list, QByteArray& bytes) {
         writer.setResolution(VectorDpi);
         writer.setTitle(QStringLiteral("Quirinel"));
         writer.setCreator(QStringLiteral("Quirinel"));
+        if (!list.figureText.empty()) writer.setDocumentXmpMetadata(FigureXmp(list.figureText));
         const QPageSize page(exact, QPageSize::Point, QString(), QPageSize::ExactMatch);
         if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())))
             return false;
@@ -87,6 +107,7 @@ bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes
     writer.setResolution(VectorDpi);
     writer.setTitle(page.title.isEmpty() ? QStringLiteral("Quirinel") : page.title);
     writer.setCreator(QStringLiteral("Quirinel"));
+    if (!list.figureText.empty()) writer.setDocumentXmpMetadata(FigureXmp(list.figureText));
     const bool a4 = page.size == PrintPage::Size::A4;
     const double margin = a4 ? 15 : 12;
     if (!writer.setPageLayout(
@@ -189,6 +210,8 @@ bool WritePicture(const DrawList& list, ExportFormat format, double scale, QIODe
         const int dotsPerMeter = static_cast<int>(std::lround(scale * VectorDpi / 0.0254));
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
+        if (!list.figureText.empty())
+            image.setText(FigureTextKey, QString::fromStdString(list.figureText));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))

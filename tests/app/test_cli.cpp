@@ -2,6 +2,7 @@
 // user would run it, with its exit codes, its one line on stderr and the files it leaves.
 #include "app/cli.h"
 #include "app/finter.h"
+#include "core/figure_text.h"
 #include "core/state.h"
 #include "tests/support/window_fixture.h"
 
@@ -690,6 +691,45 @@ QStringList PdfLines(const QString& file) {
 // PF1 = PF2 = sqrt(3^2 + 4^2) = 5 and PO = 4, at every size that holds the figure (O at least
 // 250 pixels from the left and right and 200 from the top and bottom); the figure as a file,
 // one key a line with a comment, gives the same text.
+// Every file carries the figure as its canonical text, which the reader takes back: the PNG in a
+// text chunk, the SVG in its metadata, the PDF (also a worksheet page) in its XMP metadata, read
+// by pdfinfo. a = 5, e = 3 at t = 90 with the directrix and the tangent: the start has neither.
+TEST_F(CommandLineRun, FilesCarryTheFigureText) {
+    const std::string text = "a=5&e=3&t=90&leitlinie=1&tangente=1";
+    const QString escaped = QString::fromStdString(text).toHtmlEscaped();
+    for (const char* name : {"f.png", "f.svg", "f.pdf", "page.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(QString::fromLatin1(name));
+        QStringList args{"--export", file, "--figure", QString::fromStdString(text)};
+        if (QLatin1String(name) == QLatin1String("page.pdf"))
+            args << "--page"
+                 << "a4";
+        const Outcome run = Quirinel(args, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        if (file.endsWith(QLatin1String(".png"))) {
+            EXPECT_EQ(QImage(file).text(QStringLiteral("Quirinel-Figur")).toStdString(), text);
+        } else if (file.endsWith(QLatin1String(".svg"))) {
+            QFile svg(file);
+            ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(
+                QString::fromUtf8(svg.readAll())
+                    .contains("<metadata id=\"quirinel-figur\">" + escaped + "</metadata>"));
+        } else {
+            if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+                GTEST_SKIP() << "pdfinfo is not installed";
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+            ASSERT_TRUE(info.waitForFinished(60000));
+            const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+            EXPECT_TRUE(meta.contains("<rdf:li xml:lang=\"x-default\">" + escaped + "</rdf:li>"))
+                << meta.toStdString();
+        }
+    }
+    const FigureReading back = ReadFigure(text);
+    ASSERT_TRUE(back.figure);
+    EXPECT_EQ(WriteFigure(*back.figure), text);
+}
+
 TEST_F(CommandLineRun, FigureGivesItsReadoutsAtEverySize) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";

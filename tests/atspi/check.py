@@ -12,7 +12,10 @@ applet, walks its accessibility tree with pyatspi and drives it with xdotool:
      always (require) or never (skip);
   3. mouse: a drag of A from canvas (157, 331) to (137, 331), a = 244 / 50: the drawing area's
      description reads "Halbachse a = 4,88", and a description change reached the bus.
-  4. help: F1 opens the help, whose sections a screen reader finds as headings: the title
+  4. simulation: "Punkt bewegen" checked and "Simulation" pressed through the bus; during 2 s
+     of running the drawing area's description changes at most 5 times, and after "Stopp" the
+     last change on the bus carries the description the area then reads.
+  5. help: F1 opens the help, whose sections a screen reader finds as headings: the title
      first, among the rest the keys ("Tastatur"), the tasks and their solutions.
 
 Usage: check.py [--keys auto|require|skip] APPLET
@@ -173,8 +176,60 @@ def check_mouse(canvas, changes):
         print("  " + line)
 
 
+def find_node(app, role, names):
+    for node, _ in walk(app):
+        if node.getRole() == role and node.name in names:
+            return node
+    return None
+
+
+def press(node):
+    """The node's first action, as a screen reader's user would trigger it."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for wanted in ("Press", "press", "Toggle", "toggle", "click"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    if not names:
+        fail("%r offers no action" % node.name)
+    action.doAction(0)
+
+
+def check_simulation(app, canvas, changes):
+    """Step 4: few description changes while the simulation runs, the final state after it."""
+    box = wait_for("the check box 'Punkt bewegen'",
+                   lambda: find_node(app, pyatspi.ROLE_CHECK_BOX, ("Punkt bewegen",)))
+    if not states(box).contains(pyatspi.STATE_CHECKED):
+        press(box)
+    wait_for("'Punkt bewegen' checked", lambda: states(box).contains(pyatspi.STATE_CHECKED))
+    button = wait_for("the button 'Simulation'",
+                      lambda: find_node(app, pyatspi.ROLE_PUSH_BUTTON, ("Simulation",)))
+    pump(0.5)
+    before = len(changes)
+    press(button)
+    wait_for("the button to read 'Stopp'", lambda: button.name == "Stopp", timeout=5)
+    if not states(box).contains(pyatspi.STATE_CHECKED):
+        fail("'Punkt bewegen' lost its check when the simulation started")
+    pump(2.0)
+    running = len(changes) - before
+    print("Simulation: %d description changes on the bus during 2 s of running" % running)
+    if running > 5:
+        fail("%d description changes during 2 s of simulation; at most 5 are allowed" % running)
+    press(button)
+    wait_for("the button to read 'Simulation'", lambda: button.name == "Simulation", timeout=5)
+    pump(1.0)
+    final = canvas.description or ""
+    if len(changes) == before or changes[-1] != final:
+        fail("the final state was not announced after stopping: the area reads %r, the last "
+             "change on the bus said %r" % (final, changes[-1] if changes else None))
+    print("Simulation: after Stopp the last change on the bus reads the area's description:")
+    for line in final.split("\n"):
+        print("  " + line)
+
+
 def check_help(app, window_id):
-    """Step 4: the help's headings."""
+    """Step 5: the help's headings."""
     xdotool("windowfocus", "--sync", window_id)
     xdotool("key", "--window", window_id, "F1")
 
@@ -230,6 +285,7 @@ def main():
                   " --keys require runs the step anyway)")
 
         check_mouse(canvas, changes)
+        check_simulation(app, canvas, changes)
         check_help(app, window_id)
         print("PASS")
     finally:

@@ -13,8 +13,9 @@ applet, walks its accessibility tree with pyatspi and drives it with xdotool:
   3. mouse: a drag of A from canvas (157, 331) to (137, 331), a = 244 / 50: the drawing area's
      description reads "Halbachse a = 4,88", and a description change reached the bus.
   4. simulation: "Punkt bewegen" checked and "Simulation" pressed through the bus; during 2 s
-     of running the drawing area's description changes at most 5 times, and after "Stopp" the
-     last change on the bus carries the description the area then reads.
+     of running the drawing area's description changes at most 5 times; after "Stopp" the last
+     change on the bus carries what the area reads, the figure's at the anomaly it stopped at
+     (the slider moved away and back tells that figure standing).
   5. help: F1 opens the help, whose sections a screen reader finds as headings: the title
      first, among the rest the keys ("Tastatur"), the tasks and their solutions.
 
@@ -221,8 +222,24 @@ def check_simulation(app, canvas, changes):
     pump(1.0)
     final = canvas.description or ""
     if len(changes) == before or changes[-1] != final:
-        fail("the final state was not announced after stopping: the area reads %r, the last "
-             "change on the bus said %r" % (final, changes[-1] if changes else None))
+        fail("the last change on the bus (%r) is not what the area reads (%r)"
+             % (changes[-1] if changes else None, final))
+    # The description of the figure standing at the anomaly the simulation stopped at: the
+    # slider moved away and back, each move told at once.
+    slider = wait_for("the slider 'Anomalie'",
+                      lambda: find_node(app, pyatspi.ROLE_SLIDER, ("Anomalie",)))
+    value = slider.queryValue()
+    stopped = value.currentValue
+    value.currentValue = stopped + 1 if stopped < value.maximumValue else stopped - 1
+    wait_for("the slider to move", lambda: value.currentValue != stopped, timeout=5)
+    pump(0.5)
+    value.currentValue = stopped
+    wait_for("the slider to move back", lambda: value.currentValue == stopped, timeout=5)
+    pump(0.5)
+    standing = canvas.description or ""
+    if final != standing:
+        fail("the final state was not announced after stopping: the area read %r, the figure "
+             "standing there reads %r" % (final, standing))
     print("Simulation: after Stopp the last change on the bus reads the area's description:")
     for line in final.split("\n"):
         print("  " + line)

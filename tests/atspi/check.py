@@ -207,9 +207,10 @@ def check_simulation(app, canvas, changes):
     button = wait_for("the button 'Simulation'",
                       lambda: find_node(app, pyatspi.ROLE_PUSH_BUTTON, ("Simulation",)))
     pump(0.5)
-    before = len(changes)
     press(button)
     wait_for("the button to read 'Stopp'", lambda: button.name == "Stopp", timeout=5)
+    # Counted from when the bus has told the start, so that a slow bus adds no time.
+    before = len(changes)
     if not states(box).contains(pyatspi.STATE_CHECKED):
         fail("'Punkt bewegen' lost its check when the simulation started")
     pump(2.0)

@@ -31,11 +31,18 @@ void TFInter::connectHandlers() {
     connect(u.Rx1, &tk::SpinEdit::valueChanged, this, &TFInter::Rx1C);
     connect(u.rx2, &tk::SpinEdit::valueChanged, this, &TFInter::Rx2C);
     connect(u.D2, &QPushButton::clicked, this, &TFInter::S2C);
-    connect(u.CB1, &QCheckBox::clicked, this, &TFInter::CB1Click);
-    connect(u.CB2, &QCheckBox::clicked, this,
-            [this](bool on) { showChanges(session_.setSwitch(Switch::PunktBewegen, on)); });
-    connect(u.CB3, &QCheckBox::clicked, this,
-            [this](bool on) { showChanges(session_.setSwitch(Switch::Ergebnisse, on)); });
+    // Toggled, not clicked: a screen reader's toggle action sets a box without a click. A box
+    // set from the session finds it as it is and does nothing.
+    connect(u.CB1, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != session_.switchOn(Switch::Leitlinie)) CB1Click();
+    });
+    const auto box = [this](QCheckBox* control, Switch which) {
+        connect(control, &QCheckBox::toggled, this, [this, which](bool on) {
+            if (on != session_.switchOn(which)) showChanges(session_.setSwitch(which, on));
+        });
+    };
+    box(u.CB2, Switch::PunktBewegen);
+    box(u.CB3, Switch::Ergebnisse);
     connect(u.CB4, &QCheckBox::clicked, this, &TFInter::Darstellung);
     connect(u.CB5, &QCheckBox::clicked, this, &TFInter::Darstellung);
     connect(u.CB6, &QCheckBox::clicked, this, &TFInter::Darstellung);

@@ -377,3 +377,30 @@ TEST_F(Accessible, QtTextsAreGermanUnderAnEnglishLocale) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen reader ticks a box by its toggle action, which sets the box without a click: the
+// session follows, and the next verb, which sets the boxes from the session, keeps the tick.
+TEST_F(Accessible, CheckBoxesFollowTheToggleAction) {
+    const FInterUi& u = w->ui();
+    const std::pair<QCheckBox*, Switch> boxes[] = {
+        {u.CB1, Switch::Leitlinie}, {u.CB2, Switch::PunktBewegen}, {u.CB3, Switch::Ergebnisse}};
+    for (const auto& [box, which] : boxes) {
+        SCOPED_TRACE(box->text().toStdString());
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool wanted = !w->session().switchOn(which);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(iface, nullptr);
+            ASSERT_NE(iface->actionInterface(), nullptr);
+            iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            for (int i = 0; i < 50 && box->isChecked() != wanted; ++i) QTest::qWait(20);
+            EXPECT_EQ(box->isChecked(), wanted);
+            EXPECT_EQ(w->session().switchOn(which), wanted);
+            w->ui().TB1->setValue(w->ui().TB1->value() == 10 ? 11 : 10);
+            EXPECT_EQ(box->isChecked(), wanted) << "the next verb took the tick back";
+        }
+    }
+}
+
+} // namespace

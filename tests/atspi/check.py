@@ -12,7 +12,11 @@ applet, walks its accessibility tree with pyatspi and drives it with xdotool:
      always (require) or never (skip);
   3. mouse: a drag of A from canvas (157, 331) to (137, 331), a = 244 / 50: the drawing area's
      description reads "Halbachse a = 4,88", and a description change reached the bus.
-  4. help: F1 opens the help, whose sections a screen reader finds as headings: the title
+  4. simulation: "Punkt bewegen" checked and "Simulation" pressed through the bus; during 2 s
+     of running the drawing area's description changes at most 5 times; after "Stopp" the last
+     change on the bus carries what the area reads, the figure's at the anomaly it stopped at
+     (the slider moved away and back tells that figure standing).
+  5. help: F1 opens the help, whose sections a screen reader finds as headings: the title
      first, among the rest the keys ("Tastatur"), the tasks and their solutions.
 
 Usage: check.py [--keys auto|require|skip] APPLET
@@ -173,8 +177,77 @@ def check_mouse(canvas, changes):
         print("  " + line)
 
 
+def find_node(app, role, names):
+    for node, _ in walk(app):
+        if node.getRole() == role and node.name in names:
+            return node
+    return None
+
+
+def press(node):
+    """The node's first action, as a screen reader's user would trigger it."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for wanted in ("Press", "press", "Toggle", "toggle", "click"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    if not names:
+        fail("%r offers no action" % node.name)
+    action.doAction(0)
+
+
+def check_simulation(app, canvas, changes):
+    """Step 4: few description changes while the simulation runs, the final state after it."""
+    box = wait_for("the check box 'Punkt bewegen'",
+                   lambda: find_node(app, pyatspi.ROLE_CHECK_BOX, ("Punkt bewegen",)))
+    if not states(box).contains(pyatspi.STATE_CHECKED):
+        press(box)
+    wait_for("'Punkt bewegen' checked", lambda: states(box).contains(pyatspi.STATE_CHECKED))
+    button = wait_for("the button 'Simulation'",
+                      lambda: find_node(app, pyatspi.ROLE_PUSH_BUTTON, ("Simulation",)))
+    pump(0.5)
+    press(button)
+    wait_for("the button to read 'Stopp'", lambda: button.name == "Stopp", timeout=5)
+    # Counted from when the bus has told the start, so that a slow bus adds no time.
+    before = len(changes)
+    if not states(box).contains(pyatspi.STATE_CHECKED):
+        fail("'Punkt bewegen' lost its check when the simulation started")
+    pump(2.0)
+    running = len(changes) - before
+    print("Simulation: %d description changes on the bus during 2 s of running" % running)
+    if running > 5:
+        fail("%d description changes during 2 s of simulation; at most 5 are allowed" % running)
+    press(button)
+    wait_for("the button to read 'Simulation'", lambda: button.name == "Simulation", timeout=5)
+    pump(1.0)
+    final = canvas.description or ""
+    if len(changes) == before or changes[-1] != final:
+        fail("the last change on the bus (%r) is not what the area reads (%r)"
+             % (changes[-1] if changes else None, final))
+    # The description of the figure standing at the anomaly the simulation stopped at: the
+    # slider moved away and back, each move told at once.
+    slider = wait_for("the slider 'Anomalie'",
+                      lambda: find_node(app, pyatspi.ROLE_SLIDER, ("Anomalie",)))
+    value = slider.queryValue()
+    stopped = value.currentValue
+    value.currentValue = stopped + 1 if stopped < value.maximumValue else stopped - 1
+    wait_for("the slider to move", lambda: value.currentValue != stopped, timeout=5)
+    pump(0.5)
+    value.currentValue = stopped
+    wait_for("the slider to move back", lambda: value.currentValue == stopped, timeout=5)
+    pump(0.5)
+    standing = canvas.description or ""
+    if final != standing:
+        fail("the final state was not announced after stopping: the area read %r, the figure "
+             "standing there reads %r" % (final, standing))
+    print("Simulation: after Stopp the last change on the bus reads the area's description:")
+    for line in final.split("\n"):
+        print("  " + line)
+
+
 def check_help(app, window_id):
-    """Step 4: the help's headings."""
+    """Step 5: the help's headings."""
     xdotool("windowfocus", "--sync", window_id)
     xdotool("key", "--window", window_id, "F1")
 
@@ -230,6 +303,7 @@ def main():
                   " --keys require runs the step anyway)")
 
         check_mouse(canvas, changes)
+        check_simulation(app, canvas, changes)
         check_help(app, window_id)
         print("PASS")
     finally:

@@ -1,0 +1,194 @@
+#pragma once
+
+// The table of scenarios every edition of the applet must show (conformance.txt), read once
+// here; each runner supplies the face that carries out the verbs, and the checks are read off
+// the session that face drives.
+#include "drawing/session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// FNV-1a over every field of the drawing list, in logical pixels.
+inline std::uint64_t Digest(const DrawList& list) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    const auto mix = [&h](std::int64_t v) {
+        for (int i = 0; i < 8; ++i)
+            h = (h ^ static_cast<std::uint8_t>(v >> (8 * i))) * 0x100000001b3ULL;
+    };
+    mix(list.width);
+    mix(list.height);
+    for (const DrawOp& op : list.ops) {
+        for (const std::int64_t v :
+             {std::int64_t(op.kind), std::int64_t(op.pen.color), std::int64_t(op.pen.width),
+              std::int64_t(op.pen.style), std::int64_t(op.brush.color),
+              std::int64_t(op.brush.style), std::int64_t(op.x1), std::int64_t(op.y1),
+              std::int64_t(op.x2), std::int64_t(op.y2), std::int64_t(op.first),
+              std::int64_t(op.count)})
+            mix(v);
+        if (op.kind == DrawOpKind::Text) {
+            for (const char* c = op.font.family; c && *c; ++c) mix(*c);
+            mix(op.font.points);
+            mix(std::int64_t(op.font.color));
+        }
+    }
+    for (const Point p : list.points) {
+        mix(p.x);
+        mix(p.y);
+    }
+    for (const char16_t c : list.text) mix(c);
+    return h;
+}
+
+inline std::string Hex(std::uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+inline std::optional<Switch> SwitchNamed(const std::string& name) {
+    const std::pair<const char*, Switch> names[] = {{"Leitlinie", Switch::Leitlinie},
+                                                    {"PunktBewegen", Switch::PunktBewegen},
+                                                    {"Ergebnisse", Switch::Ergebnisse},
+                                                    {"Achsen", Switch::Achsen},
+                                                    {"Gitter", Switch::Gitter},
+                                                    {"FeinGitter", Switch::FeinGitter},
+                                                    {"Probe", Switch::Probe}};
+    for (const auto& [n, s] : names)
+        if (name == n) return s;
+    return std::nullopt;
+}
+
+// One verb of the table: its name, its numbers and, for switch, the switch.
+struct Verb {
+    std::string name;
+    std::vector<int> numbers;
+    Switch which = Switch::Leitlinie;
+    int number(std::size_t i, int otherwise = 0) const {
+        return i < numbers.size() ? numbers[i] : otherwise;
+    }
+};
+
+// What carries out the verbs: the session itself, the window with real events, ...
+class ConformanceFace {
+public:
+    virtual ~ConformanceFace() = default;
+    // A new applet for the next scenario.
+    virtual void fresh() = 0;
+    // Carries out the verb; returns why this face cannot express it, or nothing when done.
+    virtual std::optional<std::string> act(const Verb& verb) = 0;
+    virtual const Session& session() const = 0;
+};
+
+// Runs every scenario of the table at path through the face. A verb the face cannot express
+// skips the rest of its scenario, and every such skip is printed and recorded as the test's
+// property "skipped". With record set, the table is written there with the digests computed.
+inline void RunConformance(const char* path, ConformanceFace& face, const char* record = nullptr) {
+    std::ifstream file(path);
+    ASSERT_TRUE(file) << "cannot read " << path;
+    const bool recording = record != nullptr && *record != '\0';
+    std::string recorded;
+    std::string scenario;
+    std::string skipped;
+    bool skipping = false;
+    int checks = 0;
+    std::string line;
+    const auto verbs = {"start",  "resize",  "press",  "move",   "release",   "cancel",
+                        "select", "keystep", "endrun", "undo",   "redo",      "reset",
+                        "step",   "running", "tick",   "switch", "setanomaly"};
+    for (int number = 1; std::getline(file, line); ++number) {
+        std::string out = line;
+        const auto write = [&] { recorded += out + '\n'; };
+        if (line.empty() || line[0] == '#') {
+            write();
+            continue;
+        }
+        SCOPED_TRACE(scenario + ", line " + std::to_string(number) + ": " + line);
+        std::istringstream in(line);
+        std::string name;
+        in >> name;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        std::istringstream args(rest);
+        if (name == "scenario") {
+            scenario = rest;
+            skipping = false;
+            face.fresh();
+            write();
+            continue;
+        }
+        if (skipping) {
+            write();
+            continue;
+        }
+        const Session& s = face.session();
+        int a = 0;
+        bool isVerb = false;
+        for (const char* v : verbs) isVerb = isVerb || name == v;
+        if (isVerb) {
+            Verb verb{name, {}, Switch::Leitlinie};
+            if (name == "switch") {
+                std::string which;
+                args >> which;
+                const std::optional<Switch> known = SwitchNamed(which);
+                ASSERT_TRUE(known) << "unknown switch";
+                verb.which = *known;
+            }
+            for (int n = 0; args >> n;) verb.numbers.push_back(n);
+            const std::optional<std::string> why = face.act(verb);
+            if (why) {
+                const std::string note =
+                    scenario + ", line " + std::to_string(number) + " (" + line + "): " + *why;
+                std::cout << "[ SKIPPED  ] rest of the scenario " << note << '\n';
+                skipped += note + "; ";
+                skipping = true;
+            }
+        } else if (name == "anomaly" && args >> a) {
+            EXPECT_EQ(s.state().Tb1Value, a);
+            ++checks;
+        } else if (name == "readout" && args >> a) {
+            std::string text;
+            std::getline(args >> std::ws, text);
+            ASSERT_TRUE(a >= 0 && a < 8);
+            std::string shown = s.figure().readouts[a];
+            while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+            EXPECT_EQ(shown, text);
+            ++checks;
+        } else if (name == "kind") {
+            EXPECT_EQ(s.figure().kind == ConicKind::Ellipse ? "Ellipse" : "Hyperbel", rest);
+            ++checks;
+        } else if (name == "selected" && args >> a) {
+            EXPECT_EQ(s.selected(), a);
+            ++checks;
+        } else if (name == "dragging" && args >> a) {
+            EXPECT_EQ(s.state().Dragging, a != 0);
+            ++checks;
+        } else if (name == "digest") {
+            const std::string actual = Hex(Digest(s.picture()));
+            out = "digest " + actual;
+            if (!recording) {
+                EXPECT_EQ(rest, actual);
+            }
+            ++checks;
+        } else {
+            ADD_FAILURE() << "unreadable line";
+        }
+        write();
+    }
+    EXPECT_GT(checks, 0) << "an empty table checks nothing";
+    if (!skipped.empty()) ::testing::Test::RecordProperty("skipped", skipped);
+    if (recording) {
+        std::ofstream to(record, std::ios::binary);
+        to << recorded;
+        EXPECT_TRUE(to.flush()) << "cannot write " << record;
+    }
+}

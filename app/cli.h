@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/figure_text.h"
-#include "player/export.h"
 #include "drawing/session.h"
+#include "player/export.h"
 
 #include <QString>
 #include <QStringList>

@@ -346,12 +346,16 @@ TEST_F(Accessible, RunningSimulationIsDescribedAtMostTwiceASecond) {
     EXPECT_LE(during, 5);
     w->ui().D2->click();
     ASSERT_FALSE(w->state().SimRunning);
-    EXPECT_EQ(descriptionChanges, during + 1);
+    // The stop tells the standing state, unless the last tick's announcement already did.
+    EXPECT_LE(descriptionChanges, during + 1);
     EXPECT_EQ(last, DrawingDescription(w->session().figure()));
     EXPECT_EQ(AccessibleText(w->ui().PaintBox1, QAccessible::Description), last);
-    // Standing, each change is told at once.
-    w->ui().TB1->setValue(w->ui().TB1->value() == 10 ? 11 : 10);
-    EXPECT_EQ(descriptionChanges, during + 2);
+    // Standing, each change is told at once: 45 degrees on, P and its distances differ.
+    const int standing = descriptionChanges;
+    const int anomaly = w->ui().TB1->value();
+    w->ui().TB1->setValue(anomaly < 180 ? anomaly + 45 : anomaly - 45);
+    EXPECT_EQ(descriptionChanges, standing + 1);
+    EXPECT_EQ(last, DrawingDescription(w->session().figure()));
 }
 
 // Under an English locale (the test runs with LANG=en_US) Qt's texts come out German: the

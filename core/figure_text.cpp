@@ -538,6 +538,11 @@ void ApplyFigure(AppletState& s, const FigureValues& f, int modelMid) {
     s.SimStep = f.step;
 }
 
+FigureSwitches SwitchesOf(const FigureValues& f) {
+    return {f.directrix, f.readouts,   f.probe,   f.mode,   f.delay,
+            f.equation,  f.asymptotes, f.tangent, f.circles};
+}
+
 FigureValues FigureFromState(const AppletState& s, int modelMid, const FigureSwitches& switches) {
     const auto offset = [modelMid](int v) {
         return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} - modelMid,

@@ -126,6 +126,9 @@ struct FigureSwitches {
     bool circles = false;
 };
 
+// The switches a figure holds beside the state.
+FigureSwitches SwitchesOf(const FigureValues& f);
+
 // The figure of a state centred on (modelMid, modelMid), with the other switches; offsets
 // beyond FigureLengthLimit are kept at it.
 FigureValues FigureFromState(const AppletState& s, int modelMid, const FigureSwitches& switches);

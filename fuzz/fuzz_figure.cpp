@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool inside = Within(m + o.ax, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.by, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.fx, -CoordinateLimit, CoordinateLimit);
-        const FigureValues back =
-            FigureFromState(s, m, {f.directrix, f.readouts, f.probe, f.mode, f.delay});
+        const FigureValues back = FigureFromState(s, m, SwitchesOf(f));
         if (inside) Check(back == f);
     }
     return 0;

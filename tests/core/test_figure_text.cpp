@@ -481,9 +481,7 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         s.Tb1Value = f.anomaly;
         s.ShowAxes = f.axes;
         s.SimStep = f.step;
-        f = FigureFromState(s, m,
-                            {f.directrix, f.readouts, f.probe, f.mode, f.delay, f.equation,
-                             f.asymptotes, f.tangent, f.circles});
+        f = FigureFromState(s, m, SwitchesOf(f));
         const bool anywhere = kind == 4;
         const std::string text = WriteFigure(f);
         SCOPED_TRACE(text);
@@ -507,10 +505,7 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         const int farthest =
             std::max({std::abs(f.offsets->ax), std::abs(f.offsets->by), std::abs(f.offsets->fx)});
         if (otherMid + farthest <= CoordinateLimit) {
-            ASSERT_EQ(FigureFromState(other, otherMid,
-                                      {f.directrix, f.readouts, f.probe, f.mode, f.delay,
-                                       f.equation, f.asymptotes, f.tangent, f.circles}),
-                      f);
+            ASSERT_EQ(FigureFromState(other, otherMid, SwitchesOf(f)), f);
         }
     }
     // Both kinds of outcome were met.

@@ -1,9 +1,24 @@
 #include "core/history.h"
 
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+
 bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b) {
     for (const int i : {PointA, PointB, PointF1})
         if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)]) return true;
     return false;
+}
+
+FigurePoints Shifted(const FigurePoints& figure, int dx, int dy) {
+    const auto moved = [](int v, int d) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{v} + d, -CoordinateLimit, CoordinateLimit));
+    };
+    FigurePoints out = figure;
+    for (Point& p : out) p = {moved(p.x, dx), moved(p.y, dy)};
+    return out;
 }
 
 void FigureHistory::record(const FigurePoints& before, int run) {
@@ -36,4 +51,9 @@ void FigureHistory::clear() {
     undo_.clear();
     redo_.clear();
     run_ = NoRun;
+}
+
+void FigureHistory::shift(int dx, int dy) {
+    for (std::deque<FigurePoints>* steps : {&undo_, &redo_})
+        for (FigurePoints& figure : *steps) figure = Shifted(figure, dx, dy);
 }

@@ -14,6 +14,9 @@ using FigurePoints = std::array<Point, PointTableSize + 1>;
 // from these at the next rendering.
 bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b);
 
+// The figure moved by (dx, dy), each coordinate kept within ±CoordinateLimit.
+FigurePoints Shifted(const FigurePoints& figure, int dx, int dy);
+
 // The learner's steps on the figure for undo and redo, as the figure before each step; beyond
 // Capacity steps the oldest is forgotten. Steps recorded in a row under one run number other
 // than NoRun are one step, so that a run of key moves is undone at once.
@@ -31,6 +34,9 @@ public:
     std::optional<FigurePoints> undo(const FigurePoints& now);
     std::optional<FigurePoints> redo(const FigurePoints& now);
     void clear();
+    // Moves every figure kept by (dx, dy), each coordinate kept within ±CoordinateLimit: after a
+    // new set-up at another size, whose O lies elsewhere, the steps keep their offsets from O.
+    void shift(int dx, int dy);
 
     std::size_t undoSteps() const { return undo_.size(); }
     std::size_t redoSteps() const { return redo_.size(); }

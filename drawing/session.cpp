@@ -138,8 +138,16 @@ Changes Session::neuwert(const DrawArea& area) {
     grabOffset_ = {};
     dragStart_.reset();
     run_ = {};
-    history_.clear();
+    history_.endRun();
+    FigurePoints before = state_.Points;
+    const int mid = ModelMidFor(state_.ViewScale);
     SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    if (std::exchange(setUp_, true)) {
+        const int shift = ModelMidFor(state_.ViewScale) - mid;
+        history_.shift(shift, shift);
+        before = Shifted(before, shift, shift);
+        if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    }
     return c | render();
 }
 
@@ -349,6 +357,42 @@ Changes Session::render() {
     }
     if (selected_ != 0 && !IsKeyboardHandle(state_, selected_)) c |= select(0);
     return c;
+}
+
+Changes Session::setFigure(const FigureValues& f) {
+    const Changes c = release() | Changed::Controls;
+    endRun();
+    state_.SimRunning = false;
+    const FigurePoints before = state_.Points;
+    if (!f.offsets) SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    ApplyFigure(state_, f, ModelMidFor(state_.ViewScale));
+    state_.Tb1Value =
+        std::clamp(state_.Tb1Value, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
+    state_.SimStep = std::clamp(state_.SimStep, settings_.StepMinimum, settings_.StepMaximum);
+    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    const FigureSwitches next = SwitchesOf(f);
+    switches_.Cb1Checked = next.directrix;
+    switches_.Cb3Checked = next.readouts;
+    probe_ = next.probe;
+    punktBewegen_ = next.mode == SimulationMode::Anomaly;
+    delay_ = std::clamp(next.delay, settings_.DelayMinimum, settings_.DelayMaximum);
+    switches_.Equation = next.equation;
+    switches_.Asymptotes = next.asymptotes;
+    switches_.Tangent = next.tangent;
+    switches_.Circles = next.circles;
+    return c | render();
+}
+
+Session::Opening Session::openFigure(std::string_view text) {
+    FigureReading reading = ReadFigure(text);
+    Opening opening;
+    if (!reading.figure) {
+        opening.error = std::move(reading.error);
+        return opening;
+    }
+    opening.changes = setFigure(*reading.figure);
+    opening.notices = std::move(reading.notices);
+    return opening;
 }
 
 std::string Session::figureText() const {

@@ -2,6 +2,7 @@
 
 #include "core/drag.h"
 #include "core/figure.h"
+#include "core/figure_text.h"
 #include "core/frame.h"
 #include "core/history.h"
 #include "core/settings.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // What a verb of the session changed, so that a face redraws and announces only then.
 namespace Changed {
@@ -84,8 +87,9 @@ public:
 
     // The start: the settings' values, then Neuwert at the area.
     Changes start(const DrawArea& area);
-    // Neuwert: stops the simulation, ends a drag and the key run, forgets the history (its
-    // steps belong to another size), sets the figure up for the area's paint box and draws.
+    // Neuwert: stops the simulation, ends a drag and the key run, sets the figure up for the
+    // area's paint box and draws. After the first set-up the new one is a step of the history,
+    // whose figures keep their offsets from O, so that undo brings back the figure of before.
     // Sizes below 0 count as 0.
     Changes neuwert(const DrawArea& area);
     // The sizes without a new set-up, for a face whose outer height changed.
@@ -141,6 +145,19 @@ public:
     // Derives the figure, records the picture and drops a selection the figure no longer has.
     Changes render();
 
+    // Sets the figure: the points at its offsets from O (without offsets as the area sets them
+    // up), the anomaly, the switches and the simulation's settings, each kept within its range;
+    // ends a drag and the key run and stops the simulation. A change of A, B or F1 is one step
+    // of the history.
+    Changes setFigure(const FigureValues& f);
+    // Reads a figure text, a file's text or a link (figure_text.h) and sets its figure; a text
+    // the reader refuses changes nothing and gives its message.
+    struct Opening {
+        Changes changes = Changed::None;
+        std::string error;                // empty when the figure was set
+        std::vector<std::string> notices; // keys passed over
+    };
+    Opening openFigure(std::string_view text);
     // The figure as its text (figure_text.h): offsets, anomaly, switches and simulation
     // settings, the same at every size.
     std::string figureText() const;
@@ -172,4 +189,5 @@ private:
     KeyRun run_;
     int selected_ = 0;
     bool hover_ = false;
+    bool setUp_ = false; // a figure was set up, so that the next set-up is a step of the history
 };

@@ -13,7 +13,7 @@
 //                                  bewegen, Ergebnisse, axes (0 or 1); 0 beyond
 //   qn_start(w, h, pageH)          set-up for a drawing area of w x h CSS pixels; draws
 //   qn_resize(w, h, pageH)         Neuwert at a new size: stops the simulation, ends a drag,
-//                                  forgets the history, set-up, draws
+//                                  set-up as one step of the history, draws
 //   qn_press(x, y, button, r)      press at canvas (x, y); button 0 drags; r > 0 the touch grab
 //                                  radius; gives the grabbed candidate or -1
 //   qn_move(x, y)                  2 dragged and drawn, 1 over a handle, 0 neither
@@ -58,20 +58,35 @@
 //   qn_text(), qn_text_length()    UTF-16 code units
 //   qn_svg()                       the picture as an SVG document, UTF-8, NUL-terminated (valid
 //                                  until the next qn_svg)
+//
+// The figure as text (core/figure_text.h):
+//   qn_input(n)                    a buffer of n bytes for the page to write UTF-8 into before
+//                                  qn_open_figure; n is kept within 0..4097, one byte beyond
+//                                  the longest text the reader takes (a longer text is cut
+//                                  there and refused as too long)
+//   qn_open_figure(n)              reads the buffer's first n bytes as a figure text, a file's
+//                                  text or a link and sets the figure; changes, or -1 when the
+//                                  reader refuses it and nothing changed
+//   qn_figure_message()            the reader's German message after a refusal, else its
+//                                  notices of keys passed over, one a line; UTF-8
+//   qn_figure_text()               the figure's canonical text, UTF-8
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
 #include "core/drag.h"
+#include "core/figure_text.h"
 #include "drawing/session.h"
 #include "drawing/svg.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -108,6 +123,17 @@ std::optional<Switch> SwitchOf(int id) {
 int Whole(double v) {
     if (std::isnan(v)) return 0;
     return static_cast<int>(std::floor(std::fmin(std::fmax(v, -1e9), 1e9)));
+}
+
+// The figure text the page hands over, at most one byte beyond what the reader takes.
+constexpr int InputLimit = static_cast<int>(FigureTextLimit) + 1;
+std::string& InputBuffer() {
+    static std::string buffer;
+    return buffer;
+}
+std::string& FigureMessage() {
+    static std::string message;
+    return message;
 }
 
 // The byte offsets the page reads the records with; all but the one-byte styles and the kind
@@ -322,6 +348,29 @@ EMSCRIPTEN_KEEPALIVE const char* qn_svg() {
     static std::string svg;
     svg = SvgDocument(S().picture());
     return svg.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE char* qn_input(double n) {
+    InputBuffer().assign(static_cast<std::size_t>(std::clamp(Whole(n), 0, InputLimit)), '\0');
+    return InputBuffer().data();
+}
+EMSCRIPTEN_KEEPALIVE int qn_open_figure(double n) {
+    std::string& in = InputBuffer();
+    const auto length = std::min(in.size(), static_cast<std::size_t>(std::max(Whole(n), 0)));
+    Session::Opening opening = S().openFigure(std::string_view(in.data(), length));
+    std::string& message = FigureMessage();
+    message = opening.error;
+    for (const std::string& notice : opening.notices)
+        message += (message.empty() ? "" : "\n") + notice;
+    return opening.error.empty() ? static_cast<int>(opening.changes) : -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_figure_message() {
+    return FigureMessage().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_figure_text() {
+    static std::string text;
+    text = S().figureText();
+    return text.c_str();
 }
 
 } // extern "C"

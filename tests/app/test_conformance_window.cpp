@@ -99,6 +99,8 @@ public:
             return setSwitch(v.which, a != 0);
         } else if (v.name == "setanomaly") {
             w->ui().TB1->setValue(a);
+        } else if (v.name == "figure") {
+            return "the window takes a figure text only from the clipboard and files";
         }
         return std::nullopt;
     }

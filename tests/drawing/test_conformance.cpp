@@ -52,6 +52,8 @@ public:
             s.setSwitch(v.which, a != 0);
         } else if (v.name == "setanomaly") {
             s.setAnomaly(a);
+        } else if (v.name == "figure") {
+            s.openFigure(v.text);
         }
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "drawing/session.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -173,26 +174,84 @@ TEST(Session, DragCancelUndoRedo) {
     EXPECT_FALSE(s.state().Dragging);
 }
 
-// Neuwert ends a drag under way and forgets the history of the old size.
-TEST(Session, NeuwertEndsTheDragAndTheHistory) {
+// Neuwert ends a drag under way and is one step of the history: undo brings back the figure as
+// it was the moment before (the drag under way included), moved with O, and the step before it
+// too.
+TEST(Session, NeuwertEndsTheDragAndIsOneStep) {
     Session s = Started();
+    const auto offsets = [&s] {
+        const int m = ModelMidFor(s.state().ViewScale);
+        return std::array{s.state().A().x - m, s.state().B().y - m, s.state().F1().x - m};
+    };
+    const auto start = offsets();
     s.press(AX, Y, true);
     s.move(AX + 20, Y);
     s.release();
     s.press(AX + 20, Y, true);
     s.move(AX + 30, Y);
+    const auto moving = offsets();
     s.setRunning(true);
     const Changes c = s.neuwert({600, 500, 600, 500, 530});
     EXPECT_TRUE(c & Changed::Controls); // the simulation stopped
     EXPECT_FALSE(s.state().Dragging);
     EXPECT_FALSE(s.state().SimRunning);
-    EXPECT_EQ(s.history().undoSteps(), 0u);
+    EXPECT_EQ(s.history().undoSteps(), 2u); // the first drag and the set-up
     // A move after it drags nothing, and a release records nothing.
     const FigurePoints now = s.state().Points;
     EXPECT_EQ(s.move(10, 10) & Changed::Picture, 0u);
     s.release();
     EXPECT_EQ(s.state().Points, now);
-    EXPECT_EQ(s.undo(), Changed::None);
+    ASSERT_TRUE(s.undo() & Changed::Picture);
+    EXPECT_EQ(offsets(), moving);
+    ASSERT_TRUE(s.undo() & Changed::Picture);
+    EXPECT_EQ(offsets(), start);
+    EXPECT_EQ(s.redo() & Changed::Picture, Changed::Picture);
+    EXPECT_EQ(offsets(), moving);
+    // The first set-up is no step.
+    EXPECT_EQ(Started().history().undoSteps(), 0u);
+}
+
+// A figure text sets every switch and setting it names and stops the simulation, as one step of
+// the history when the points change; a refused text changes nothing at all.
+TEST(Session, OpenFigureSetsEverythingOrNothing) {
+    Session s = Started();
+    s.setRunning(true);
+    const Session::Opening opened = s.openFigure(
+        "a=5&e=3&t=90&leitlinie=1&ergebnisse=0&probe=1&achsen=1&modus=anomalie&schritt=5&"
+        "verzoegerung=20&gleichung=1&asymptoten=1&tangente=1&scheitelkreise=1&neu=1");
+    EXPECT_EQ(opened.error, "");
+    ASSERT_EQ(opened.notices.size(), 1u);
+    EXPECT_NE(opened.notices[0].find("neu"), std::string::npos);
+    EXPECT_TRUE(opened.changes & Changed::Controls);
+    EXPECT_TRUE(opened.changes & Changed::Picture);
+    EXPECT_FALSE(s.state().SimRunning);
+    // a = 250, e = 150 pixels from O = (331, 331).
+    EXPECT_EQ(s.state().A(), (Point{81, 331}));
+    EXPECT_EQ(s.state().F1(), (Point{181, 331}));
+    EXPECT_EQ(s.state().B(), (Point{331, 131}));
+    EXPECT_EQ(s.state().Tb1Value, 90);
+    EXPECT_EQ(s.state().SimStep, 5);
+    EXPECT_EQ(s.delay(), 20);
+    for (const Switch on :
+         {Switch::Leitlinie, Switch::Probe, Switch::Achsen, Switch::PunktBewegen, Switch::Gleichung,
+          Switch::Asymptoten, Switch::Tangente, Switch::Scheitelkreise})
+        EXPECT_TRUE(s.switchOn(on)) << static_cast<int>(on);
+    EXPECT_FALSE(s.switchOn(Switch::Ergebnisse));
+    EXPECT_EQ(s.history().undoSteps(), 1u);
+
+    const FigurePoints points = s.state().Points;
+    const std::string text = s.figureText();
+    const DrawList picture = s.picture();
+    for (const char* bad : {"a=5&e=zwei", "t=361", "a=5&b=6", "a=5&e=3&e=4"}) {
+        SCOPED_TRACE(bad);
+        const Session::Opening refused = s.openFigure(bad);
+        EXPECT_NE(refused.error, "");
+        EXPECT_EQ(refused.changes, Changed::None);
+        EXPECT_EQ(s.state().Points, points);
+        EXPECT_EQ(s.figureText(), text);
+        EXPECT_EQ(s.picture().ops.size(), picture.ops.size());
+        EXPECT_EQ(s.history().undoSteps(), 1u);
+    }
 }
 
 TEST(Session, TouchGrabKeepsTheHandleUnderTheFinger) {

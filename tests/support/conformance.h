@@ -62,17 +62,22 @@ inline std::optional<Switch> SwitchNamed(const std::string& name) {
                                                     {"Achsen", Switch::Achsen},
                                                     {"Gitter", Switch::Gitter},
                                                     {"FeinGitter", Switch::FeinGitter},
-                                                    {"Probe", Switch::Probe}};
+                                                    {"Probe", Switch::Probe},
+                                                    {"Gleichung", Switch::Gleichung},
+                                                    {"Asymptoten", Switch::Asymptoten},
+                                                    {"Tangente", Switch::Tangente},
+                                                    {"Scheitelkreise", Switch::Scheitelkreise}};
     for (const auto& [n, s] : names)
         if (name == n) return s;
     return std::nullopt;
 }
 
-// One verb of the table: its name, its numbers and, for switch, the switch.
+// One verb of the table: its name, its numbers, for switch the switch and for figure the text.
 struct Verb {
     std::string name;
     std::vector<int> numbers;
     Switch which = Switch::Leitlinie;
+    std::string text;
     int number(std::size_t i, int otherwise = 0) const {
         return i < numbers.size() ? numbers[i] : otherwise;
     }
@@ -104,7 +109,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     std::string line;
     const auto verbs = {"start",  "resize",  "press",  "move",   "release",   "cancel",
                         "select", "keystep", "endrun", "undo",   "redo",      "reset",
-                        "step",   "running", "tick",   "switch", "setanomaly"};
+                        "step",   "running", "tick",   "switch", "setanomaly", "figure"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };
@@ -135,7 +140,8 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
         bool isVerb = false;
         for (const char* v : verbs) isVerb = isVerb || name == v;
         if (isVerb) {
-            Verb verb{name, {}, Switch::Leitlinie};
+            Verb verb{name, {}, Switch::Leitlinie, {}};
+            if (name == "figure") verb.text = rest;
             if (name == "switch") {
                 std::string which;
                 args >> which;
@@ -143,7 +149,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
                 ASSERT_TRUE(known) << "unknown switch";
                 verb.which = *known;
             }
-            for (int n = 0; args >> n;) verb.numbers.push_back(n);
+            for (int n = 0; name != "figure" && args >> n;) verb.numbers.push_back(n);
             const std::optional<std::string> why = face.act(verb);
             if (why) {
                 const std::string note =
@@ -171,6 +177,9 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
             ++checks;
         } else if (name == "dragging" && args >> a) {
             EXPECT_EQ(s.state().Dragging, a != 0);
+            ++checks;
+        } else if (name == "figuretext") {
+            EXPECT_EQ(s.figureText(), rest);
             ++checks;
         } else if (name == "digest") {
             const std::string actual = Hex(Digest(s.picture()));

@@ -44,6 +44,7 @@ function readouts() {
   return lines;
 }
 window.quirinel.readouts = () => (M ? (renderSteps(), readouts()) : []);
+window.quirinel.figureText = () => (M ? M.UTF8ToString(M._qn_figure_text()) : "");
 window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellipse") : "");
 // What the page shows no sign of (the keyboard's handle, whether a drag runs) or shows only at
 // the next frame (the anomaly).

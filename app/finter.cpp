@@ -138,7 +138,7 @@ void TFInter::Neuwert() {
     };
     try {
         ui_.D1->setText(QStringLiteral("Darstellung"));
-        // Stops the simulation, ends a drag and forgets the steps of the old size.
+        // Stops the simulation, ends a drag and sets the figure up as one step of the history.
         const Changes changes = session_.neuwert(currentArea());
         showControls();
         if (changes & Changed::Selection) emit handleSelected(session_.selected());

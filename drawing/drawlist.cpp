@@ -48,6 +48,16 @@ void DrawList::clear() {
     figureText.clear();
 }
 
+std::optional<SegmentRange> SegmentsWithLength(std::span<const Point> p) {
+    const std::size_t n = p.size();
+    std::size_t first = 0;
+    while (first + 1 < n && p[first] == p[first + 1]) ++first;
+    if (first + 1 >= n) return std::nullopt;
+    std::size_t last = n - 2;
+    while (p[last] == p[last + 1]) --last;
+    return SegmentRange{first, last};
+}
+
 std::span<const Point> DrawList::pointsOf(const DrawOp& op) const {
     return std::span<const Point>(points).subspan(op.first, op.count);
 }

@@ -2,7 +2,9 @@
 
 #include "core/state.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,6 +90,14 @@ struct DrawList {
     std::span<const Point> pointsOf(const DrawOp& op) const;
     std::u16string_view textOf(const DrawOp& op) const;
 };
+
+// The first and the last segment of a polyline that have some length, as indices of their start
+// points; none when every point is the same.
+struct SegmentRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+std::optional<SegmentRange> SegmentsWithLength(std::span<const Point> p);
 
 // Records drawing calls into a list the way a canvas with a current pen, brush, font and pen
 // position would draw them: each call is stored with the state it would be drawn with, and

@@ -290,11 +290,9 @@ private:
     void polyline(const DrawOp& op) {
         const auto p = list_.pointsOf(op);
         const std::size_t n = p.size();
-        std::size_t first = 0; // the first and the last segment of some length
-        while (first + 1 < n && p[first] == p[first + 1]) ++first;
-        if (first + 1 >= n) return;
-        std::size_t last = n - 2;
-        while (p[last] == p[last + 1]) --last;
+        const std::optional<SegmentRange> drawn = SegmentsWithLength(p);
+        if (!drawn) return;
+        const auto [first, last] = *drawn;
 
         if (op.pen.width > 1) {
             QPainterPath path(Centre(p[0]));

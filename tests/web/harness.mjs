@@ -85,6 +85,6 @@ export async function canvasBox(page) {
 // The screen position of the centre of drawing-area pixel (x, y), however the canvas is scaled.
 export async function screenPoint(page, x, y) {
   const box = await canvasBox(page);
-  const s = box.width / DrawingArea.width;
+  const s = box.width / (await page.evaluate(() => window.quirinel.list().width));
   return [box.x + (x + 0.5) * s, box.y + (y + 0.5) * s];
 }

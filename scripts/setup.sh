@@ -13,7 +13,8 @@ for purpose in "$@"; do
         test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils
                          librsvg2-bin
                          xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
-        web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest librsvg2-bin) ;;
+        web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest librsvg2-bin fonttools
+                      python3-fonttools python3-brotli) ;;
         package) packages+=(dpkg-dev lintian librsvg2-bin appstream desktop-file-utils
                             shared-mime-info man-db) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test, web, package)" >&2; exit 2 ;;

@@ -3,7 +3,8 @@
 # at its root, everything the page needs beside it).
 #   bash scripts/web.sh          build
 #   bash scripts/web.sh serve    build, then serve the site on http://127.0.0.1:8080/
-#   bash scripts/web.sh test     build, then run the end-to-end tests in headless Chromium
+#   bash scripts/web.sh test     build, then run the browser tests (tests/web/*.test.mjs) in
+#                                headless Chromium, one file after the other
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command=${1:-build}
@@ -19,5 +20,5 @@ echo "Site: $(pwd)/build-web/site/index.html"
 
 case "$command" in
     serve) exec python3 -m http.server --bind 127.0.0.1 -d build-web/site 8080 ;;
-    test) exec node --test tests/web/e2e.test.mjs ;;
+    test) exec node --test --test-concurrency=1 tests/web/*.test.mjs ;;
 esac

@@ -167,8 +167,8 @@ test("the set-up at the design size shows the desktop's read-outs and controls",
   assert.deepEqual(await page.evaluate(() => [cb1.checked, cb2.checked, cb3.checked, tb1.value]),
                    [false, false, true, "45"]);
   assert.ok(await page.evaluate(() => document.fonts.check("13px QuirinelSans")));
-  // The page takes an installed DejaVu Sans first; the copy beside it serves every other machine.
-  assert.equal(await page.evaluate(async () => (await new FontFace("Served", "url(DejaVuSans.ttf)").load()).status),
+  // The page's own cut of the font, served beside it.
+  assert.equal(await page.evaluate(async () => (await new FontFace("Served", "url(dejavu-sans.woff2)").load()).status),
                "loaded");
   assert.ok(await dotRed(page, 157, 331), "A's dot");
 });
@@ -855,7 +855,7 @@ test("speed and size", async (t) => {
       const nav = performance.getEntriesByType("navigation")[0];
       return { first: window.quirinel.stats.firstPicture, html: nav.responseEnd,
                dcl: nav.domContentLoadedEventEnd, wasm: done("quirinel.wasm"),
-               font: done("DejaVuSans.ttf"), module: at("quirinel-module-ready"),
+               font: done("dejavu-sans.woff2"), module: at("quirinel-module-ready"),
                fontReady: at("quirinel-font-ready") };
     }));
   }

@@ -1,0 +1,161 @@
+// The browser edition's speed in the system's headless Chromium: the main thread's cost of one
+// drag frame and the time from navigation to the first picture, each as median and 95th
+// percentile and as a ratio to a floor measured in the same run.
+//
+//   node bench/web_drag.mjs [frames=300] [loads=15]     (after bash scripts/web.sh)
+//
+// A drag frame: B is pressed, then in each of `frames` animation frames the page's own
+// pointermove handler gets a move of one pixel (up for 20 frames, down for 20, and so on),
+// dispatched as a PointerEvent at the start of the frame, where Chromium delivers real moves
+// too. Timed from just before the event to the first task after the frame (a MessageChannel
+// message posted in the frame), which runs when the frame's style, layout, paint and the
+// canvas's hand-over to the compositor are done: the main thread's whole work for the frame;
+// and, within it, from before the event to its return (the page's handler and its drawing). The
+// floor: the same frames with the event sent to an element without handlers. The first picture: performance.now() when the page has drawn its
+// first figure (the page's own mark), in a fresh context without caches and, the same page's
+// service worker having filled its cache, from that cache; the floor: the first animation frame
+// of an empty page from the same server.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { execSync } from "node:child_process";
+import http from "node:http";
+import { launch, ready, site } from "../tests/web/harness.mjs";
+
+const frames = Number(process.argv[2] ?? 300);
+const loads = Number(process.argv[3] ?? 15);
+const Warmup = 30; // frames not counted
+
+const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-"));
+fs.cpSync(site, dir, { recursive: true });
+fs.writeFileSync(path.join(dir, "floor.html"),
+                 "<!DOCTYPE html><html><body><script>requestAnimationFrame(() => { " +
+                 "window.first = performance.now(); document.documentElement.dataset.ready = '1'; });" +
+                 "</script></body></html>");
+// The copy served with the headers of an isolated origin, which give performance.now() its fine
+// resolution (5 microseconds instead of 100).
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                ".woff2": "font/woff2", ".png": "image/png", ".svg": "image/svg+xml",
+                ".webmanifest": "application/manifest+json" };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1) || "index.html";
+  const file = path.join(dir, path.normalize(name));
+  if (!file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, {
+    "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+    "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp",
+    "Cache-Control": "no-cache",
+  });
+  response.end(fs.readFileSync(file));
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launch();
+
+const quantile = (values, q) => {
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.min(v.length - 1, Math.ceil(q * v.length) - 1)];
+};
+const summary = (values) => ({ median: quantile(values, 0.5), p95: quantile(values, 0.95) });
+
+// The frames of a drag, or of the floor, timed in the page; milliseconds a frame.
+async function dragFrames(page, floor) {
+  return page.evaluate(async ({ frames, warmup, floor }) => {
+    const canvas = document.getElementById("figure");
+    const target = floor ? document.getElementById("p11") : canvas;
+    const r = canvas.getBoundingClientRect();
+    const s = r.width / 826;
+    // B at drawing-area pixel (381, 139).
+    const at = (y) => ({ clientX: r.left + 381.5 * s, clientY: r.top + (139.5 + y) * s });
+    const event = (type, y) => new PointerEvent(type, {
+      bubbles: true, cancelable: true, pointerId: 1, pointerType: "mouse", isPrimary: true,
+      button: type === "pointermove" ? -1 : 0, buttons: 1, ...at(y),
+    });
+    target.dispatchEvent(event("pointerdown", 0));
+    const afterFrame = () => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now());
+      channel.port2.postMessage(0);
+    });
+    const costs = [];
+    let y = 0;
+    for (let i = 0; i < warmup + frames; ++i) {
+      const cost = await new Promise((resolve) => requestAnimationFrame(() => {
+        y += Math.floor(i / 20) % 2 ? 1 : -1;
+        const start = performance.now();
+        target.dispatchEvent(event("pointermove", y));
+        const handled = performance.now();
+        afterFrame().then((end) => resolve([end - start, handled - start]));
+      }));
+      if (i >= warmup) costs.push(cost);
+    }
+    target.dispatchEvent(event("pointerup", y));
+    return costs;
+  }, { frames, warmup: Warmup, floor });
+}
+
+async function firstPicture(context, address, floor) {
+  const page = await context.newPage();
+  await page.goto(address);
+  await ready(page);
+  const t = await page.evaluate((floor) => (floor ? window.first : window.quirinel.stats.firstPicture), floor);
+  await page.close();
+  return t;
+}
+
+const context = await browser.newContext({ viewport: { width: 1001, height: 690 } });
+const page = await context.newPage();
+await page.goto(base);
+await ready(page);
+// Both runs alternate in blocks, so that a change of the machine's load touches both alike.
+const drag = [], handler = [], floor = [], floorHandler = [];
+for (let block = 0; block < 3; ++block) {
+  const share = Math.ceil(frames / 3);
+  for (const [whole, event] of (await dragFrames(page, false)).slice(0, share)) {
+    drag.push(whole);
+    handler.push(event);
+  }
+  for (const [whole, event] of (await dragFrames(page, true)).slice(0, share)) {
+    floor.push(whole);
+    floorHandler.push(event);
+  }
+}
+const moved = await page.evaluate(() => window.quirinel.readouts()[1]);
+const isolated = await page.evaluate(() => window.crossOriginIsolated);
+await context.close();
+
+const cold = [], warm = [], empty = [];
+for (let i = 0; i < loads; ++i) {
+  const fresh = await browser.newContext({ viewport: { width: 1001, height: 690 } });
+  cold.push(await firstPicture(fresh, base, false));
+  empty.push(await firstPicture(fresh, `${base}floor.html`, true));
+  const controlled = await fresh.newPage();
+  await controlled.goto(base);
+  await controlled.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  await controlled.close();
+  warm.push(await firstPicture(fresh, base, false));
+  await fresh.close();
+}
+await browser.close();
+server.close();
+fs.rmSync(dir, { recursive: true, force: true });
+
+const f = (v) => v.toFixed(3);
+const line = (name, values, base) => {
+  const s = summary(values), b = summary(base);
+  return `${name.padEnd(34)} median ${f(s.median)} ms  p95 ${f(s.p95)} ms  ` +
+         `(x${(s.median / b.median).toFixed(2)} / x${(s.p95 / b.p95).toFixed(2)} the floor)`;
+};
+console.log(`load: ${execSync("uptime").toString().trim()}; ${os.cpus().length} cores`);
+console.log(`chromium: ${browser.version()}; ${drag.length} frames, ${loads} loads; isolated (fine clock): ` +
+            `${isolated}; B's read-out after: ${moved}`);
+console.log(line("drag frame, main thread", drag, floor));
+console.log(line("  of it the event (handler, drawing)", handler, floorHandler));
+console.log(line("  floor: frame, event unhandled", floor, floor));
+console.log(line("  floor: event unhandled", floorHandler, floorHandler));
+console.log(line("first picture, fresh", cold, empty));
+console.log(line("first picture, from the cache", warm, empty));
+console.log(line("  floor: empty page's first frame", empty, empty));

@@ -1,0 +1,90 @@
+// What the browser tests beyond the end-to-end file share: a static server of a site folder on
+// 127.0.0.1 (the page's own documented server, in a process of its own), the system's headless
+// Chromium, and pages that fail their test on any console error, page error or request outside
+// the site.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const site = process.env.QUIRINEL_SITE ?? path.resolve(here, "../../build-web/site");
+export const Design = { width: 1001, height: 690 }; // the window's design size
+export const DrawingArea = { width: 826, height: 661 };
+
+export function serve(dir = site) {
+  assert.ok(fs.existsSync(path.join(dir, "index.html")), `no site at ${dir}: run bash scripts/web.sh`);
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d", dir, "0"],
+                        { stdio: ["ignore", "pipe", "ignore"] });
+    let out = "";
+    child.stdout.on("data", (d) => {
+      out += d;
+      const m = out.match(/port (\d+)/);
+      if (m) resolve({ child, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    child.on("exit", (code) => reject(new Error(`http.server ended with ${code}`)));
+  });
+}
+
+const browserOptions = {
+  executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update"],
+};
+
+export function launch() {
+  return chromium.launch(browserOptions);
+}
+
+// A context whose pages may fetch only below `base`; `blocked` collects every other address.
+export async function newContext(browser, base, blocked, options = {}) {
+  return guard(await browser.newContext({ viewport: Design, ...options }), base, blocked);
+}
+
+// The same in a browser of its own with a profile kept in the folder `profile`.
+export async function launchProfile(profile, base, blocked) {
+  return guard(await chromium.launchPersistentContext(profile, { ...browserOptions, viewport: Design }),
+               base, blocked);
+}
+
+async function guard(context, base, blocked) {
+  await context.route("**/*", (route) => {
+    const url = route.request().url();
+    if (url.startsWith(base)) return route.continue();
+    blocked.push(url);
+    return route.abort();
+  });
+  return context;
+}
+
+// A page of the context whose console errors and page errors fail the test `t`.
+export async function watchedPage(t, context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  t.after(() => assert.deepEqual(errors, [], "console errors"));
+  return page;
+}
+
+export async function ready(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+}
+
+export const readouts = (page) => page.evaluate(() => window.quirinel.readouts());
+
+export async function canvasBox(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById("figure").getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+}
+
+// The screen position of the centre of drawing-area pixel (x, y), however the canvas is scaled.
+export async function screenPoint(page, x, y) {
+  const box = await canvasBox(page);
+  const s = box.width / (await page.evaluate(() => window.quirinel.list().width));
+  return [box.x + (x + 0.5) * s, box.y + (y + 0.5) * s];
+}

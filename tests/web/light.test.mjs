@@ -1,0 +1,126 @@
+// The page's weight: its own cut of the font holds every character the applet shows and is the
+// only font the page draws with, and everything the page fetches up to its first picture stays
+// within 100 KB, each file compressed on its own with Brotli (quality 11) as a server sends it.
+//
+// Run: node --test tests/web/   (after bash scripts/web.sh)
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { launch, newContext, ready, screenPoint, serve, site, watchedPage } from "./harness.mjs";
+
+const Font = "dejavu-sans.woff2";
+const Budget = 100 * 1000; // bytes, compressed
+let server, base, browser;
+const blocked = [];
+
+before(async () => {
+  ({ child: server, url: base } = await serve());
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  assert.deepEqual(blocked, [], "requests outside the site");
+});
+
+// The characters the served font maps, read back by fontTools (Debian's python3-fonttools).
+function fontCharacters() {
+  const r = spawnSync("/usr/bin/python3", ["-c",
+    "import sys; from fontTools.ttLib import TTFont; print(' '.join(map(str, TTFont(sys.argv[1]).getBestCmap())))",
+    path.join(site, Font)], { encoding: "utf8" });
+  assert.equal(r.status, 0, r.stderr);
+  return new Set(r.stdout.trim().split(" ").map(Number));
+}
+
+test("the served font holds every character of the page, the help and the drawing", async (t) => {
+  const context = await newContext(browser, base, blocked);
+  t.after(() => context.close());
+  const page = await watchedPage(t, context);
+  await page.goto(base);
+  await ready(page);
+  // The drawing's texts with every switch and overlay on, of the ellipse and of a hyperbola (A
+  // dragged to canvas x 481, beyond F1: a = 100 < e = 116 pixels).
+  const drawn = [];
+  const take = async () => {
+    const list = await page.evaluate(() => window.quirinel.list());
+    drawn.push(String.fromCharCode(...list.text), ...(await page.evaluate(() => window.quirinel.readouts())));
+    drawn.push(await page.evaluate(() => document.body.innerText));
+  };
+  for (const id of ["#cb1", "#cb2", "#cb3", "#probe", "#ov1", "#ov2", "#ov3", "#ov4"]) await page.check(id);
+  await page.click("#axes");
+  await take();
+  await page.mouse.move(...(await screenPoint(page, 157, 331)));
+  await page.mouse.down();
+  await page.mouse.move(...(await screenPoint(page, 481, 331)), { steps: 4 });
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => window.quirinel.curveKind()), "Hyperbel");
+  await take();
+  // The help's text with its entities read, and every character of the page's own files.
+  drawn.push(await page.evaluate(async () =>
+    new DOMParser().parseFromString(await (await fetch("help.html")).text(), "text/html").body.textContent));
+  for (const file of fs.readdirSync(site).filter((f) => /\.(html|js|css|webmanifest)$/.test(f)))
+    if (file !== "quirinel.js") drawn.push(fs.readFileSync(path.join(site, file), "utf8"));
+
+  const have = fontCharacters();
+  const missing = new Set();
+  for (const text of drawn)
+    for (const c of text) if (c.codePointAt(0) >= 0x20 && !have.has(c.codePointAt(0))) missing.add(c);
+  assert.deepEqual([...missing], [], "characters the font lacks");
+  for (const c of "°≈≠²ε·−…„“äöüßÄÖÜ ") assert.ok(have.has(c.codePointAt(0)), c);
+  console.log(`# ${Font}: ${fs.statSync(path.join(site, Font)).size} B, ${have.size} characters`);
+});
+
+test("the first load, up to the first picture, is at most 100 KB compressed and brings its own font", async (t) => {
+  const context = await newContext(browser, base, blocked);
+  t.after(() => context.close());
+  const page = await watchedPage(t, context);
+  const fetched = new Set();
+  let counting = true;
+  page.on("request", (r) => {
+    if (!counting) return;
+    const name = new URL(r.url()).pathname.slice(1) || "index.html";
+    fetched.add(name);
+  });
+  await page.goto(base);
+  await ready(page);
+  counting = false;
+  for (const name of ["index.html", "page.js", "player.js", "quirinel.js", "quirinel.wasm", "style.css", Font])
+    assert.ok(fetched.has(name), `${name} fetched: ${[...fetched]}`);
+  assert.ok(![...fetched].some((f) => /\.(ttf|otf|woff)$/.test(f)), "no other font");
+  // The page's face names only the served file: no installed font stands in on any device.
+  const faces = await page.evaluate(() => {
+    const out = [];
+    for (const sheet of document.styleSheets)
+      for (const rule of sheet.cssRules)
+        if (rule instanceof CSSFontFaceRule)
+          out.push([rule.style.getPropertyValue("font-family"), rule.style.getPropertyValue("src")]);
+    return out;
+  });
+  assert.equal(faces.length, 1, JSON.stringify(faces));
+  assert.equal(faces[0][0].replace(/"/g, ""), "QuirinelSans");
+  assert.match(faces[0][1], /^url\("dejavu-sans\.woff2"\) format\("woff2"\)$/);
+  assert.ok(await page.evaluate(() => [...document.fonts].some((f) => f.family.replace(/"/g, "") === "QuirinelSans" &&
+                                                                       f.status === "loaded")));
+  // The manifest and the worker's registration belong to the page as well, whenever the browser
+  // asks for them.
+  for (const name of ["manifest.webmanifest", "offline.js", "sw.js"]) fetched.add(name);
+  let brotli = 0, gzip = 0;
+  const lines = [];
+  for (const name of [...fetched].sort()) {
+    const data = fs.readFileSync(path.join(site, name));
+    const b = zlib.brotliCompressSync(data, {
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length },
+    }).length;
+    const g = zlib.gzipSync(data, { level: 9 }).length;
+    brotli += b;
+    gzip += g;
+    lines.push(`${name} ${data.length}/${b}/${g}`);
+  }
+  console.log(`# first load, bytes raw/brotli/gzip: ${lines.join(", ")}`);
+  console.log(`# first load compressed: ${brotli} B with Brotli 11 (${gzip} B with gzip -9), budget ${Budget} B`);
+  assert.ok(brotli <= Budget, `${brotli} B`);
+});

@@ -80,7 +80,25 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quirinel"));
     QApplication::setDesktopFileName(QStringLiteral("quirinel"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Qt has taken its own options out of the arguments; one more is the figure to open, set up
+    // before the window shows.
     TFInter window;
+    if (argc > 2) {
+        Print(stderr,
+              QStringLiteral("quirinel: Unerwartetes Argument „%1“. Hilfe: quirinel --help\n")
+                  .arg(QString::fromLocal8Bit(argv[2])));
+        return 2;
+    }
+    if (argc == 2) {
+        QStringList notices;
+        const QString error = OpenFigureArgument(window, QString::fromLocal8Bit(argv[1]), &notices);
+        if (!error.isEmpty()) {
+            Print(stderr, QStringLiteral("quirinel: %1\n").arg(error));
+            return 2;
+        }
+        for (const QString& notice : notices)
+            Print(stderr, QStringLiteral("quirinel: %1\n").arg(notice));
+    }
     window.show();
     return QApplication::exec();
 }

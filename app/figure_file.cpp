@@ -127,13 +127,15 @@ FigureSource ReadFigureFile(const QString& path) {
                                "Quirinel nicht.")
                     .arg(Quoted(path))
                     .arg(FigureFileLimit / (1024 * 1024))};
+    const QString suffix = QFileInfo(path).suffix().toLower();
     if (StartsWith(bytes, "\x89PNG\r\n\x1a\n")) return FromPng(bytes, path);
-    if (StartsWith(bytes, "%PDF"))
+    if (suffix == QLatin1String("png"))
+        return {{}, QStringLiteral("%1 ist kein lesbares PNG-Bild.").arg(Quoted(path))};
+    if (StartsWith(bytes, "%PDF") || suffix == QLatin1String("pdf"))
         return {{},
                 QStringLiteral("Aus einer PDF-Datei liest Quirinel keine Figur; öffnen Sie das "
                                "Bild als PNG oder SVG oder die Figurdatei (.quirinel).")};
-    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0 ||
-        StartsWith(bytes, "<?xml") || StartsWith(bytes, "<svg"))
+    if (suffix == QLatin1String("svg") || StartsWith(bytes, "<?xml") || StartsWith(bytes, "<svg"))
         return FromSvg(bytes, path);
     return {std::move(bytes), {}};
 }

@@ -31,7 +31,7 @@ struct FigureSource {
 };
 
 // The figure text of a figure file, of a PNG by its text chunk or of an SVG by its metadata
-// element, told apart by their content (an SVG also by its extension). A file larger than
+// element, told apart by their content or their extension. A file larger than
 // FigureFileLimit, a picture without a figure and a PDF are refused.
 FigureSource ReadFigureFile(const QString& path);
 

@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // As in the batch export, Qt's notices about the environment would bury the one line on a
+    // bad figure; with arguments they come through again once the window shows.
+    if (!args.isEmpty()) qInstallMessageHandler(OnlySeriousMessages);
     QApplication app(argc, argv);
     LoadQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quirinel"));
@@ -82,13 +85,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ProgramIcon());
     // Qt has taken its own options out of the arguments; one more is the figure to open, set up
     // before the window shows.
-    TFInter window;
     if (argc > 2) {
         Print(stderr,
               QStringLiteral("quirinel: Unerwartetes Argument „%1“. Hilfe: quirinel --help\n")
                   .arg(QString::fromLocal8Bit(argv[2])));
         return 2;
     }
+    TFInter window;
     if (argc == 2) {
         QStringList notices;
         const QString error = OpenFigureArgument(window, QString::fromLocal8Bit(argv[1]), &notices);
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
         for (const QString& notice : notices)
             Print(stderr, QStringLiteral("quirinel: %1\n").arg(notice));
     }
+    qInstallMessageHandler(nullptr);
     window.show();
     return QApplication::exec();
 }

@@ -331,10 +331,14 @@ TEST_F(FigureIo, FigureTextThroughTheClipboard) {
     EXPECT_EQ(message(), QString());
     EXPECT_EQ(text(), "a=5&e=3&t=90");
 
-    clipboard->setText(QStringLiteral("a=4"));
+    clipboard->setText(QStringLiteral("a=3&e=1"));
     w->ui().TB1->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(w->ui().TB1->hasFocus());
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text(), "a=5&e=3&t=90");
+    EXPECT_EQ(message(), QString());
+    pasteFromClipboard();
+    EXPECT_EQ(text(), "a=3&e=1");
 }
 
 // A figure file or a picture dropped on the window opens; other drops are not taken.

@@ -300,8 +300,9 @@ TEST_F(FigureIo, ValueDialogTakesOnlyWhatTheReaderTakes) {
     EXPECT_EQ(text(), "a=4,48&e=2,32");
 }
 
-// Ctrl+Shift+C copies the text, Ctrl+V on the drawing area pastes a text or a link; a bad text
-// is refused with its message, a clipboard without text and Ctrl+V elsewhere do nothing.
+// Ctrl+Shift+C copies the text, Ctrl+V on the drawing area pastes a text or a link, unknown keys
+// with a notice; a bad text is refused with its message, a clipboard without text and Ctrl+V
+// elsewhere do nothing.
 TEST_F(FigureIo, FigureTextThroughTheClipboard) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     drag({157, 331}, {137, 331});
@@ -318,6 +319,12 @@ TEST_F(FigureIo, FigureTextThroughTheClipboard) {
     clipboard->setText(QStringLiteral("https://schule.example/quirinel/index.html#a=5&e=3&t=90"));
     pasteFromClipboard();
     EXPECT_EQ(text(), "a=5&e=3&t=90");
+
+    // A key of a newer version is passed over with a notice.
+    clipboard->setText(QStringLiteral("a=5&e=3&t=90&zukunft=1"));
+    pasteFromClipboard();
+    EXPECT_EQ(text(), "a=5&e=3&t=90");
+    EXPECT_TRUE(message().contains(QStringLiteral("zukunft")));
 
     const std::size_t history = steps();
     clipboard->setText(QStringLiteral("a=5&e=zwei"));

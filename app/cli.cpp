@@ -234,13 +234,16 @@ CliCommand ParseCommandLine(const QStringList& args) {
 
 QString CommandLineHelp() {
     return QStringLiteral(
-               "Aufruf: quirinel --export DATEI [Optionen]\n"
+               "Aufruf: quirinel [FIGUR]\n"
+               "        quirinel --export DATEI [Optionen]\n"
                "        quirinel --help | --version\n"
                "\n"
-               "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
-               "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen (auch ohne grafische Anzeige),\n"
-               "und endet. Das Bild ist das des Fensters nach dem Start, verändert durch die\n"
-               "folgenden Optionen.\n"
+               "Ohne Optionen öffnet Quirinel sein Fenster, mit FIGUR gleich mit dieser\n"
+               "Figur: ein Text wie a=5&e=3&t=90, ein Link mit ihm hinter # oder eine\n"
+               "Figurdatei (.quirinel) oder ein von Quirinel gespeichertes PNG- oder SVG-Bild.\n"
+               "Mit --export schreibt es das Bild der Zeichenfläche in DATEI, ohne ein Fenster\n"
+               "zu öffnen (auch ohne grafische Anzeige), und endet. Das Bild ist das des\n"
+               "Fensters nach dem Start, verändert durch die folgenden Optionen.\n"
                "\n"
                "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), "
                ".svg\n"
@@ -307,7 +310,7 @@ QString CommandLineHelp() {
                "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
                "\n"
                "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
-               "2 falscher Aufruf.\n")
+               "2 falscher Aufruf oder eine Figur, die sich nicht lesen lässt.\n")
         .arg(CarriedSettings().AnomalyMinimum)
         .arg(CarriedSettings().AnomalyMaximum)
         .arg(CarriedSettings().AnomalyStart);

@@ -430,9 +430,10 @@ TEST_F(CommandLineRun, HelpAndVersion) {
     const Outcome help = Quirinel({"--help"}, Start::Plain);
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, QString());
-    for (const char* word : {"--export", "--size", "826x661", "16384", "--scale", "--anomaly",
-                             "--a", "--b", "--f1", "--directrix", "--axes", "--no-readouts",
-                             "--version", "rechts positiv", "OBEN positiv", "logischen Pixeln"})
+    for (const char* word :
+         {"--export", "--size", "826x661", "16384", "--scale", "--anomaly", "--a", "--b", "--f1",
+          "--directrix", "--axes", "--no-readouts", "--version", "rechts positiv", "OBEN positiv",
+          "logischen Pixeln", "quirinel [FIGUR]"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
     // --help wins over everything else and writes nothing.
     EXPECT_EQ(Quirinel(inFolder({"--export", "@h.png", "--help"}), Start::Plain).out, help.out);

@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include "app/export_file.h"
+#include "app/figure_file.h"
 #include "core/drag.h"
 #include "core/figure.h"
 #include "core/frame.h"
@@ -8,17 +9,11 @@
 #include "core/state.h"
 #include "drawing/picture.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,41 +39,15 @@ QString Quoted(const QString& text) {
 
 // ---- The figure of --figure ----
 
-// The bytes of a figure file, or the German sentence why there are none. The file is opened
-// for reading only and without waiting (a named pipe would block), only a regular file is
-// read, and no more than one byte past the reader's limit, so that the reader refuses a longer
-// one.
-std::optional<QString> ReadFigureFile(const QString& path, std::string& bytes) {
+// The bytes of a figure file, or the German sentence why there are none: no more than one
+// byte past the reader's limit, so that the reader refuses a longer one.
+std::optional<QString> ReadFigureText(const QString& path, std::string& bytes) {
     const QString hint = QStringLiteral(": --figure nimmt eine Figur wie a=5&e=3 oder eine Datei.");
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return QStringLiteral("Die Figurdatei %1 gibt es nicht").arg(Quoted(path)) + hint;
-        if (errno == EACCES)
-            return QStringLiteral("Die Figurdatei %1 darf nicht gelesen werden.").arg(Quoted(path));
-        return QStringLiteral("Die Figurdatei %1 lässt sich nicht öffnen.").arg(Quoted(path));
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return QStringLiteral("%1 ist keine Datei").arg(Quoted(path)) + hint;
-    }
-    bytes.assign(FigureTextLimit + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return QStringLiteral("Die Figurdatei %1 lässt sich nicht lesen.").arg(Quoted(path));
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return std::nullopt;
+    const FileFault fault = ReadFileStart(path, FigureTextLimit + 1, bytes);
+    if (fault == FileFault::None) return std::nullopt;
+    const QString text = FileFaultText(fault, path);
+    return fault == FileFault::Missing || fault == FileFault::NotAFile ? text + hint
+                                                                       : text + QLatin1Char('.');
 }
 
 // The switches of the overlays; false for any other option.
@@ -189,7 +158,7 @@ CliCommand ParseCommandLine(const QStringList& args) {
             const bool isText = v->isEmpty() || v->contains(QLatin1Char('='));
             std::string text = isText ? v->toStdString() : std::string();
             if (!isText)
-                if (const auto fault = ReadFigureFile(*v, text)) return UsageError(*fault);
+                if (const auto fault = ReadFigureText(*v, text)) return UsageError(*fault);
             figure = ReadFigure(text);
             if (!figure->figure) {
                 const QString message = QString::fromStdString(figure->error);
@@ -265,13 +234,16 @@ CliCommand ParseCommandLine(const QStringList& args) {
 
 QString CommandLineHelp() {
     return QStringLiteral(
-               "Aufruf: quirinel --export DATEI [Optionen]\n"
+               "Aufruf: quirinel [FIGUR]\n"
+               "        quirinel --export DATEI [Optionen]\n"
                "        quirinel --help | --version\n"
                "\n"
-               "Ohne Optionen öffnet Quirinel sein Fenster. Mit --export schreibt es das Bild der\n"
-               "Zeichenfläche in DATEI, ohne ein Fenster zu öffnen (auch ohne grafische Anzeige),\n"
-               "und endet. Das Bild ist das des Fensters nach dem Start, verändert durch die\n"
-               "folgenden Optionen.\n"
+               "Ohne Optionen öffnet Quirinel sein Fenster, mit FIGUR gleich mit dieser\n"
+               "Figur: ein Text wie a=5&e=3&t=90, ein Link mit ihm hinter # oder eine\n"
+               "Figurdatei (.quirinel) oder ein von Quirinel gespeichertes PNG- oder SVG-Bild.\n"
+               "Mit --export schreibt es das Bild der Zeichenfläche in DATEI, ohne ein Fenster\n"
+               "zu öffnen (auch ohne grafische Anzeige), und endet. Das Bild ist das des\n"
+               "Fensters nach dem Start, verändert durch die folgenden Optionen.\n"
                "\n"
                "  --export DATEI   Zieldatei; das Format folgt aus der Endung: .png (Bitmap), "
                ".svg\n"
@@ -338,7 +310,7 @@ QString CommandLineHelp() {
                "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
                "\n"
                "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
-               "2 falscher Aufruf.\n")
+               "2 falscher Aufruf oder eine Figur, die sich nicht lesen lässt.\n")
         .arg(CarriedSettings().AnomalyMinimum)
         .arg(CarriedSettings().AnomalyMaximum)
         .arg(CarriedSettings().AnomalyStart);

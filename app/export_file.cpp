@@ -50,6 +50,18 @@ bool ExportToFile(const DrawList& list, const QString& path, double scale, QStri
         return Fail(error, QStringLiteral("Unbekannte Dateiendung bei %1: möglich sind .png, "
                                           ".svg und .pdf.")
                                .arg(Quoted(path)));
+    return WriteFileWhole(
+        path,
+        [&](QIODevice& encoded, QString* pictureError) {
+            return page ? WritePrintPage(list, *page, encoded, pictureError)
+                        : WritePicture(list, *format, scale, encoded, pictureError);
+        },
+        error);
+}
+
+bool WriteFileWhole(const QString& path,
+                    const std::function<bool(QIODevice& device, QString* error)>& encode,
+                    QString* error) {
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     if (!QFileInfo(folder).isDir())
@@ -66,14 +78,12 @@ bool ExportToFile(const DrawList& list, const QString& path, double scale, QStri
         return Fail(error, QStringLiteral("In den Ordner %1 kann nicht geschrieben werden (%2).")
                                .arg(Quoted(folder), file.errorString()));
     }
-    // The picture is made whole in memory first, so that a failure of the picture and one of
+    // The content is made whole in memory first, so that a failure of the content and one of
     // the disk are told apart.
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
-    QString pictureError;
-    if (page ? !WritePrintPage(list, *page, encoded, &pictureError)
-             : !WritePicture(list, *format, scale, encoded, &pictureError))
-        return Fail(error, pictureError);
+    QString contentError;
+    if (!encode(encoded, &contentError)) return Fail(error, contentError);
     const QByteArray& bytes = encoded.data();
     // commit() flushes too, but goes on to replace the target even when that flush failed.
     errno = 0;

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 struct DrawList;
 
@@ -19,3 +22,9 @@ std::optional<ExportFormat> ExportFormatFor(const QString& path);
 // With `page`, the file is that worksheet page as PDF (the extension must be .pdf).
 bool ExportToFile(const DrawList& list, const QString& path, double scale, QString* error,
                   const PrintPage* page = nullptr);
+
+// Writes what `encode` puts into a buffer to `path`, whole or not at all as above, with the same
+// German sentences for the folder and the disk; a failure of `encode` gives its own sentence.
+bool WriteFileWhole(const QString& path,
+                    const std::function<bool(QIODevice& device, QString* error)>& encode,
+                    QString* error);

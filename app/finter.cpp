@@ -53,6 +53,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     setUpOverlayActions();
     connectHandlers();
     setUpPictureActions();
+    setUpFigureActions();
     setUpKeyboard();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.

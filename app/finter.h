@@ -20,6 +20,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The applet window. Its widgets keep the short names of the window definition and are
 // reached through ui(); the handlers are named after their control and event.
@@ -122,6 +124,30 @@ public:
     void redoStep();
     void resetFigure();
 
+    // The figure kept and shared (figure_actions.cpp): "Figur öffnen …" (Ctrl+O) and "Figur
+    // speichern …" (Ctrl+Shift+S) through a file dialog, "Werte eingeben …" (Ctrl+E),
+    // "Figurtext kopieren" (Ctrl+Shift+C) and "Figur einfügen" (Ctrl+V on the drawing area), all
+    // in the drawing's context menu; a figure file or picture dropped on the window opens too.
+    // Every figure set is one step of the history; a figure the reader refuses changes nothing
+    // and its message shows in a message box ("FigureMessage"), as do the keys passed over.
+    QAction* openFigureAction() const { return openFigureAction_; }
+    QAction* saveFigureAction() const { return saveFigureAction_; }
+    QAction* valuesAction() const { return valuesAction_; }
+    QAction* copyFigureAction() const { return copyFigureAction_; }
+    QAction* pasteFigureAction() const { return pasteFigureAction_; }
+    void openFigure();
+    void saveFigure();
+    // The same with the path chosen: true when the figure was opened or the file written.
+    bool openFigureFile(const QString& path);
+    bool saveFigureFile(const QString& path);
+    // Shows the dialog "Werte eingeben" ("ValueDialog") without waiting for it; its OK sets the
+    // figure.
+    void enterValues();
+    void copyFigureText();
+    void pasteFigure();
+    // Sets the figure of a text without showing any message: for the command line.
+    Session::Opening takeFigureText(std::string_view text);
+
 signals:
     // Whenever the selected handle changes, with the new one (0 for none).
     void handleSelected(int k);
@@ -134,6 +160,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -184,6 +212,17 @@ private:
     QAction* saveAction_ = nullptr;
     QString lastSavePath_;
 
+    void setUpFigureActions();
+    // Opens a figure text from `source` ("Figur öffnen", "Figur einfügen"), with its messages.
+    bool openFigureText(const std::string& text, const QString& title);
+    void showFigureMessage(const QString& title, const QString& text, bool error);
+    QAction* openFigureAction_ = nullptr;
+    QAction* saveFigureAction_ = nullptr;
+    QAction* valuesAction_ = nullptr;
+    QAction* copyFigureAction_ = nullptr;
+    QAction* pasteFigureAction_ = nullptr;
+    QString lastFigurePath_;
+
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* resetAction_ = nullptr;
@@ -194,3 +233,8 @@ private:
     int renderCount_ = 0;
     bool shownOnce_ = false;
 };
+
+// "quirinel ARGUMENT": sets the window's figure from a figure file, a picture carrying one, a
+// figure text or a link (figure_file.h); an empty string when it was set, else the German
+// message. The keys passed over go into `notices`.
+QString OpenFigureArgument(TFInter& window, const QString& argument, QStringList* notices);

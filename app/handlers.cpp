@@ -226,6 +226,12 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
     menu.addSeparator();
+    menu.addAction(openFigureAction_);
+    menu.addAction(saveFigureAction_);
+    menu.addAction(valuesAction_);
+    menu.addAction(copyFigureAction_);
+    menu.addAction(pasteFigureAction_);
+    menu.addSeparator();
     menu.addAction(probeAction_);
     menu.addMenu(overlayMenu_);
     menu.addSeparator();

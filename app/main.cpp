@@ -74,13 +74,35 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // As in the batch export, Qt's notices about the environment would bury the one line on a
+    // bad figure; with arguments they come through again once the window shows.
+    if (!args.isEmpty()) qInstallMessageHandler(OnlySeriousMessages);
     QApplication app(argc, argv);
     LoadQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Quirinel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quirinel"));
     QApplication::setDesktopFileName(QStringLiteral("quirinel"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Qt has taken its own options out of the arguments; one more is the figure to open, set up
+    // before the window shows.
+    if (argc > 2) {
+        Print(stderr,
+              QStringLiteral("quirinel: Unerwartetes Argument „%1“. Hilfe: quirinel --help\n")
+                  .arg(QString::fromLocal8Bit(argv[2])));
+        return 2;
+    }
     TFInter window;
+    if (argc == 2) {
+        QStringList notices;
+        const QString error = OpenFigureArgument(window, QString::fromLocal8Bit(argv[1]), &notices);
+        if (!error.isEmpty()) {
+            Print(stderr, QStringLiteral("quirinel: %1\n").arg(error));
+            return 2;
+        }
+        for (const QString& notice : notices)
+            Print(stderr, QStringLiteral("quirinel: %1\n").arg(notice));
+    }
+    qInstallMessageHandler(nullptr);
     window.show();
     return QApplication::exec();
 }

@@ -430,9 +430,10 @@ TEST_F(CommandLineRun, HelpAndVersion) {
     const Outcome help = Quirinel({"--help"}, Start::Plain);
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, QString());
-    for (const char* word : {"--export", "--size", "826x661", "16384", "--scale", "--anomaly",
-                             "--a", "--b", "--f1", "--directrix", "--axes", "--no-readouts",
-                             "--version", "rechts positiv", "OBEN positiv", "logischen Pixeln"})
+    for (const char* word :
+         {"--export", "--size", "826x661", "16384", "--scale", "--anomaly", "--a", "--b", "--f1",
+          "--directrix", "--axes", "--no-readouts", "--version", "rechts positiv", "OBEN positiv",
+          "logischen Pixeln", "quirinel [FIGUR]"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
     // --help wins over everything else and writes nothing.
     EXPECT_EQ(Quirinel(inFolder({"--export", "@h.png", "--help"}), Start::Plain).out, help.out);
@@ -467,6 +468,38 @@ TEST_F(CommandLineRun, TheWindowWithoutADisplaySaysSoInOneLine) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         for (const char* word : {"Anzeige", "--export"})
             EXPECT_TRUE(run.err.contains(QLatin1String(word))) << run.err.toStdString();
+        EXPECT_TRUE(Listing(dir.path()) == before);
+    }
+}
+
+// "quirinel FIGURE" with a figure the reader refuses, or a file that gives none, exits 2 before
+// any window shows, with the message in one line; so does a second argument.
+TEST_F(CommandLineRun, TheWindowsBadFigureExitsBeforeTheWindow) {
+    QFile wrong(path(QStringLiteral("wrong.quirinel")));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write("# Aufgabe\na=5\ne=9\nart=ellipse\n");
+    wrong.close();
+    const struct {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {{"a=5&e=zwei"}, QString::fromStdString(ReadFigure("a=5&e=zwei").error)},
+        {{"https://schule.example/index.html#t=400"},
+         QString::fromStdString(ReadFigure("t=400").error)},
+        {{"@wrong.quirinel"}, QString::fromStdString(ReadFigure("a=5\ne=9\nart=ellipse").error)},
+        {{"@keep.png"}, QStringLiteral("ist kein lesbares PNG-Bild")},
+        {{"a=5&e=3", "t=90"}, QStringLiteral("Unerwartetes Argument „t=90“")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        ASSERT_FALSE(c.message.isEmpty());
+        const auto before = Listing(dir.path());
+        const Outcome run = Quirinel(inFolder(c.args), Start::Plain);
+        EXPECT_EQ(run.code, 2) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("quirinel: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(Listing(dir.path()) == before);
     }
 }

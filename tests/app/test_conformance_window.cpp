@@ -7,6 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -100,7 +103,7 @@ public:
         } else if (v.name == "setanomaly") {
             w->ui().TB1->setValue(a);
         } else if (v.name == "figure") {
-            return "the window takes a figure text only from the clipboard and files";
+            return paste(v.text);
         }
         return std::nullopt;
     }
@@ -116,6 +119,19 @@ private:
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : w.get(), k, modifiers);
+    }
+    // The text on the clipboard, pasted by Ctrl+V on the drawing area; the message of a text
+    // the reader refuses is closed, and the window is active again for the next shortcut.
+    std::optional<std::string> paste(const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        w->ui().PaintBox1->setFocus(Qt::OtherFocusReason);
+        key(Qt::Key_V, Qt::ControlModifier);
+        if (auto* box = w->findChild<QMessageBox*>(QStringLiteral("FigureMessage"))) {
+            delete box;
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w.get())) return "the window stays inactive";
+        }
+        return std::nullopt;
     }
     // Into the drawing area backwards from the control after it, then back through the handles;
     // none is selected when Tab leaves the area.

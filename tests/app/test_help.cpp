@@ -408,8 +408,8 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
           "Anomalie und Parameterform", "Leitlinie", "Von der Ellipse zur Hyperbel", "Probe",
           "Punkte mit der Maus verschieben", "Anomalie einstellen", "Kontrollkästchen",
           "Koordinatenachsen", "Simulation",
-          "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise", "Tastatur", "Aufgaben",
-          "Lösungen"}},
+          "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise",
+          "Figur aufbewahren und weitergeben", "Tastatur", "Aufgaben", "Lösungen"}},
         {101, {"Quirinel", "Tastatur"}},
     };
     for (const Case& c : cases) {

@@ -505,7 +505,8 @@ TEST_F(Keyboard, FocusFrameAndRingOverThePicture) {
     EXPECT_TRUE(shown() == w->offscreen());
 }
 
-// The context menu of the drawing offers the reset, and it is undoable like Ctrl+R.
+// The context menu of the drawing offers the reset, and it is undoable like Ctrl+R; it also
+// offers the figure's files, values and text.
 TEST_F(Keyboard, ResetFromTheContextMenu) {
     const Seen start = seen();
     drag({157, 331}, {137, 331});
@@ -528,9 +529,12 @@ TEST_F(Keyboard, ResetFromTheContextMenu) {
     QApplication::sendEvent(w->ui().PaintBox1, &event);
     w->activateWindow(); // the closed menu leaves no window active, and shortcuts need one
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Bild kopieren"),
-                                  QStringLiteral("Bild speichern …"), QStringLiteral("Probe"),
-                                  QStringLiteral("Anzeigen"), QStringLiteral("Zurücksetzen")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                           QStringLiteral("Figur öffnen …"), QStringLiteral("Figur speichern …"),
+                           QStringLiteral("Werte eingeben …"), QStringLiteral("Figurtext kopieren"),
+                           QStringLiteral("Figur einfügen"), QStringLiteral("Probe"),
+                           QStringLiteral("Anzeigen"), QStringLiteral("Zurücksetzen")}));
     expectSeen(seen(), start);
     key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), dragged);

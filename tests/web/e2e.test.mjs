@@ -78,8 +78,8 @@ after(async () => {
 });
 
 // A page of its own context, failing on any console error or page error; prepare(page) runs
-// before the page loads.
-async function open(t, options = {}, prepare = null) {
+// before the page loads, `at` follows the site's address (a query, a fragment).
+async function open(t, options = {}, prepare = null, at = "") {
   const context = await browser.newContext({ viewport: Design, ...options });
   await context.route("**/*", (route) => {
     const url = route.request().url();
@@ -96,7 +96,7 @@ async function open(t, options = {}, prepare = null) {
     assert.deepEqual(errors, [], "console errors");
   });
   if (prepare) await prepare(page);
-  await page.goto(base);
+  await page.goto(base + at);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
   return page;
 }
@@ -346,6 +346,94 @@ test("the keyboard selects the handles and moves them like a drag", async (t) =>
   assert.equal(await page.evaluate(() => document.activeElement.id), "figure");
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "tb1");
+});
+
+// ---- The figure in the link ----
+
+// a = 5 and e = 3 are 250 and 150 pixels from O, b = sqrt(250^2 - 150^2) = 200 -> 4; e / a =
+// 0,6, p/2 = b^2 / 2a = 16 / 10 = 1,6. P at t = 90 is B: PF1 = PF2 = a = 5, PO = b = 4.
+const Link5 = [
+  "Halbachse a = 5", "Halbachse b = 4", "Exzentrizität e = 3", "numer.Exzentrizität 0,6",
+  "Halbparameter p/2 = 1,6", "PF1 = 5", "PF2 = 5", "PO = 4",
+];
+// A of that figure (canvas x 381 - 250 = 131) dragged 10 pixels left: a = 260 -> 5,2, e stays
+// 150, b = R(sqrt(260^2 - 150^2)) = R(212.37) = 212 -> 4,24; e / a = 0,577, p/2 = 212^2 / 520
+// / 50 = 1,729; P = B at its whole pixel: PF1 = PF2 = hypot(150, 212) / 50 = 5,194, PO = b.
+const Link5Dragged = [
+  "Halbachse a = 5,2", "Halbachse b = 4,24", "Exzentrizität e = 3", "numer.Exzentrizität 0,577",
+  "Halbparameter p/2 = 1,729", "PF1 = 5,19", "PF2 = 5,19", "PO = 4,24",
+];
+const hash = (page) => page.evaluate(() => location.hash);
+const fragmentIs = (page, text) => page.waitForFunction((h) => location.hash === h, text, { timeout: 2000 });
+
+test("a link's figure: the read-outs, the fragment following it, and the copied link", async (t) => {
+  const page = await open(t, { permissions: ["clipboard-read", "clipboard-write"] }, null, "#a=5&e=3&t=90");
+  assert.deepEqual(await readouts(page), Link5);
+  assert.equal(await page.locator("#l7").textContent(), "90°");
+  assert.ok(await page.locator("#notice").isHidden(), "no notice for a good link");
+  assert.ok(await dotRed(page, 131, 331), "A 250 pixels left of O");
+  // A drag replaces the fragment when it ends; no entry of the history per move.
+  const entries = await page.evaluate(() => history.length);
+  await dragA5(page, 121);
+  assert.deepEqual(await readouts(page), Link5Dragged);
+  assert.equal(await hash(page), "#a=5,2&e=3&t=90");
+  assert.equal(await page.evaluate(() => history.length), entries);
+  // Undo and a switch follow too, at most four times a second.
+  await page.keyboard.press("Control+z");
+  await fragmentIs(page, "#a=5&e=3&t=90");
+  await page.keyboard.press("Control+Shift+Z");
+  await page.check("#cb1");
+  await fragmentIs(page, "#a=5,2&e=3&t=90&leitlinie=1");
+  assert.equal(await page.evaluate(() => history.length), entries);
+
+  await page.click("#copylink");
+  await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
+  assert.equal(await page.locator("#tools-status").textContent(), "Link in die Zwischenablage kopiert.");
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(link, `${base}#a=5,2&e=3&t=90&leitlinie=1`);
+  const other = await open(t, {}, null, link.slice(base.length));
+  assert.deepEqual(await readouts(other), Link5Dragged);
+  assert.equal(await other.isChecked("#cb1"), true);
+});
+
+// A at (131, 331) of the figure a = 5 dragged along the axis to canvas x `toX`.
+async function dragA5(page, toX) {
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 131.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + toX + 0.5, box.y + 331.5, { steps: 5 });
+  await page.mouse.up();
+}
+
+test("a bad link shows the reader's message and the start figure; the address bar opens figures", async (t) => {
+  const page = await open(t, {}, null, "#a=5&e=zwei");
+  assert.deepEqual(await readouts(page), SetUp);
+  const notice = page.locator("#notice");
+  assert.ok(await notice.isVisible());
+  assert.equal(await notice.getAttribute("role"), "alert");
+  const message = await page.locator("#notice-text").textContent();
+  assert.ok(message.includes("zwei") && /\be\b/.test(message), message);
+  await page.click("#notice-close");
+  assert.ok(await notice.isHidden());
+
+  // A fragment edited in the address bar opens its figure; a key the reader does not know is
+  // told gently, and the figure is set all the same.
+  await page.evaluate(() => (location.hash = "a=5&e=3&t=90&farbe=rot"));
+  await page.waitForFunction(() => window.quirinel.readouts()[0] === "Halbachse a = 5");
+  assert.deepEqual(await readouts(page), Link5);
+  assert.ok(await notice.isVisible());
+  assert.equal(await notice.getAttribute("role"), "status");
+  assert.ok((await page.locator("#notice-text").textContent()).includes("farbe"));
+  assert.equal(await hash(page), "#a=5&e=3&t=90");
+  // A refused edit (the anomaly runs 0..360) leaves the figure as it was.
+  await page.evaluate(() => (location.hash = "a=5&e=3&t=400"));
+  await page.waitForFunction(() => document.getElementById("notice").getAttribute("role") === "alert");
+  assert.deepEqual(await readouts(page), Link5);
+  // Escapes of the link are read: "%62" is "b". a = 250, b = 200: e = R(sqrt(250^2 + 200^2)) =
+  // R(320.16) = 320 -> 6,4.
+  await page.evaluate(() => (location.hash = "a=5,0&b=4&art=hyper%62el"));
+  await page.waitForFunction(() => window.quirinel.curveKind() === "Hyperbel");
+  assert.equal((await readouts(page))[2], "Exzentrizität e = 6,4");
 });
 
 // ---- The desktop's steps, Escape, the check and the selected handle ----
@@ -1031,7 +1119,16 @@ test("every scenario of the conformance table through the page's own input", asy
         } else if (verb === "setanomaly") {
           await page.fill("#tb1", a);
         } else if (verb === "figure") {
-          return skip("the page opens a figure only from its link");
+          // The user opens the figure's link: its fragment, typed into the address bar.
+          const text = line.replace(/^figure\s+/, "").trimEnd();
+          const fragment = text.includes("#") ? text.slice(text.indexOf("#") + 1) : text;
+          const opened = await page.evaluate((f) => new Promise((resolve) => {
+            if (location.hash.replace(/^#/, "") === f) return resolve(false);
+            // After the page's own listener.
+            window.addEventListener("hashchange", () => resolve(true), { once: true });
+            location.hash = f;
+          }), fragment);
+          if (!opened) return skip("the link is the page's own already");
         } else if (verb === "figuretext") {
           assert.equal(await page.evaluate(() => window.quirinel.figureText()), line.replace(/^figuretext\s+/, "").trimEnd(), where);
         } else if (verb === "anomaly") {

@@ -35,6 +35,66 @@ let timer = 0;
 let dragPointer = null;
 let hover = false;
 
+// ---- The figure in the link's fragment ----
+
+// The fragment follows the figure, replaced in the history (never an entry of its own) and at
+// most this often while changes come in a run (key steps, the slider), in milliseconds.
+const FragmentInterval = 250;
+let fragmentAt = -Infinity;
+let fragmentTimer = 0;
+
+// The fragment without "#" as the browser keeps it: the reader decodes the escapes of each key
+// and value itself, after splitting at "&" and "=", so an escaped "%26" stays inside its value.
+function fragmentText() {
+  return location.hash.replace(/^#/, "");
+}
+
+// The reader's message after a refusal, or its notices of keys passed over, in the page's
+// notice line; an empty text hides it.
+function tell(text, refused) {
+  const notice = $("notice");
+  notice.setAttribute("role", refused ? "alert" : "status");
+  notice.classList.toggle("refused", refused);
+  $("notice-text").textContent = text;
+  notice.hidden = text === "";
+}
+
+// Opens a figure text, a file's text or a link: stops the simulation, ends a drag, and sets the
+// figure as one step of the history; a refused text leaves the figure as it was and says why.
+function openFigure(text) {
+  stopSimulation();
+  endDrag();
+  const bytes = new TextEncoder().encode(text).subarray(0, 4097);
+  const at = M._qn_input(bytes.length);
+  M.HEAPU8.set(bytes, at);
+  const changes = M._qn_open_figure(bytes.length);
+  const message = M.UTF8ToString(M._qn_figure_message());
+  if (changes < 0) {
+    tell(message, true);
+    return false;
+  }
+  tell(message, false);
+  show(changes | Picture | Controls);
+  return true;
+}
+
+function writeFragment() {
+  if (fragmentTimer) clearTimeout(fragmentTimer);
+  fragmentTimer = 0;
+  fragmentAt = performance.now();
+  const text = M.UTF8ToString(M._qn_figure_text());
+  if (location.hash.replace(/^#/, "") !== text) history.replaceState(history.state, "", `#${text}`);
+}
+
+// After a change of the figure or its switches; a drag and the running simulation write theirs
+// when they end.
+function followFigure() {
+  if (!M || M._qn_running() || M._qn_dragging() || fragmentTimer) return;
+  const wait = fragmentAt + FragmentInterval - performance.now();
+  if (wait <= 0) writeFragment();
+  else fragmentTimer = setTimeout(writeFragment, wait);
+}
+
 // Changes bits of the module's verbs (web/api.cpp).
 const Picture = 1, Selection = 4, Controls = 16, Description = 32;
 
@@ -96,6 +156,7 @@ function show(changes) {
   if (changes & Selection) announceSelection();
   if (changes & Controls) showControls();
   announce();
+  if (changes & (Picture | Controls)) followFigure();
 }
 
 // The picture, and while the canvas has keyboard focus the ring of the selected handle.
@@ -206,6 +267,7 @@ function stopSimulation() {
     showAnomaly();
     draw();
     announce(); // the final state
+    followFigure();
   }
 }
 
@@ -223,6 +285,7 @@ function setAnomaly(v) {
   if (M._qn_set_anomaly(v)) {
     draw();
     announce();
+    followFigure();
   }
   showAnomaly();
 }
@@ -262,7 +325,10 @@ function showControls() {
 function numberField(input, apply, value) {
   const take = (commit) => {
     const v = Number(input.value);
-    if (input.value.trim() !== "" && Number.isFinite(v)) apply(Math.round(v));
+    if (input.value.trim() !== "" && Number.isFinite(v)) {
+      apply(Math.round(v));
+      followFigure();
+    }
     if (commit) input.value = String(value());
   };
   input.addEventListener("input", () => take(false));
@@ -292,6 +358,7 @@ function bindControls() {
     M._qn_toggle_axes();
     ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
     draw();
+    followFigure();
   });
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) stopSimulation();
@@ -351,6 +418,7 @@ function bindPointer() {
     if (canvas.hasPointerCapture(e.pointerId)) canvas.releasePointerCapture(e.pointerId);
     draw();
     announce();
+    followFigure();
   };
   canvas.addEventListener("pointerup", end);
   canvas.addEventListener("pointercancel", end);
@@ -446,6 +514,53 @@ function bindSteps() {
   });
 }
 
+// ---- The link: its fragment opens a figure, "Link kopieren" copies it ----
+
+const LinkStatus = {
+  copied: "Link in die Zwischenablage kopiert.",
+  refused: "Der Link konnte nicht kopiert werden; er steht in der Adresszeile.",
+};
+
+// The browser's clipboard, else the older copy command on a selected text field.
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    const field = document.createElement("textarea");
+    field.value = text;
+    field.setAttribute("readonly", "");
+    field.className = "offscreen";
+    document.body.append(field);
+    field.select();
+    let copied = false;
+    try {
+      copied = document.execCommand("copy");
+    } catch {
+      copied = false;
+    }
+    field.remove();
+    return copied;
+  }
+}
+
+function bindLink() {
+  // A user who edits the fragment in the address bar opens that figure.
+  window.addEventListener("hashchange", () => {
+    renderSteps();
+    if (location.hash.length > 1) openFigure(fragmentText());
+  });
+  $("notice-close").addEventListener("click", () => tell("", false));
+  const status = $("tools-status");
+  $("copylink").addEventListener("click", async () => {
+    renderSteps();
+    writeFragment();
+    const copied = await copyText(location.href);
+    status.textContent = "";
+    status.textContent = copied ? LinkStatus.copied : LinkStatus.refused;
+  });
+}
+
 async function main() {
   const fontReady = document.fonts.load(`13px ${PageFont}`).catch(() => []);
   M = await QuirinelModule();
@@ -457,6 +572,8 @@ async function main() {
   M._qn_start(size.w, size.h, window.innerHeight);
   setUpControls();
   fitCanvas();
+  // The link's figure, else the start figure with the reader's message.
+  if (location.hash.length > 1) openFigure(fragmentText());
   draw();
   stats.firstPicture = performance.now();
   performance.mark("quirinel-first-picture");
@@ -467,6 +584,7 @@ async function main() {
   bindSteps();
   bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") });
   bindHelp();
+  bindLink();
   document.documentElement.dataset.ready = "1";
 }
 

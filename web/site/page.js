@@ -1,16 +1,23 @@
 // The page's handlers: they pass the events of the canvas and the controls to the module, which
-// keeps the applet state and applies the applet's rules, and draw the module's picture. Every
-// position handed to the module is in CSS pixels of the drawing area.
+// keeps the applet state and applies the applet's rules, and draw the module's picture. The
+// figure is set up once at the design drawing area and shown scaled to the space the page has;
+// every position handed to the module is in pixels of that drawing area.
 import QuirinelModule from "./quirinel.js";
 import { Player, PageFont } from "./player.js";
 import { bindPicture } from "./picture.js";
 import { bindHelp } from "./help.js";
 
 // A finger covers a handle: a touch press that hits no handle's 9 x 9 box takes the nearest grab
-// point within this many CSS pixels.
+// point within this many CSS pixels of the screen.
 const TouchGrabRadius = 20;
 
+// The design drawing area and the window's page height at the design size, in CSS pixels.
+const Design = { w: 826, h: 661, pageH: 690 };
+
 const $ = (id) => document.getElementById(id);
+// In a learning platform's frame: the figure and a strip of the main controls.
+if (new URLSearchParams(location.search).get("eingebettet") === "1")
+  document.documentElement.classList.add("embedded");
 const canvas = $("figure");
 const ctx = canvas.getContext("2d", { alpha: false });
 const ui = {
@@ -29,8 +36,8 @@ window.quirinel = { stats };
 
 let M = null;
 let player = null;
-let size = { w: -1, h: -1 };
 let ratio = 1;
+let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
 let dragPointer = null;
 let hover = false;
@@ -181,31 +188,29 @@ function draw() {
   }
 }
 
+// The backing store: the design area at the screen's device pixel ratio.
 function fitCanvas() {
   ratio = window.devicePixelRatio || 1;
-  canvas.style.width = `${size.w}px`;
-  canvas.style.height = `${size.h}px`;
-  canvas.width = Math.max(0, Math.round(size.w * ratio));
-  canvas.height = Math.max(0, Math.round(size.h * ratio));
+  canvas.width = Math.round(Design.w * ratio);
+  canvas.height = Math.round(Design.h * ratio);
 }
 
-function areaSize() {
+// The drawing area scaled to fit the space of #area, its aspect kept, centred.
+function placeCanvas() {
   const r = ui.area.getBoundingClientRect();
-  return { w: Math.max(0, Math.floor(r.width)), h: Math.max(0, Math.floor(r.height)) };
+  scale = Math.max(0, Math.min(r.width / Design.w, r.height / Design.h));
+  const w = Design.w * scale, h = Design.h * scale;
+  canvas.style.width = `${w}px`;
+  canvas.style.height = `${h}px`;
+  canvas.style.left = `${(r.width - w) / 2}px`;
+  canvas.style.top = `${(r.height - h) / 2}px`;
 }
 
-// Like the window's resize: a new size of the drawing area sets the figure up again at it.
+// Rotation, an on-screen keyboard, the address bar and window resizes change only the scale,
+// never the figure; a new device pixel ratio draws the backing store anew.
 function onAreaResized() {
-  const s = areaSize();
-  const r = window.devicePixelRatio || 1;
-  if (s.w !== size.w || s.h !== size.h) {
-    size = s;
-    stopSimulation();
-    dragPointer = null;
-    const changes = M._qn_resize(s.w, s.h, window.innerHeight);
-    fitCanvas();
-    show(changes | Picture);
-  } else if (r !== ratio) {
+  placeCanvas();
+  if ((window.devicePixelRatio || 1) !== ratio) {
     fitCanvas();
     draw();
   }
@@ -346,6 +351,13 @@ function bindControls() {
     if (timer && M._qn_delay() !== was) startTimer();
   }, () => M._qn_delay());
   numberField(ui.rx2, (v) => M._qn_set_step(v), () => M._qn_step());
+  for (const [id, field, by] of [["rx1down", ui.rx1, -1], ["rx1up", ui.rx1, 1],
+                                 ["rx2down", ui.rx2, -1], ["rx2up", ui.rx2, 1]])
+    $(id).addEventListener("click", () => {
+      if (by > 0) field.stepUp();
+      else field.stepDown();
+      field.dispatchEvent(new Event("change"));
+    });
   ui.d2.addEventListener("click", () => (M._qn_running() ? stopSimulation() : startSimulation()));
   const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3], [ui.probe, 5], ...overlaySwitches()];
   for (const [box, id] of switches)
@@ -369,9 +381,11 @@ function bindControls() {
 
 // ---- Pointer: mouse, touch and pen ----
 
+// The pixel of the drawing area under the pointer.
 function canvasPoint(e) {
   const r = canvas.getBoundingClientRect();
-  return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+  const sx = r.width > 0 ? Design.w / r.width : 1, sy = r.height > 0 ? Design.h / r.height : 1;
+  return [Math.floor((e.clientX - r.left) * sx), Math.floor((e.clientY - r.top) * sy)];
 }
 
 function bindPointer() {
@@ -379,7 +393,7 @@ function bindPointer() {
     if (dragPointer !== null) return; // one pointer drags at a time
     renderSteps();
     const [x, y] = canvasPoint(e);
-    const radius = e.pointerType === "touch" ? TouchGrabRadius : 0;
+    const radius = e.pointerType === "touch" && scale > 0 ? TouchGrabRadius / scale : 0;
     const selectedBefore = M._qn_selected();
     const hit = M._qn_press(x, y, e.button, radius);
     if (M._qn_selected() !== selectedBefore) announceSelection();
@@ -568,10 +582,10 @@ async function main() {
   await fontReady;
   performance.mark("quirinel-font-ready");
   player = new Player(M);
-  size = areaSize();
-  M._qn_start(size.w, size.h, window.innerHeight);
+  M._qn_start(Design.w, Design.h, Design.pageH);
   setUpControls();
   fitCanvas();
+  placeCanvas();
   // The link's figure, else the start figure with the reader's message.
   if (location.hash.length > 1) openFigure(fragmentText());
   draw();

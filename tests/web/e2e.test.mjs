@@ -188,9 +188,15 @@ test("the worked drag of A with the mouse", async (t) => {
   assert.deepEqual(await readouts(page), DraggedA);
 });
 
+// A touch screen shows the controls at a finger's size: the page whose drawing area is the
+// design area 826 x 661 at scale 1 is 280 pixels wider for the controls and has a title bar 44
+// pixels high.
+const TouchAtScale1 = { viewport: { width: 1106, height: 707 }, hasTouch: true };
+
 test("a touch drag grabs F1 within the finger's radius and moves it", async (t) => {
-  const page = await open(t, { hasTouch: true });
+  const page = await open(t, TouchAtScale1);
   const box = await canvasBox(page);
+  assert.deepEqual(box, { x: 0, y: 44, width: 826, height: 661 });
   const cdp = await page.context().newCDPSession(page);
   const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", {
     type, touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x + 0.5, y: box.y + y + 0.5 }],
@@ -243,7 +249,7 @@ test("the touch grab radius of 20 pixels includes its edge", async (t) => {
     { at: [265, 352], grabs: false }, { at: [282, 342], grabs: false },
   ];
   for (const { at: [x, y], grabs } of cases) {
-    const page = await open(t, { hasTouch: true });
+    const page = await open(t, TouchAtScale1);
     const touch = await toucher(page);
     const before = await readouts(page);
     await touch("touchStart", x, y);
@@ -283,7 +289,7 @@ test("pointer positions are floored to canvas pixels", async (t) => {
 });
 
 test("a touch grab keeps the finger's offset on both axes", async (t) => {
-  const page = await open(t, { hasTouch: true });
+  const page = await open(t, TouchAtScale1);
   const box = await canvasBox(page);
   // The worked drag of A to canvas x 137 puts B at square (331, 116), canvas (381, 116).
   await page.mouse.move(box.x + 157.5, box.y + 331.5);

@@ -380,7 +380,13 @@ test("a link's figure: the read-outs, the fragment following it, and the copied 
   assert.ok(await dotRed(page, 131, 331), "A 250 pixels left of O");
   // A drag replaces the fragment when it ends; no entry of the history per move.
   const entries = await page.evaluate(() => history.length);
-  await dragA5(page, 121);
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 131.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 121.5, box.y + 331.5, { steps: 5 });
+  await page.waitForTimeout(300);
+  assert.equal(await hash(page), "#a=5&e=3&t=90", "no fragment while the drag runs");
+  await page.mouse.up();
   assert.deepEqual(await readouts(page), Link5Dragged);
   assert.equal(await hash(page), "#a=5,2&e=3&t=90");
   assert.equal(await page.evaluate(() => history.length), entries);
@@ -400,16 +406,17 @@ test("a link's figure: the read-outs, the fragment following it, and the copied 
   const other = await open(t, {}, null, link.slice(base.length));
   assert.deepEqual(await readouts(other), Link5Dragged);
   assert.equal(await other.isChecked("#cb1"), true);
-});
 
-// A at (131, 331) of the figure a = 5 dragged along the axis to canvas x `toX`.
-async function dragA5(page, toX) {
-  const box = await canvasBox(page);
-  await page.mouse.move(box.x + 131.5, box.y + 331.5);
-  await page.mouse.down();
-  await page.mouse.move(box.x + toX + 0.5, box.y + 331.5, { steps: 5 });
-  await page.mouse.up();
-}
+  // The simulation moves A; the fragment stands while it runs and follows when it stops.
+  await other.click("#d2");
+  await other.waitForFunction(() => window.quirinel.stats.ticks >= 20);
+  await other.waitForTimeout(300);
+  assert.equal(await hash(other), "#a=5,2&e=3&t=90&leitlinie=1");
+  await other.click("#d2");
+  const stopped = await other.evaluate(() => window.quirinel.figureText());
+  assert.notEqual(stopped, "a=5,2&e=3&t=90&leitlinie=1");
+  await fragmentIs(other, `#${stopped}`);
+});
 
 test("a bad link shows the reader's message and the start figure; the address bar opens figures", async (t) => {
   const page = await open(t, {}, null, "#a=5&e=zwei");

@@ -78,8 +78,8 @@ after(async () => {
 });
 
 // A page of its own context, failing on any console error or page error; prepare(page) runs
-// before the page loads.
-async function open(t, options = {}, prepare = null) {
+// before the page loads, `at` follows the site's address (a query, a fragment).
+async function open(t, options = {}, prepare = null, at = "") {
   const context = await browser.newContext({ viewport: Design, ...options });
   await context.route("**/*", (route) => {
     const url = route.request().url();
@@ -96,7 +96,7 @@ async function open(t, options = {}, prepare = null) {
     assert.deepEqual(errors, [], "console errors");
   });
   if (prepare) await prepare(page);
-  await page.goto(base);
+  await page.goto(base + at);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
   return page;
 }
@@ -188,9 +188,15 @@ test("the worked drag of A with the mouse", async (t) => {
   assert.deepEqual(await readouts(page), DraggedA);
 });
 
+// A touch screen shows the controls at a finger's size: the page whose drawing area is the
+// design area 826 x 661 at scale 1 is 280 pixels wider for the controls and has a title bar 44
+// pixels high.
+const TouchAtScale1 = { viewport: { width: 1106, height: 707 }, hasTouch: true };
+
 test("a touch drag grabs F1 within the finger's radius and moves it", async (t) => {
-  const page = await open(t, { hasTouch: true });
+  const page = await open(t, TouchAtScale1);
   const box = await canvasBox(page);
+  assert.deepEqual(box, { x: 0, y: 44, width: 826, height: 661 });
   const cdp = await page.context().newCDPSession(page);
   const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", {
     type, touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x + 0.5, y: box.y + y + 0.5 }],
@@ -243,7 +249,7 @@ test("the touch grab radius of 20 pixels includes its edge", async (t) => {
     { at: [265, 352], grabs: false }, { at: [282, 342], grabs: false },
   ];
   for (const { at: [x, y], grabs } of cases) {
-    const page = await open(t, { hasTouch: true });
+    const page = await open(t, TouchAtScale1);
     const touch = await toucher(page);
     const before = await readouts(page);
     await touch("touchStart", x, y);
@@ -283,7 +289,7 @@ test("pointer positions are floored to canvas pixels", async (t) => {
 });
 
 test("a touch grab keeps the finger's offset on both axes", async (t) => {
-  const page = await open(t, { hasTouch: true });
+  const page = await open(t, TouchAtScale1);
   const box = await canvasBox(page);
   // The worked drag of A to canvas x 137 puts B at square (331, 116), canvas (381, 116).
   await page.mouse.move(box.x + 157.5, box.y + 331.5);
@@ -346,6 +352,271 @@ test("the keyboard selects the handles and moves them like a drag", async (t) =>
   assert.equal(await page.evaluate(() => document.activeElement.id), "figure");
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "tb1");
+});
+
+// ---- The figure in the link ----
+
+// a = 5 and e = 3 are 250 and 150 pixels from O, b = sqrt(250^2 - 150^2) = 200 -> 4; e / a =
+// 0,6, p/2 = b^2 / 2a = 16 / 10 = 1,6. P at t = 90 is B: PF1 = PF2 = a = 5, PO = b = 4.
+const Link5 = [
+  "Halbachse a = 5", "Halbachse b = 4", "Exzentrizität e = 3", "numer.Exzentrizität 0,6",
+  "Halbparameter p/2 = 1,6", "PF1 = 5", "PF2 = 5", "PO = 4",
+];
+// A of that figure (canvas x 381 - 250 = 131) dragged 10 pixels left: a = 260 -> 5,2, e stays
+// 150, b = R(sqrt(260^2 - 150^2)) = R(212.37) = 212 -> 4,24; e / a = 0,577, p/2 = 212^2 / 520
+// / 50 = 1,729; P = B at its whole pixel: PF1 = PF2 = hypot(150, 212) / 50 = 5,194, PO = b.
+const Link5Dragged = [
+  "Halbachse a = 5,2", "Halbachse b = 4,24", "Exzentrizität e = 3", "numer.Exzentrizität 0,577",
+  "Halbparameter p/2 = 1,729", "PF1 = 5,19", "PF2 = 5,19", "PO = 4,24",
+];
+const hash = (page) => page.evaluate(() => location.hash);
+const fragmentIs = (page, text) => page.waitForFunction((h) => location.hash === h, text, { timeout: 2000 });
+
+test("a link's figure: the read-outs, the fragment following it, and the copied link", async (t) => {
+  const page = await open(t, { permissions: ["clipboard-read", "clipboard-write"] }, null, "#a=5&e=3&t=90");
+  assert.deepEqual(await readouts(page), Link5);
+  assert.equal(await page.locator("#l7").textContent(), "90°");
+  assert.ok(await page.locator("#notice").isHidden(), "no notice for a good link");
+  assert.ok(await dotRed(page, 131, 331), "A 250 pixels left of O");
+  // A drag replaces the fragment when it ends; no entry of the history per move.
+  const entries = await page.evaluate(() => history.length);
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 131.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 121.5, box.y + 331.5, { steps: 5 });
+  await page.waitForTimeout(300);
+  assert.equal(await hash(page), "#a=5&e=3&t=90", "no fragment while the drag runs");
+  await page.mouse.up();
+  assert.deepEqual(await readouts(page), Link5Dragged);
+  assert.equal(await hash(page), "#a=5,2&e=3&t=90");
+  assert.equal(await page.evaluate(() => history.length), entries);
+  // Undo and a switch follow too, at most four times a second.
+  await page.keyboard.press("Control+z");
+  await fragmentIs(page, "#a=5&e=3&t=90");
+  await page.keyboard.press("Control+Shift+Z");
+  await page.check("#cb1");
+  await fragmentIs(page, "#a=5,2&e=3&t=90&leitlinie=1");
+  assert.equal(await page.evaluate(() => history.length), entries);
+
+  await page.click("#copylink");
+  await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
+  assert.equal(await page.locator("#tools-status").textContent(), "Link in die Zwischenablage kopiert.");
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(link, `${base}#a=5,2&e=3&t=90&leitlinie=1`);
+  const other = await open(t, {}, null, link.slice(base.length));
+  assert.deepEqual(await readouts(other), Link5Dragged);
+  assert.equal(await other.isChecked("#cb1"), true);
+
+  // The simulation moves A; the fragment stands while it runs and follows when it stops.
+  await other.click("#d2");
+  await other.waitForFunction(() => window.quirinel.stats.ticks >= 20);
+  await other.waitForTimeout(300);
+  assert.equal(await hash(other), "#a=5,2&e=3&t=90&leitlinie=1");
+  await other.click("#d2");
+  const stopped = await other.evaluate(() => window.quirinel.figureText());
+  assert.notEqual(stopped, "a=5,2&e=3&t=90&leitlinie=1");
+  await fragmentIs(other, `#${stopped}`);
+});
+
+test("a bad link shows the reader's message and the start figure; the address bar opens figures", async (t) => {
+  const page = await open(t, {}, null, "#a=5&e=zwei");
+  assert.deepEqual(await readouts(page), SetUp);
+  const notice = page.locator("#notice");
+  assert.ok(await notice.isVisible());
+  assert.equal(await notice.getAttribute("role"), "alert");
+  const message = await page.locator("#notice-text").textContent();
+  assert.ok(message.includes("zwei") && /\be\b/.test(message), message);
+  await page.click("#notice-close");
+  assert.ok(await notice.isHidden());
+
+  // A fragment edited in the address bar opens its figure; a key the reader does not know is
+  // told gently, and the figure is set all the same.
+  await page.evaluate(() => (location.hash = "a=5&e=3&t=90&farbe=rot"));
+  await page.waitForFunction(() => window.quirinel.readouts()[0] === "Halbachse a = 5");
+  assert.deepEqual(await readouts(page), Link5);
+  assert.ok(await notice.isVisible());
+  assert.equal(await notice.getAttribute("role"), "status");
+  assert.ok((await page.locator("#notice-text").textContent()).includes("farbe"));
+  assert.equal(await hash(page), "#a=5&e=3&t=90");
+  // A refused edit (the anomaly runs 0..360) leaves the figure as it was.
+  await page.evaluate(() => (location.hash = "a=5&e=3&t=400"));
+  await page.waitForFunction(() => document.getElementById("notice").getAttribute("role") === "alert");
+  assert.deepEqual(await readouts(page), Link5);
+  // Escapes of the link are read: "%62" is "b". a = 250, b = 200: e = R(sqrt(250^2 + 200^2)) =
+  // R(320.16) = 320 -> 6,4.
+  await page.evaluate(() => (location.hash = "a=5,0&b=4&art=hyper%62el"));
+  await page.waitForFunction(() => window.quirinel.curveKind() === "Hyperbel");
+  assert.equal((await readouts(page))[2], "Exzentrizität e = 6,4");
+});
+
+// ---- One figure at every size, a layout for every screen ----
+
+// The viewports of a desk, a tablet both ways and a phone; the last two by touch.
+const Screens = [
+  { viewport: { width: 1366, height: 768 } },
+  { viewport: { width: 1024, height: 768 } },
+  { viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true },
+  { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+];
+
+// The boxes of the page's visible controls and panels, in CSS pixels of the viewport.
+const controlBoxes = (page) => page.evaluate(() => {
+  const out = [];
+  for (const e of document.querySelectorAll("#app button, #app input, #app .check, #app .panel, #notice")) {
+    const r = e.getBoundingClientRect();
+    if (r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== "hidden")
+      out.push({ id: e.id || e.textContent.trim(), tag: e.tagName, type: e.type ?? "", left: r.left,
+                 top: r.top + scrollY, right: r.right, bottom: r.bottom + scrollY, width: r.width,
+                 height: r.height });
+  }
+  return out;
+});
+
+test("the same figure at every viewport: the design area scaled to fit, centred, nothing over it", async (t) => {
+  for (const screen of Screens) {
+    const { width, height } = screen.viewport;
+    const page = await open(t, screen);
+    const where = `${width} x ${height}`;
+    assert.deepEqual(await readouts(page), SetUp, where);
+    assert.equal(await page.evaluate(() => window.quirinel.figureText()), "a=4,48&e=2,32", where);
+    // The canvas keeps the aspect of 826 x 661 and fills its area along one side, centred along
+    // the other.
+    const fit = await page.evaluate(() => {
+      const a = document.getElementById("area").getBoundingClientRect();
+      const c = document.getElementById("figure").getBoundingClientRect();
+      return { a: [a.left, a.top, a.width, a.height], c: [c.left, c.top, c.width, c.height] };
+    });
+    const [ax, ay, aw, ah] = fit.a, [cx, cy, cw, ch] = fit.c;
+    const s = Math.min(aw / 826, ah / 661);
+    for (const [got, want, what] of [[cw, 826 * s, "width"], [ch, 661 * s, "height"],
+                                     [cx - ax, (aw - cw) / 2, "left"], [cy - ay, (ah - ch) / 2, "top"]])
+      assert.ok(Math.abs(got - want) < 0.1, `${where}: ${what} ${got}, not ${want}`);
+    assert.ok(cw > 300 && cx >= 0 && cx + cw <= width + 0.1, `${where}: canvas ${fit.c}`);
+    // The backing store stays the design area at the device's ratio.
+    assert.deepEqual(await page.evaluate(() => [figure.width, figure.height]), [826, 661], where);
+    // No control or panel lies over the picture.
+    const canvasTop = cy + (await page.evaluate(() => scrollY));
+    for (const b of await controlBoxes(page))
+      assert.ok(b.right <= cx || b.left >= cx + cw || b.bottom <= canvasTop || b.top >= canvasTop + ch,
+                `${where}: ${b.id} over the picture`);
+    await page.screenshot({ path: `${shots}/viewport-${width}x${height}.png` });
+  }
+});
+
+test("a drag, then a rotation and an on-screen keyboard keep the figure", async (t) => {
+  const page = await open(t, Screens[2]);
+  // 768 x 1024: the area is the page's width, 768 / 826 to the drawing area's pixel.
+  const touch = await scaledToucher(page);
+  await touch("touchStart", 157, 331);
+  for (const x of [150, 143, 137]) await touch("touchMove", x, 331);
+  await touch("touchEnd");
+  assert.deepEqual(await readouts(page), DraggedA);
+  const dragged = await page.evaluate(() => window.quirinel.figureText());
+  assert.equal(dragged, "a=4,88&e=2,32");
+  // Turned to 1024 x 768, then the keyboard takes 300 pixels of its height: each only rescales.
+  for (const viewport of [{ width: 1024, height: 768 }, { width: 1024, height: 468 }]) {
+    const before = (await canvasBox(page)).width;
+    await page.setViewportSize(viewport);
+    await page.waitForFunction((w) => document.getElementById("figure").getBoundingClientRect().width !== w, before);
+    assert.equal(await page.evaluate(() => window.quirinel.figureText()), dragged, JSON.stringify(viewport));
+    assert.deepEqual(await readouts(page), DraggedA);
+  }
+  // The drag is the only step of the history: one undo gives the set-up.
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await readouts(page), SetUp);
+});
+
+// Touch events at the centre of the drawing area's pixel (x, y), through the page's scale;
+// offsets `dy` in CSS pixels of the screen below it.
+async function scaledToucher(page) {
+  const box = await canvasBox(page);
+  const s = box.width / 826;
+  const cdp = await page.context().newCDPSession(page);
+  return (type, x, y, dy = 0) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: type === "touchEnd" ? [] : [{ x: box.x + (x + 0.5) * s, y: box.y + (y + 0.5) * s + dy }],
+  });
+}
+
+test("pointer positions map to the drawing area's pixels at a scale other than 1", async (t) => {
+  // 1366 x 768: the area is 1191 x 739, the scale 739 / 661 = 1.11800, the canvas 923.47 wide
+  // from x (1191 - 923.47) / 2 = 133.77. A lies at drawing pixel (157, 331).
+  const page = await open(t, Screens[0]);
+  const box = await canvasBox(page);
+  const s = 739 / 661;
+  // The layout places boxes at 1/64 pixel.
+  assert.ok(Math.abs(box.x - (1191 - 826 * s) / 2) < 0.05 && Math.abs(box.width - 826 * s) < 0.05);
+  // A press inside A's pixel, released 0.05 screen pixels before drawing pixel 138 begins: that
+  // is still pixel 137, the worked drag; unscaled, the page would read pixel 154 or so.
+  await page.evaluate(([s]) => {
+    const c = document.getElementById("figure");
+    const r = c.getBoundingClientRect();
+    const send = (type, x) => c.dispatchEvent(new PointerEvent(type, {
+      pointerId: 6, pointerType: "mouse", button: 0, buttons: 1, bubbles: true,
+      clientX: r.left + x, clientY: r.top + 331.5 * s,
+    }));
+    send("pointerdown", 157.5 * s);
+    send("pointermove", 138 * s - 0.05);
+    send("pointerup", 138 * s - 0.05);
+  }, [s]);
+  assert.deepEqual(await readouts(page), DraggedA);
+  assert.ok(isRed(await pixel(page, Math.round(135 * s), Math.round(333 * s))), "A drawn at drawing x 137");
+});
+
+test("the touch grab radius is 20 pixels of the screen at a scale other than 1", async (t) => {
+  // 390 x 844: the scale is 390 / 826 = 0.47215, 20 screen pixels are 42.4 drawing pixels. A
+  // finger 19 screen pixels below F1 (265, 331) is at drawing y floor(331.5 + 19 / s) = 371, 40
+  // from F1: grabbed. 21 below is drawing y 376, 45 from F1: missed. Unconverted, 20 drawing
+  // pixels (9.4 on the screen) would miss both. A grabbed F1 moved 40 drawing pixels left lies
+  // at 225.
+  for (const [dy, grabs] of [[19, true], [21, false]]) {
+    const page = await open(t, Screens[3]);
+    assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches));
+    const touch = await scaledToucher(page);
+    await touch("touchStart", 265, 331, dy);
+    for (const x of [255, 245, 235, 225]) await touch("touchMove", x, 331, dy);
+    await touch("touchEnd");
+    assert.deepEqual(await readouts(page), grabs ? F1At225 : SetUp, `${dy} below F1`);
+  }
+});
+
+test("touch screens: every control 44 x 44 at least, and no sideways scrolling on a phone", async (t) => {
+  for (const screen of [Screens[2], Screens[3], { viewport: { width: 1024, height: 768 }, hasTouch: true }]) {
+    const { width, height } = screen.viewport;
+    const where = `${width} x ${height}`;
+    const page = await open(t, screen);
+    assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), where);
+    const boxes = await controlBoxes(page);
+    // Check boxes count by their labels, which take the finger's press.
+    const controls = boxes.filter((b) => b.tag === "BUTTON" || (b.tag === "INPUT" && b.type !== "checkbox") ||
+                                         (b.tag === "LABEL"));
+    assert.ok(controls.length >= 20, `${where}: ${controls.map((b) => b.id)}`);
+    for (const b of controls)
+      assert.ok(b.width >= 44 && b.height >= 44, `${where}: ${b.id} ${b.width} x ${b.height}`);
+    for (const box of boxes.filter((b) => b.type === "checkbox")) {
+      const label = boxes.find((b) => b.tag === "LABEL" && b.left <= box.left && b.right >= box.right &&
+                                      b.top <= box.top && b.bottom >= box.bottom);
+      assert.ok(label, `${where}: ${box.id} inside its label`);
+    }
+    for (const b of boxes) assert.ok(b.left >= 0 && b.right <= width + 0.5, `${where}: ${b.id} from ${b.left} to ${b.right}`);
+    assert.ok(await page.evaluate((w) => document.scrollingElement.scrollWidth <= w, width), `${where}: scrolls sideways`);
+  }
+});
+
+test("embedded: the figure of the link and the strip of controls only", async (t) => {
+  const page = await open(t, { viewport: { width: 640, height: 560 } }, null, "?eingebettet=1#a=5&e=3&t=90");
+  assert.deepEqual(await readouts(page), Link5);
+  for (const id of ["#figure", "#tb1", "#d2", "#cb1", "#cb3", "#s13up"])
+    assert.ok(await page.locator(id).isVisible(), `${id} shown`);
+  for (const id of ["#topbar", "#rx1", "#rx2", "#cb2", "#probe", "#undo", "#ov1", "#p30", "#copylink"])
+    assert.ok(await page.locator(id).isHidden(), `${id} hidden`);
+  // The strip lies below the picture, both within the frame.
+  const box = await canvasBox(page);
+  const strip = await page.locator("#column").boundingBox();
+  assert.ok(box.y + box.height <= strip.y + 0.5 && strip.y + strip.height <= 560, `${JSON.stringify([box, strip])}`);
+  assert.ok(box.width > 500, `the figure takes the frame: ${box.width}`);
+  await page.click("#d2");
+  assert.equal(await page.locator("#d2").textContent(), "Stopp");
+  await page.click("#d2");
 });
 
 // ---- The desktop's steps, Escape, the check and the selected handle ----
@@ -663,15 +934,16 @@ test("bad input leaves the figure finite and the console clean", async (t) => {
   await page.waitForTimeout(50);
   await page.click("#d2");
   await finite();
-  // A page of 1 x 1 leaves the drawing area 0 x 0 (a viewport of 0 x 0 would mean no size at all
-  // to the browser); then back at the design size: the set-up again.
+  // A page of 1 x 1 shows the drawing area at a scale near 0 (a viewport of 0 x 0 would mean no
+  // size at all to the browser); back at the design size the figure is the one from before.
+  const kept = await page.evaluate(() => window.quirinel.figureText());
   await page.setViewportSize({ width: 1, height: 1 });
-  await page.waitForFunction(() => document.getElementById("figure").width === 0);
-  assert.deepEqual((await canvasBox(page)).width + (await canvasBox(page)).height, 0);
+  await page.waitForFunction(() => document.getElementById("figure").getBoundingClientRect().width < 1);
   await finite();
   await page.setViewportSize(Design);
-  await page.waitForFunction(() => document.getElementById("figure").width === 826);
-  assert.deepEqual(await readouts(page), SetUp);
+  await page.waitForFunction(() => document.getElementById("figure").getBoundingClientRect().width === 826);
+  assert.equal(await page.evaluate(() => window.quirinel.figureText()), kept);
+  assert.deepEqual(await canvasBox(page), { x: 0, y: 27, width: 826, height: 661 });
 });
 
 test("screenshots at ratio 1 and 2: sharp lines at the device's pixels", async (t) => {
@@ -972,13 +1244,7 @@ test("every scenario of the conformance table through the page's own input", asy
           // Time stands still from here on: the timer runs only when a tick moves the clock.
           await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
         } else if (verb === "resize") {
-          if (Number(b) + 29 !== Number(c)) return skip("the page's height is the drawing area's plus 29");
-          await page.setViewportSize(viewportFor(a, b, c));
-          await page.waitForFunction(([w, h]) => {
-            const r = document.getElementById("figure").getBoundingClientRect();
-            return r.width === w && r.height === h;
-          }, [Number(a), Number(b)]);
-          box = await canvasBox(page);
+          return skip("the page keeps its figure at every size, only the scale changes");
         } else if (verb === "press") {
           if (Number(d ?? 0) !== 0) return skip("a touch radius needs a touch screen");
           button = Number(c) !== 0 ? "left" : "right";
@@ -1031,7 +1297,16 @@ test("every scenario of the conformance table through the page's own input", asy
         } else if (verb === "setanomaly") {
           await page.fill("#tb1", a);
         } else if (verb === "figure") {
-          return skip("the page opens a figure only from its link");
+          // The user opens the figure's link: its fragment, typed into the address bar.
+          const text = line.replace(/^figure\s+/, "").trimEnd();
+          const fragment = text.includes("#") ? text.slice(text.indexOf("#") + 1) : text;
+          const opened = await page.evaluate((f) => new Promise((resolve) => {
+            if (location.hash.replace(/^#/, "") === f) return resolve(false);
+            // After the page's own listener.
+            window.addEventListener("hashchange", () => resolve(true), { once: true });
+            location.hash = f;
+          }), fragment);
+          if (!opened) return skip("the link is the page's own already");
         } else if (verb === "figuretext") {
           assert.equal(await page.evaluate(() => window.quirinel.figureText()), line.replace(/^figuretext\s+/, "").trimEnd(), where);
         } else if (verb === "anomaly") {

@@ -1,16 +1,23 @@
 // The page's handlers: they pass the events of the canvas and the controls to the module, which
-// keeps the applet state and applies the applet's rules, and draw the module's picture. Every
-// position handed to the module is in CSS pixels of the drawing area.
+// keeps the applet state and applies the applet's rules, and draw the module's picture. The
+// figure is set up once at the design drawing area and shown scaled to the space the page has;
+// every position handed to the module is in pixels of that drawing area.
 import QuirinelModule from "./quirinel.js";
 import { Player, PageFont } from "./player.js";
 import { bindPicture } from "./picture.js";
 import { bindHelp } from "./help.js";
 
 // A finger covers a handle: a touch press that hits no handle's 9 x 9 box takes the nearest grab
-// point within this many CSS pixels.
+// point within this many CSS pixels of the screen.
 const TouchGrabRadius = 20;
 
+// The design drawing area and the window's page height at the design size, in CSS pixels.
+const Design = { w: 826, h: 661, pageH: 690 };
+
 const $ = (id) => document.getElementById(id);
+// In a learning platform's frame: the figure and a strip of the main controls.
+if (new URLSearchParams(location.search).get("eingebettet") === "1")
+  document.documentElement.classList.add("embedded");
 const canvas = $("figure");
 const ctx = canvas.getContext("2d", { alpha: false });
 const ui = {
@@ -29,11 +36,71 @@ window.quirinel = { stats };
 
 let M = null;
 let player = null;
-let size = { w: -1, h: -1 };
 let ratio = 1;
+let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
 let dragPointer = null;
 let hover = false;
+
+// ---- The figure in the link's fragment ----
+
+// The fragment follows the figure, replaced in the history (never an entry of its own) and at
+// most this often while changes come in a run (key steps, the slider), in milliseconds.
+const FragmentInterval = 250;
+let fragmentAt = -Infinity;
+let fragmentTimer = 0;
+
+// The fragment without "#" as the browser keeps it: the reader decodes the escapes of each key
+// and value itself, after splitting at "&" and "=", so an escaped "%26" stays inside its value.
+function fragmentText() {
+  return location.hash.replace(/^#/, "");
+}
+
+// The reader's message after a refusal, or its notices of keys passed over, in the page's
+// notice line; an empty text hides it.
+function tell(text, refused) {
+  const notice = $("notice");
+  notice.setAttribute("role", refused ? "alert" : "status");
+  notice.classList.toggle("refused", refused);
+  $("notice-text").textContent = text;
+  notice.hidden = text === "";
+}
+
+// Opens a figure text, a file's text or a link: stops the simulation, ends a drag, and sets the
+// figure as one step of the history; a refused text leaves the figure as it was and says why.
+function openFigure(text) {
+  stopSimulation();
+  endDrag();
+  const bytes = new TextEncoder().encode(text).subarray(0, 4097);
+  const at = M._qn_input(bytes.length);
+  M.HEAPU8.set(bytes, at);
+  const changes = M._qn_open_figure(bytes.length);
+  const message = M.UTF8ToString(M._qn_figure_message());
+  if (changes < 0) {
+    tell(message, true);
+    return false;
+  }
+  tell(message, false);
+  show(changes | Picture | Controls);
+  return true;
+}
+
+function writeFragment() {
+  if (fragmentTimer) clearTimeout(fragmentTimer);
+  fragmentTimer = 0;
+  fragmentAt = performance.now();
+  const text = M.UTF8ToString(M._qn_figure_text());
+  if (location.hash.replace(/^#/, "") !== text) history.replaceState(history.state, "", `#${text}`);
+}
+
+// After a change of the figure or its switches; a drag and the running simulation write theirs
+// when they end.
+function followFigure() {
+  if (!M || M._qn_running() || M._qn_dragging() || fragmentTimer) return;
+  const wait = fragmentAt + FragmentInterval - performance.now();
+  if (wait <= 0) writeFragment();
+  else fragmentTimer = setTimeout(writeFragment, wait);
+}
 
 // Changes bits of the module's verbs (web/api.cpp).
 const Picture = 1, Selection = 4, Controls = 16, Description = 32;
@@ -96,6 +163,7 @@ function show(changes) {
   if (changes & Selection) announceSelection();
   if (changes & Controls) showControls();
   announce();
+  if (changes & (Picture | Controls)) followFigure();
 }
 
 // The picture, and while the canvas has keyboard focus the ring of the selected handle.
@@ -120,31 +188,29 @@ function draw() {
   }
 }
 
+// The backing store: the design area at the screen's device pixel ratio.
 function fitCanvas() {
   ratio = window.devicePixelRatio || 1;
-  canvas.style.width = `${size.w}px`;
-  canvas.style.height = `${size.h}px`;
-  canvas.width = Math.max(0, Math.round(size.w * ratio));
-  canvas.height = Math.max(0, Math.round(size.h * ratio));
+  canvas.width = Math.round(Design.w * ratio);
+  canvas.height = Math.round(Design.h * ratio);
 }
 
-function areaSize() {
+// The drawing area scaled to fit the space of #area, its aspect kept, centred.
+function placeCanvas() {
   const r = ui.area.getBoundingClientRect();
-  return { w: Math.max(0, Math.floor(r.width)), h: Math.max(0, Math.floor(r.height)) };
+  scale = Math.max(0, Math.min(r.width / Design.w, r.height / Design.h));
+  const w = Design.w * scale, h = Design.h * scale;
+  canvas.style.width = `${w}px`;
+  canvas.style.height = `${h}px`;
+  canvas.style.left = `${(r.width - w) / 2}px`;
+  canvas.style.top = `${(r.height - h) / 2}px`;
 }
 
-// Like the window's resize: a new size of the drawing area sets the figure up again at it.
+// Rotation, an on-screen keyboard, the address bar and window resizes change only the scale,
+// never the figure; a new device pixel ratio draws the backing store anew.
 function onAreaResized() {
-  const s = areaSize();
-  const r = window.devicePixelRatio || 1;
-  if (s.w !== size.w || s.h !== size.h) {
-    size = s;
-    stopSimulation();
-    dragPointer = null;
-    const changes = M._qn_resize(s.w, s.h, window.innerHeight);
-    fitCanvas();
-    show(changes | Picture);
-  } else if (r !== ratio) {
+  placeCanvas();
+  if ((window.devicePixelRatio || 1) !== ratio) {
     fitCanvas();
     draw();
   }
@@ -206,6 +272,7 @@ function stopSimulation() {
     showAnomaly();
     draw();
     announce(); // the final state
+    followFigure();
   }
 }
 
@@ -223,6 +290,7 @@ function setAnomaly(v) {
   if (M._qn_set_anomaly(v)) {
     draw();
     announce();
+    followFigure();
   }
   showAnomaly();
 }
@@ -262,7 +330,10 @@ function showControls() {
 function numberField(input, apply, value) {
   const take = (commit) => {
     const v = Number(input.value);
-    if (input.value.trim() !== "" && Number.isFinite(v)) apply(Math.round(v));
+    if (input.value.trim() !== "" && Number.isFinite(v)) {
+      apply(Math.round(v));
+      followFigure();
+    }
     if (commit) input.value = String(value());
   };
   input.addEventListener("input", () => take(false));
@@ -280,6 +351,13 @@ function bindControls() {
     if (timer && M._qn_delay() !== was) startTimer();
   }, () => M._qn_delay());
   numberField(ui.rx2, (v) => M._qn_set_step(v), () => M._qn_step());
+  for (const [id, field, by] of [["rx1down", ui.rx1, -1], ["rx1up", ui.rx1, 1],
+                                 ["rx2down", ui.rx2, -1], ["rx2up", ui.rx2, 1]])
+    $(id).addEventListener("click", () => {
+      if (by > 0) field.stepUp();
+      else field.stepDown();
+      field.dispatchEvent(new Event("change"));
+    });
   ui.d2.addEventListener("click", () => (M._qn_running() ? stopSimulation() : startSimulation()));
   const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3], [ui.probe, 5], ...overlaySwitches()];
   for (const [box, id] of switches)
@@ -292,6 +370,7 @@ function bindControls() {
     M._qn_toggle_axes();
     ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
     draw();
+    followFigure();
   });
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) stopSimulation();
@@ -302,9 +381,11 @@ function bindControls() {
 
 // ---- Pointer: mouse, touch and pen ----
 
+// The pixel of the drawing area under the pointer.
 function canvasPoint(e) {
   const r = canvas.getBoundingClientRect();
-  return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+  const sx = r.width > 0 ? Design.w / r.width : 1, sy = r.height > 0 ? Design.h / r.height : 1;
+  return [Math.floor((e.clientX - r.left) * sx), Math.floor((e.clientY - r.top) * sy)];
 }
 
 function bindPointer() {
@@ -312,7 +393,7 @@ function bindPointer() {
     if (dragPointer !== null) return; // one pointer drags at a time
     renderSteps();
     const [x, y] = canvasPoint(e);
-    const radius = e.pointerType === "touch" ? TouchGrabRadius : 0;
+    const radius = e.pointerType === "touch" && scale > 0 ? TouchGrabRadius / scale : 0;
     const selectedBefore = M._qn_selected();
     const hit = M._qn_press(x, y, e.button, radius);
     if (M._qn_selected() !== selectedBefore) announceSelection();
@@ -351,6 +432,7 @@ function bindPointer() {
     if (canvas.hasPointerCapture(e.pointerId)) canvas.releasePointerCapture(e.pointerId);
     draw();
     announce();
+    followFigure();
   };
   canvas.addEventListener("pointerup", end);
   canvas.addEventListener("pointercancel", end);
@@ -446,6 +528,53 @@ function bindSteps() {
   });
 }
 
+// ---- The link: its fragment opens a figure, "Link kopieren" copies it ----
+
+const LinkStatus = {
+  copied: "Link in die Zwischenablage kopiert.",
+  refused: "Der Link konnte nicht kopiert werden; er steht in der Adresszeile.",
+};
+
+// The browser's clipboard, else the older copy command on a selected text field.
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    const field = document.createElement("textarea");
+    field.value = text;
+    field.setAttribute("readonly", "");
+    field.className = "offscreen";
+    document.body.append(field);
+    field.select();
+    let copied = false;
+    try {
+      copied = document.execCommand("copy");
+    } catch {
+      copied = false;
+    }
+    field.remove();
+    return copied;
+  }
+}
+
+function bindLink() {
+  // A user who edits the fragment in the address bar opens that figure.
+  window.addEventListener("hashchange", () => {
+    renderSteps();
+    if (location.hash.length > 1) openFigure(fragmentText());
+  });
+  $("notice-close").addEventListener("click", () => tell("", false));
+  const status = $("tools-status");
+  $("copylink").addEventListener("click", async () => {
+    renderSteps();
+    writeFragment();
+    const copied = await copyText(location.href);
+    status.textContent = "";
+    status.textContent = copied ? LinkStatus.copied : LinkStatus.refused;
+  });
+}
+
 async function main() {
   const fontReady = document.fonts.load(`13px ${PageFont}`).catch(() => []);
   M = await QuirinelModule();
@@ -453,10 +582,12 @@ async function main() {
   await fontReady;
   performance.mark("quirinel-font-ready");
   player = new Player(M);
-  size = areaSize();
-  M._qn_start(size.w, size.h, window.innerHeight);
+  M._qn_start(Design.w, Design.h, Design.pageH);
   setUpControls();
   fitCanvas();
+  placeCanvas();
+  // The link's figure, else the start figure with the reader's message.
+  if (location.hash.length > 1) openFigure(fragmentText());
   draw();
   stats.firstPicture = performance.now();
   performance.mark("quirinel-first-picture");
@@ -467,6 +598,7 @@ async function main() {
   bindSteps();
   bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") });
   bindHelp();
+  bindLink();
   document.documentElement.dataset.ready = "1";
 }
 

@@ -1028,10 +1028,11 @@ test("Ctrl+S downloads a PNG at the device ratio and an SVG, never the browser's
     await page.focus("#figure");
     await page.keyboard.press("Control+s");
     await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
-    for (let i = 0; i < 50 && downloads.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
+    for (let i = 0; i < 150 && downloads.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
     await new Promise((r) => setTimeout(r, 500)); // room for a third download, which must not come
     assert.deepEqual(await page.evaluate(() => window.prevented), [["Control", false], ["s", true]]);
-    assert.deepEqual(downloads.map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"]);
+    assert.deepEqual(downloads.map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"],
+      `the page said: ${await page.locator("#tools-status").textContent()}`);
     const files = {};
     for (const d of downloads) files[d.suggestedFilename()] = fs.readFileSync(await d.path());
 

@@ -39,19 +39,26 @@ test("after one visit a reload without network shows the same figure, read-outs 
   const context = await newContext(browser, base, blocked);
   t.after(() => context.close());
   const page = await watchedPage(t, context);
-  await page.goto(base);
-  await ready(page);
-  await controlled(page);
-  const online = { readouts: await readouts(page), live: await live(page), figure: await figure(page) };
-  assert.equal(online.readouts[0], "Halbachse a = 4,48");
-
-  await context.setOffline(true);
-  for (const address of [base, `${base}?eingebettet=1`, base]) {
+  // The embedded page lays the figure out in a size of its own, so each address is compared
+  // with itself online.
+  const addresses = [base, `${base}?eingebettet=1`];
+  const online = new Map();
+  for (const address of addresses) {
     await page.goto(address);
     await ready(page);
-    assert.deepEqual(await readouts(page), online.readouts, address);
-    assert.equal(await live(page), online.live, address);
-    assert.ok(online.figure.equals(await figure(page)), `${address}: the figure as online`);
+    await controlled(page);
+    online.set(address, { readouts: await readouts(page), live: await live(page), figure: await figure(page) });
+  }
+  assert.equal(online.get(base).readouts[0], "Halbachse a = 4,48");
+
+  await context.setOffline(true);
+  for (const address of [...addresses, base]) {
+    await page.goto(address);
+    await ready(page);
+    const seen = online.get(address);
+    assert.deepEqual(await readouts(page), seen.readouts, address);
+    assert.equal(await live(page), seen.live, address);
+    assert.ok(seen.figure.equals(await figure(page)), `${address}: the figure as online`);
   }
   assert.ok(await page.evaluate(() => document.fonts.check("13px QuirinelSans")));
   await page.evaluate(() => window.quirinel.openHelp());

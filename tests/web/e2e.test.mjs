@@ -11,10 +11,9 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { launch, serve, site } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.QUIRINEL_SITE ?? path.resolve(here, "../../build-web/site");
 const shots = "/tmp/shots-web";
 const Design = { width: 1001, height: 690 }; // the window's design size
 
@@ -43,32 +42,11 @@ const DraggedA = [
 let server, base, browser;
 const blocked = [];
 
-function startServer() {
-  // The page's own documented server, in its own process so that the test's event loop does
-  // not slow the page down.
-  return new Promise((resolve, reject) => {
-    const child = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d", site, "0"],
-                        { stdio: ["ignore", "pipe", "ignore"] });
-    let out = "";
-    child.stdout.on("data", (d) => {
-      out += d;
-      const m = out.match(/port (\d+)/);
-      if (m) resolve({ child, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    child.on("exit", (code) => reject(new Error(`http.server ended with ${code}`)));
-  });
-}
-
 before(async () => {
   assert.ok(fs.existsSync(path.join(site, "index.html")), `no site at ${site}: run bash scripts/web.sh`);
   fs.mkdirSync(shots, { recursive: true });
-  const s = await startServer();
-  server = s.child;
-  base = s.url;
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update"],
-  });
+  ({ child: server, url: base } = await serve());
+  browser = await launch();
 });
 
 after(async () => {

@@ -1047,11 +1047,18 @@ test("Ctrl+S downloads a PNG at the device ratio and an SVG, never the browser's
     assert.ok(await redAt(rendered, 155, 333), "A in the SVG");
     assert.ok(await redAt(files["quirinel.png"], 155 * ratio, 333 * ratio), "A in the PNG");
 
-    // The button does the same.
-    await page.click("#save");
-    for (let i = 0; i < 50 && downloads.length < 4; ++i) await new Promise((r) => setTimeout(r, 100));
-    await new Promise((r) => setTimeout(r, 300));
-    assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"]);
+    // The button does the same, on a page of its own: a browser may hold back a page's
+    // downloads beyond its first ones until the user allows more, which no one does here.
+    const other = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true });
+    const saved = [];
+    other.on("download", (d) => saved.push(d));
+    await other.click("#save");
+    for (let i = 0; i < 150 && saved.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 500));
+    assert.deepEqual(saved.map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"],
+      `the page said: ${await other.locator("#tools-status").textContent()}`);
+    assert.deepEqual(pngSize(fs.readFileSync(await saved.find((d) => d.suggestedFilename() === "quirinel.png").path())),
+      canvasSize);
   }
 });
 

@@ -12,8 +12,6 @@
 //                                  minimum, maximum, start (ms); switches Leitlinie, Punkt
 //                                  bewegen, Ergebnisse, axes (0 or 1); 0 beyond
 //   qn_start(w, h, pageH)          set-up for a drawing area of w x h CSS pixels; draws
-//   qn_resize(w, h, pageH)         Neuwert at a new size: stops the simulation, ends a drag,
-//                                  set-up as one step of the history, draws
 //   qn_press(x, y, button, r)      press at canvas (x, y); button 0 drags; r > 0 the touch grab
 //                                  radius; gives the grabbed candidate or -1
 //   qn_move(x, y)                  2 dragged and drawn, 1 over a handle, 0 neither
@@ -177,9 +175,6 @@ EMSCRIPTEN_KEEPALIVE int qn_setting(int i) {
 }
 EMSCRIPTEN_KEEPALIVE int qn_start(double w, double h, double pageH) {
     return Bits(S().start(AreaOf(Whole(w), Whole(h), Whole(pageH))));
-}
-EMSCRIPTEN_KEEPALIVE int qn_resize(double w, double h, double pageH) {
-    return Bits(S().neuwert(AreaOf(Whole(w), Whole(h), Whole(pageH))));
 }
 EMSCRIPTEN_KEEPALIVE int qn_press(double x, double y, int button, double radius) {
     S().press(Whole(x), Whole(y), button == 0, Whole(radius));

@@ -90,7 +90,7 @@ function writeFragment() {
   fragmentTimer = 0;
   fragmentAt = performance.now();
   const text = M.UTF8ToString(M._qn_figure_text());
-  if (location.hash.replace(/^#/, "") !== text) history.replaceState(history.state, "", `#${text}`);
+  if (fragmentText() !== text) history.replaceState(history.state, "", `#${text}`);
 }
 
 // After a change of the figure or its switches; a drag and the running simulation write theirs

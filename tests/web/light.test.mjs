@@ -124,3 +124,40 @@ test("the first load, up to the first picture, is at most 100 KB compressed and 
   console.log(`# first load compressed: ${brotli} B with Brotli 11 (${gzip} B with gzip -9), budget ${Budget} B`);
   assert.ok(brotli <= Budget, `${brotli} B`);
 });
+
+test("the first picture waits for nothing it does not need, and starts without the head's compile too", async (t) => {
+  const context = await newContext(browser, base, blocked);
+  t.after(() => context.close());
+  const page = await watchedPage(t, context);
+  const wasm = [];
+  page.on("request", (r) => { if (r.url().endsWith("/quirinel.wasm")) wasm.push(r.url()); });
+  await page.goto(base);
+  await ready(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The code the head compiles is the module's: fetched once.
+  assert.equal(wasm.length, 1, "requests of quirinel.wasm");
+  // Copying and saving pictures, the help and the worker come after the first picture.
+  const late = await page.evaluate(() => {
+    const first = window.quirinel.stats.firstPicture;
+    return performance.getEntriesByType("resource").map((e) => [e.name.split("/").pop(), e.startTime >= first]);
+  });
+  for (const name of ["picture.js", "help.js", "offline.js"]) {
+    const entry = late.find(([n]) => n === name);
+    assert.ok(entry, `${name} never requested`);
+    assert.ok(entry[1], `${name} requested before the first picture`);
+  }
+
+  // A server that sends the code with another type: the head's compile fails, the module fetches
+  // its code itself, and the page starts as before.
+  const other = await newContext(browser, base, blocked);
+  t.after(() => other.close());
+  await other.route("**/quirinel.wasm", async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), "content-type": "text/plain" } });
+  });
+  const fallback = await watchedPage(t, other);
+  await fallback.goto(base);
+  await ready(fallback);
+  assert.equal(await fallback.evaluate(async () => await window.quirinelCode), null, "the head's compile failed");
+  assert.deepEqual(await fallback.evaluate(() => window.quirinel.readouts()), await page.evaluate(() => window.quirinel.readouts()));
+});

@@ -4,8 +4,6 @@
 // every position handed to the module is in pixels of that drawing area.
 import QuirinelModule from "./quirinel.js";
 import { Player, PageFont } from "./player.js";
-import { bindPicture } from "./picture.js";
-import { bindHelp } from "./help.js";
 
 // A finger covers a handle: a touch press that hits no handle's 9 x 9 box takes the nearest grab
 // point within this many CSS pixels of the screen.
@@ -575,12 +573,23 @@ function bindLink() {
   });
 }
 
+// The module on the code the page's head compiles while the scripts load.
+async function loadModule() {
+  const code = await window.quirinelCode;
+  if (!code) return QuirinelModule();
+  let failed;
+  const failure = new Promise((resolve, reject) => { failed = reject; });
+  const instantiateWasm = (imports, done) => {
+    WebAssembly.instantiate(code, imports).then((instance) => done(instance, code), failed);
+    return {};
+  };
+  return Promise.race([QuirinelModule({ instantiateWasm }), failure]);
+}
+
 async function main() {
   const fontReady = document.fonts.load(`13px ${PageFont}`).catch(() => []);
-  M = await QuirinelModule();
+  M = await loadModule();
   performance.mark("quirinel-module-ready");
-  await fontReady;
-  performance.mark("quirinel-font-ready");
   player = new Player(M);
   M._qn_start(Design.w, Design.h, Design.pageH);
   setUpControls();
@@ -588,6 +597,8 @@ async function main() {
   placeCanvas();
   // The link's figure, else the start figure with the reader's message.
   if (location.hash.length > 1) openFigure(fragmentText());
+  await fontReady;
+  performance.mark("quirinel-font-ready");
   draw();
   stats.firstPicture = performance.now();
   performance.mark("quirinel-first-picture");
@@ -596,9 +607,14 @@ async function main() {
   bindPointer();
   bindKeyboard();
   bindSteps();
+  bindLink();
+  // What no first picture needs comes after it: copying and saving pictures, the help, and the
+  // service worker that keeps the site for use without network.
+  const [{ bindPicture }, { bindHelp }, { offerOffline }] = await Promise.all(
+    [import("./picture.js"), import("./help.js"), import("./offline.js")]);
   bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") });
   bindHelp();
-  bindLink();
+  offerOffline();
   document.documentElement.dataset.ready = "1";
 }
 

@@ -11,10 +11,17 @@
 // message posted in the frame), which runs when the frame's style, layout, paint and the
 // canvas's hand-over to the compositor are done: the main thread's whole work for the frame;
 // and, within it, from before the event to its return (the page's handler and its drawing). The
-// floor: the same frames with the event sent to an element without handlers. The first picture: performance.now() when the page has drawn its
-// first figure (the page's own mark), in a fresh context without caches and, the same page's
-// service worker having filled its cache, from that cache; the floor: the first animation frame
-// of an empty page from the same server.
+// floor: the same frames with the event sent to an element without handlers.
+//
+// The first picture: performance.now() when the page has drawn its first figure (the page's own
+// mark) and at the end of the frame that shows it (the first task after its paint), served as a
+// static host serves it (no isolation headers: those make Chromium move the page to a process of
+// its own, some 100 ms that no visitor pays), nothing evaluated in the page until it has drawn.
+// Three visits: the first visit in a running browser (a new tab opening an origin it has never
+// seen: no HTTP cache, no compiled code, no worker), a later visit answered from the page's
+// worker's cache, and, besides, the first visit in a new browser context (a window of its own,
+// whose start-up Chromium does at the same time). The floor: the end of an empty page's first
+// frame, visited as the first.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -28,31 +35,36 @@ const Warmup = 30; // frames not counted
 
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-"));
 fs.cpSync(site, dir, { recursive: true });
+// The floor page: the end of its first frame, as the page's own "shown".
 fs.writeFileSync(path.join(dir, "floor.html"),
                  "<!DOCTYPE html><html><body><script>requestAnimationFrame(() => { " +
-                 "window.first = performance.now(); document.documentElement.dataset.ready = '1'; });" +
+                 "const c = new MessageChannel(); c.port1.onmessage = () => { window.first = performance.now(); " +
+                 "document.documentElement.dataset.ready = '1'; }; c.port2.postMessage(0); });" +
                  "</script></body></html>");
-// The copy served with the headers of an isolated origin, which give performance.now() its fine
-// resolution (5 microseconds instead of 100).
+// The copy served as a static host does, and for the drag with the headers of an isolated origin,
+// which give performance.now() its fine resolution (5 microseconds instead of 100).
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
                 ".woff2": "font/woff2", ".png": "image/png", ".svg": "image/svg+xml",
                 ".webmanifest": "application/manifest+json" };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1) || "index.html";
-  const file = path.join(dir, path.normalize(name));
-  if (!file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, {
-    "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-    "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp",
-    "Cache-Control": "no-cache",
+async function listen(isolatedOrigin) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1) || "index.html";
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const isolation = isolatedOrigin ? { "Cross-Origin-Opener-Policy": "same-origin",
+                                         "Cross-Origin-Embedder-Policy": "require-corp" } : {};
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                              "Cache-Control": "no-cache", ...isolation });
+    response.end(fs.readFileSync(file));
   });
-  response.end(fs.readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const base = `http://127.0.0.1:${server.address().port}/`;
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, base: `http://127.0.0.1:${server.address().port}/` };
+}
+const isolatedServer = await listen(true);
+const base = isolatedServer.base;
 const browser = await launch();
 
 const quantile = (values, q) => {
@@ -97,11 +109,17 @@ async function dragFrames(page, floor) {
   }, { frames, warmup: Warmup, floor });
 }
 
+// The first picture of a visit to `address` in a new tab of `context`; the page is left alone
+// until it asks for offline.js, which it does after its first picture.
 async function firstPicture(context, address, floor) {
   const page = await context.newPage();
-  await page.goto(address);
+  const drawn = floor ? null : page.waitForRequest((r) => r.url().endsWith("/offline.js"), { timeout: 30000 });
+  await page.goto(address, { waitUntil: "commit" });
+  await drawn;
   await ready(page);
-  const t = await page.evaluate((floor) => (floor ? window.first : window.quirinel.stats.firstPicture), floor);
+  if (!floor) await page.waitForFunction(() => !Number.isNaN(window.quirinel.stats.firstShown));
+  const t = await page.evaluate((floor) => (floor ? [window.first, window.first]
+                                                  : [window.quirinel.stats.firstPicture, window.quirinel.stats.firstShown]), floor);
   await page.close();
   return t;
 }
@@ -127,20 +145,46 @@ const moved = await page.evaluate(() => window.quirinel.readouts()[1]);
 const isolated = await page.evaluate(() => window.crossOriginIsolated);
 await context.close();
 
-const cold = [], warm = [], empty = [];
+// Each visit on an origin of its own, in turns, so that a change of the machine's load touches
+// every kind alike.
+const running = await browser.newContext({ viewport: { width: 1001, height: 690 } });
+const idle = await running.newPage(); // the browser's open tab
+await idle.goto("about:blank");
+const visit = [], warm = [], cold = [], empty = [];
 for (let i = 0; i < loads; ++i) {
-  const fresh = await browser.newContext({ viewport: { width: 1001, height: 690 } });
-  cold.push(await firstPicture(fresh, base, false));
-  empty.push(await firstPicture(fresh, `${base}floor.html`, true));
-  const controlled = await fresh.newPage();
-  await controlled.goto(base);
-  await controlled.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
-  await controlled.close();
-  warm.push(await firstPicture(fresh, base, false));
-  await fresh.close();
+  {
+    const { server, base } = await listen(false);
+    visit.push(await firstPicture(running, base, false));
+    // The worker installs after a first picture; a visit closed during its install leaves it to
+    // the next visit, so the page is visited until the worker answers it.
+    const controlled = await running.newPage();
+    for (let attempt = 1; ; ++attempt) {
+      await controlled.goto(base);
+      const answered = await controlled.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                                        { timeout: 10000 }).then(() => true, () => false);
+      if (answered) break;
+      if (attempt === 3) throw new Error("the worker never answered the page");
+    }
+    await controlled.close();
+    warm.push(await firstPicture(running, base, false));
+    server.close();
+  }
+  {
+    const { server, base } = await listen(false);
+    empty.push(await firstPicture(running, `${base}floor.html`, true));
+    server.close();
+  }
+  {
+    const { server, base } = await listen(false);
+    const fresh = await browser.newContext({ viewport: { width: 1001, height: 690 } });
+    cold.push(await firstPicture(fresh, base, false));
+    await fresh.close();
+    server.close();
+  }
 }
+await running.close();
 await browser.close();
-server.close();
+isolatedServer.server.close();
 fs.rmSync(dir, { recursive: true, force: true });
 
 const f = (v) => v.toFixed(3);
@@ -156,6 +200,10 @@ console.log(line("drag frame, main thread", drag, floor));
 console.log(line("  of it the event (handler, drawing)", handler, floorHandler));
 console.log(line("  floor: frame, event unhandled", floor, floor));
 console.log(line("  floor: event unhandled", floorHandler, floorHandler));
-console.log(line("first picture, fresh", cold, empty));
-console.log(line("first picture, from the cache", warm, empty));
-console.log(line("  floor: empty page's first frame", empty, empty));
+const drawn = (values) => values.map(([d]) => d), shown = (values) => values.map(([, w]) => w);
+for (const [name, values] of [["first visit", visit], ["from the worker's cache", warm],
+                              ["first visit, new context", cold]]) {
+  console.log(line(`first picture drawn, ${name}`, drawn(values), shown(empty)));
+  console.log(line(`  on screen (its frame's end)`, shown(values), shown(empty)));
+}
+console.log(line("  floor: empty page's first frame", shown(empty), shown(empty)));

@@ -27,9 +27,10 @@ const ui = {
   undo: $("undo"), redo: $("redo"), reset: $("reset"), probe: $("probe"), selection: $("selection"),
 };
 
-// Timings the end-to-end test reads: the first complete picture, and the last drag moves from
-// the event to the drawn canvas, in milliseconds.
-const stats = { firstPicture: NaN, moves: [], ticks: 0 };
+// Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
+// the end of the frame that shows it (the first task after that frame's paint), and the last
+// drag moves from the event to the drawn canvas.
+const stats = { firstPicture: NaN, firstShown: NaN, moves: [], ticks: 0 };
 window.quirinel = { stats };
 
 let M = null;
@@ -573,6 +574,15 @@ function bindLink() {
   });
 }
 
+// Resolves with the first task after the next frame's paint.
+function frameEnd() {
+  return new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = resolve;
+    channel.port2.postMessage(0);
+  }));
+}
+
 // The module on the code the page's head compiles while the scripts load.
 async function loadModule() {
   const code = await window.quirinelCode;
@@ -602,6 +612,10 @@ async function main() {
   draw();
   stats.firstPicture = performance.now();
   performance.mark("quirinel-first-picture");
+  // The frame that shows the picture comes first, everything else after its paint (or after a
+  // tenth of a second where a hidden page paints no frame).
+  await Promise.race([frameEnd(), new Promise((resolve) => setTimeout(resolve, 100))]);
+  stats.firstShown = performance.now();
   announce();
   bindControls();
   bindPointer();

@@ -3,7 +3,7 @@
 // console error or page error. Positions are canvas pixels of the drawing area.
 //
 // Run: node --test tests/web/   (after bash scripts/web.sh; QUIRINEL_SITE, CHROMIUM override)
-import { after, before, test } from "node:test";
+import { before, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
-import { launch, serve, site } from "./harness.mjs";
+import { base, blocked, browser, site, withSite } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const shots = "/tmp/shots-web";
@@ -39,21 +39,8 @@ const DraggedA = [
   "PO = 4,6",
 ];
 
-let server, base, browser;
-const blocked = [];
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, "index.html")), `no site at ${site}: run bash scripts/web.sh`);
-  fs.mkdirSync(shots, { recursive: true });
-  ({ child: server, url: base } = await serve());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  assert.deepEqual(blocked, [], "requests outside the site");
-});
+withSite();
+before(() => fs.mkdirSync(shots, { recursive: true }));
 
 // A page of its own context, failing on any console error or page error; prepare(page) runs
 // before the page loads, `at` follows the site's address (a query, a fragment).

@@ -4,6 +4,7 @@
 // the site.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { after, before } from "node:test";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -36,6 +37,25 @@ const browserOptions = {
 
 export function launch() {
   return chromium.launch(browserOptions);
+}
+
+// The site served and the browser of a test file, from before its first test to after its last;
+// the file fails if any of its pages asked for an address outside the site (`newContext`
+// collects them in `blocked`).
+export let base = "";
+export let browser = null;
+export const blocked = [];
+export function withSite() {
+  let server = null;
+  before(async () => {
+    ({ child: server, url: base } = await serve());
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.kill();
+    assert.deepEqual(blocked, [], "requests outside the site");
+  });
 }
 
 // A context whose pages may fetch only below `base`; `blocked` collects every other address.

@@ -3,29 +3,17 @@
 // within 100 KB, each file compressed on its own with Brotli (quality 11) as a server sends it.
 //
 // Run: node --test tests/web/   (after bash scripts/web.sh)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { launch, newContext, ready, screenPoint, serve, site, watchedPage } from "./harness.mjs";
+import { base, blocked, browser, newContext, ready, screenPoint, site, watchedPage, withSite } from "./harness.mjs";
 
 const Font = "dejavu-sans.woff2";
 const Budget = 100 * 1000; // bytes, compressed
-let server, base, browser;
-const blocked = [];
-
-before(async () => {
-  ({ child: server, url: base } = await serve());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  assert.deepEqual(blocked, [], "requests outside the site");
-});
+withSite();
 
 // The characters the served font maps, read back by fontTools (Debian's python3-fonttools).
 function fontCharacters() {

@@ -3,29 +3,18 @@
 // cache and shows itself at the next visit.
 //
 // Run: node --test tests/web/   (after bash scripts/web.sh)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { DrawingArea, launch, launchProfile, newContext, readouts, ready, serve, site, watchedPage } from "./harness.mjs";
+import { DrawingArea, base, blocked, browser, launchProfile, newContext, readouts, ready, serve, site, watchedPage,
+         withSite } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-let server, base, browser;
-const blocked = [];
-
-before(async () => {
-  ({ child: server, url: base } = await serve());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  assert.deepEqual(blocked, [], "requests outside the site");
-});
+withSite();
 
 // Until the page is in the hands of a worker, which takes over only once its cache is full.
 async function controlled(page) {

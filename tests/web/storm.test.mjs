@@ -6,28 +6,16 @@
 // A's axis, so a = |A - O|, b = |B - O|, e = |F1 - O| in pixels, 50 pixels to the unit.
 //
 // Run: node --test tests/web/storm.test.mjs   (QUIRINEL_STORM_SEED, QUIRINEL_STORM_EVENTS)
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launch, newContext, ready, serve, watchedPage } from "./harness.mjs";
+import { base, blocked, browser, newContext, ready, watchedPage, withSite } from "./harness.mjs";
 
 const Seed = Number(process.env.QUIRINEL_STORM_SEED ?? 19);
 const Events = Number(process.env.QUIRINEL_STORM_EVENTS ?? 20000);
 const Batch = 200; // events dispatched in the page at a time
 const Viewports = [[1001, 690], [1366, 768], [1024, 768], [768, 1024], [390, 844], [844, 390], [640, 480],
                    [1920, 1080]];
-let server, base, browser;
-const blocked = [];
-
-before(async () => {
-  ({ child: server, url: base } = await serve());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  assert.deepEqual(blocked, [], "requests outside the site");
-});
+withSite();
 
 // mulberry32: the same numbers for the same seed, in node and in the page.
 const Random = `(seed) => {

@@ -16,16 +16,15 @@
 // The first picture: performance.now() when the page has drawn its first figure (the page's own
 // mark) and at the end of the frame that shows it (the first task after its paint), served as a
 // static host serves it (no isolation headers: those make Chromium move the page to a process of
-// its own, some 100 ms that no visitor pays), nothing evaluated in the page until it has drawn.
-// Three visits: the first visit in a running browser (a new tab opening an origin it has never
-// seen: no HTTP cache, no compiled code, no worker), a later visit answered from the page's
-// worker's cache, and, besides, the first visit in a new browser context (a window of its own,
-// whose start-up Chromium does at the same time). The floor: the end of an empty page's first
-// frame, visited as the first.
+// its own, some 100 ms that no visitor pays), in a Chromium driven over its DevTools pipe that
+// attaches to a page only after it has drawn. Two visits, each in a new tab of the running, idle
+// browser: the first visit (an origin the browser has never seen: no HTTP cache, no compiled
+// code, no worker) and a later one answered from the page's worker's cache. The floor: the end
+// of an empty page's first frame, visited as the first.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { execSync } from "node:child_process";
+import { execSync, spawn } from "node:child_process";
 import http from "node:http";
 import { launch, ready, site } from "../tests/web/harness.mjs";
 
@@ -109,21 +108,6 @@ async function dragFrames(page, floor) {
   }, { frames, warmup: Warmup, floor });
 }
 
-// The first picture of a visit to `address` in a new tab of `context`; the page is left alone
-// until it asks for offline.js, which it does after its first picture.
-async function firstPicture(context, address, floor) {
-  const page = await context.newPage();
-  const drawn = floor ? null : page.waitForRequest((r) => r.url().endsWith("/offline.js"), { timeout: 30000 });
-  await page.goto(address, { waitUntil: "commit" });
-  await drawn;
-  await ready(page);
-  if (!floor) await page.waitForFunction(() => !Number.isNaN(window.quirinel.stats.firstShown));
-  const t = await page.evaluate((floor) => (floor ? [window.first, window.first]
-                                                  : [window.quirinel.stats.firstPicture, window.quirinel.stats.firstShown]), floor);
-  await page.close();
-  return t;
-}
-
 const context = await browser.newContext({ viewport: { width: 1001, height: 690 } });
 const page = await context.newPage();
 await page.goto(base);
@@ -145,45 +129,86 @@ const moved = await page.evaluate(() => window.quirinel.readouts()[1]);
 const isolated = await page.evaluate(() => window.crossOriginIsolated);
 await context.close();
 
-// Each visit on an origin of its own, in turns, so that a change of the machine's load touches
-// every kind alike.
-const running = await browser.newContext({ viewport: { width: 1001, height: 690 } });
-const idle = await running.newPage(); // the browser's open tab
-await idle.goto("about:blank");
-const visit = [], warm = [], cold = [], empty = [];
-for (let i = 0; i < loads; ++i) {
-  {
-    const { server, base } = await listen(false);
-    visit.push(await firstPicture(running, base, false));
-    // The worker installs after a first picture; a visit closed during its install leaves it to
-    // the next visit, so the page is visited until the worker answers it.
-    const controlled = await running.newPage();
-    for (let attempt = 1; ; ++attempt) {
-      await controlled.goto(base);
-      const answered = await controlled.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                                                        { timeout: 10000 }).then(() => true, () => false);
-      if (answered) break;
-      if (attempt === 3) throw new Error("the worker never answered the page");
-    }
-    await controlled.close();
-    warm.push(await firstPicture(running, base, false));
-    server.close();
-  }
-  {
-    const { server, base } = await listen(false);
-    empty.push(await firstPicture(running, `${base}floor.html`, true));
-    server.close();
-  }
-  {
-    const { server, base } = await listen(false);
-    const fresh = await browser.newContext({ viewport: { width: 1001, height: 690 } });
-    cold.push(await firstPicture(fresh, base, false));
-    await fresh.close();
-    server.close();
-  }
-}
-await running.close();
 await browser.close();
+
+// The visits, in a Chromium of their own driven over its DevTools pipe: nothing is attached to a
+// page (no automation's script, world or listener) until it has drawn, as in a pupil's browser.
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-profile-"));
+const chrome = spawn(process.env.CHROMIUM ?? "/usr/bin/chromium", [
+  "--headless", "--no-sandbox", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+  "--disable-sync", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
+  "--window-size=1001,690", "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
+let lastCall = 0, received = "";
+const calls = new Map();
+chrome.stdio[4].on("data", (data) => {
+  received += data;
+  for (let end; (end = received.indexOf("\0")) >= 0; received = received.slice(end + 1)) {
+    const message = JSON.parse(received.slice(0, end));
+    calls.get(message.id)?.(message);
+    calls.delete(message.id);
+  }
+});
+const call = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+  const id = ++lastCall;
+  calls.set(id, (m) => (m.error ? reject(new Error(`${method}: ${m.error.message}`)) : resolve(m.result)));
+  chrome.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
+});
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+await sleep(2000); // the browser started and idle, its one tab open
+
+// A visit to `address` in a new tab, read once the page has drawn: [drawn, on screen, answered by
+// the worker].
+async function visitOf(address) {
+  await sleep(1000); // the browser idle again after the last visit's tab closed
+  const { targetId } = await call("Target.createTarget", { url: address });
+  await sleep(1500);
+  const { sessionId } = await call("Target.attachToTarget", { targetId, flatten: true });
+  let values = null;
+  for (let waited = 0; !values && waited < 20000; waited += 500) {
+    const { result } = await call("Runtime.evaluate", { returnByValue: true, expression: `JSON.stringify(
+      window.quirinel ? [quirinel.stats.firstPicture, quirinel.stats.firstShown,
+                         navigator.serviceWorker.controller !== null]
+                      : [window.first, window.first, false])` }, sessionId);
+    values = JSON.parse(result.value ?? "null");
+    if (values?.includes(null)) values = null;
+    if (!values) await sleep(500);
+  }
+  await call("Target.closeTarget", { targetId });
+  if (!values) throw new Error(`no first picture at ${address}`);
+  return values;
+}
+
+// Each visit on an origin of its own. The first visits alternate with the floor's; the worker's
+// visits come after them, since a worker's install after a first picture keeps the machine busy
+// for a while.
+const visit = [], warm = [], empty = [];
+const origins = [];
+for (let i = 0; i < loads; ++i) {
+  const origin = await listen(false);
+  origins.push(origin);
+  visit.push(await visitOf(origin.base));
+  const { server, base } = await listen(false);
+  empty.push(await visitOf(`${base}floor.html`));
+  server.close();
+}
+for (const { server, base } of origins) {
+  // A visit before the worker took over is not counted.
+  for (let attempt = 1; ; ++attempt) {
+    const values = await visitOf(base);
+    if (values[2]) {
+      warm.push(values);
+      break;
+    }
+    if (attempt === 3) throw new Error("the worker never answered the page");
+  }
+  server.close();
+}
+const version = (await call("Browser.getVersion")).product;
+const closed = new Promise((resolve) => chrome.on("exit", resolve));
+await call("Browser.close").catch(() => chrome.kill());
+await closed;
+fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+
 isolatedServer.server.close();
 fs.rmSync(dir, { recursive: true, force: true });
 
@@ -194,15 +219,14 @@ const line = (name, values, base) => {
          `(x${(s.median / b.median).toFixed(2)} / x${(s.p95 / b.p95).toFixed(2)} the floor)`;
 };
 console.log(`load: ${execSync("uptime").toString().trim()}; ${os.cpus().length} cores`);
-console.log(`chromium: ${browser.version()}; ${drag.length} frames, ${loads} loads; isolated (fine clock): ` +
+console.log(`chromium: ${version}; ${drag.length} frames, ${loads} loads; isolated (fine clock): ` +
             `${isolated}; B's read-out after: ${moved}`);
 console.log(line("drag frame, main thread", drag, floor));
 console.log(line("  of it the event (handler, drawing)", handler, floorHandler));
 console.log(line("  floor: frame, event unhandled", floor, floor));
 console.log(line("  floor: event unhandled", floorHandler, floorHandler));
 const drawn = (values) => values.map(([d]) => d), shown = (values) => values.map(([, w]) => w);
-for (const [name, values] of [["first visit", visit], ["from the worker's cache", warm],
-                              ["first visit, new context", cold]]) {
+for (const [name, values] of [["first visit", visit], ["from the worker's cache", warm]]) {
   console.log(line(`first picture drawn, ${name}`, drawn(values), shown(empty)));
   console.log(line(`  on screen (its frame's end)`, shown(values), shown(empty)));
 }

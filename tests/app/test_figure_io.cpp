@@ -36,23 +36,11 @@
 
 namespace {
 
-class FigureIo : public ShownWindow {
+class FigureIo : public ActiveWindow {
 protected:
     void SetUp() override {
-        ShownWindow::SetUp();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        ASSERT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
+        ActiveWindow::SetUp();
         ASSERT_TRUE(dir.isValid());
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : w.get(), k, modifiers);
-    }
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(w->ui().PaintBox1, Qt::LeftButton, {}, from);
-        QTest::mouseMove(w->ui().PaintBox1, to);
-        QTest::mouseRelease(w->ui().PaintBox1, Qt::LeftButton, {}, to);
     }
     std::string text() const { return w->session().figureText(); }
     std::size_t steps() const { return w->session().history().undoSteps(); }

@@ -32,37 +32,19 @@ struct Seen {
     QImage bitmap;
 };
 
-class Keyboard : public ShownWindow {
+class Keyboard : public ActiveWindow {
 protected:
     void SetUp() override {
-        ShownWindow::SetUp();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        ASSERT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
+        ActiveWindow::SetUp();
         ASSERT_EQ(w->state().OffsetX, 50);
     }
 
-    // A key as typed: to the widget with the focus. Shortcuts act only in the active window.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
-        if (modifiers & Qt::ControlModifier) {
-            EXPECT_TRUE(w->isActiveWindow());
-        }
-        for (int i = 0; i < times; ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : w.get(), k, modifiers);
-        }
-    }
     // Into the drawing area from the control after it, then back through the handles to k.
     void selectByKeys(int k) {
         w->ui().TB1->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 5 && w->selectedHandle() != k; ++i) key(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(w->selectedHandle(), k);
         ASSERT_TRUE(w->ui().PaintBox1->hasFocus());
-    }
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(w->ui().PaintBox1, Qt::LeftButton, {}, from);
-        QTest::mouseMove(w->ui().PaintBox1, to);
-        QTest::mouseRelease(w->ui().PaintBox1, Qt::LeftButton, {}, to);
     }
     Seen seen() const {
         const AppletState& s = w->state();

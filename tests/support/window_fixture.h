@@ -2,6 +2,7 @@
 
 #include "app/finter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
@@ -26,4 +27,31 @@ protected:
     }
 
     std::unique_ptr<TFInter> w;
+};
+
+// The window active (shortcuts act only there) at its design size, with what a learner does to
+// it: keys typed to the widget with the focus and drags on the drawing area.
+class ActiveWindow : public ShownWindow {
+protected:
+    void SetUp() override {
+        ShownWindow::SetUp();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+        if (modifiers & Qt::ControlModifier) {
+            EXPECT_TRUE(w->isActiveWindow());
+        }
+        for (int i = 0; i < times; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w.get(), k, modifiers);
+        }
+    }
+    void drag(QPoint from, QPoint to) {
+        QWidget* box = w->ui().PaintBox1;
+        QTest::mousePress(box, Qt::LeftButton, {}, from);
+        QTest::mouseMove(box, to);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+    }
 };

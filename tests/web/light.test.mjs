@@ -113,7 +113,7 @@ test("the first load, up to the first picture, is at most 100 KB compressed and 
   assert.ok(brotli <= Budget, `${brotli} B`);
 });
 
-test("the first picture waits for nothing it does not need, and starts without the head's compile too", async (t) => {
+test("the first picture waits for nothing it does not need, and starts without the head's compile or the help", async (t) => {
   const context = await newContext(browser, base, blocked);
   t.after(() => context.close());
   const page = await watchedPage(t, context);
@@ -148,4 +148,20 @@ test("the first picture waits for nothing it does not need, and starts without t
   await ready(fallback);
   assert.equal(await fallback.evaluate(async () => await window.quirinelCode), null, "the head's compile failed");
   assert.deepEqual(await fallback.evaluate(() => window.quirinel.readouts()), await page.evaluate(() => window.quirinel.readouts()));
+
+  // The help lost on its way (the network gone after the page came): the figure works without
+  // it, and the page says nothing of a failed start.
+  const lossy = await newContext(browser, base, blocked);
+  t.after(() => lossy.close());
+  await lossy.route("**/help.js", (route) => route.abort());
+  const withoutHelp = await lossy.newPage();
+  const errors = [];
+  withoutHelp.on("pageerror", (e) => errors.push(String(e)));
+  await withoutHelp.goto(base);
+  await ready(withoutHelp);
+  assert.equal(await withoutHelp.evaluate(() => document.querySelector(".failure")?.textContent ?? null), null);
+  await withoutHelp.keyboard.press("Control+R");
+  assert.deepEqual(await withoutHelp.evaluate(() => window.quirinel.readouts()),
+                   await page.evaluate(() => window.quirinel.readouts()));
+  assert.deepEqual(errors, []);
 });

@@ -623,12 +623,16 @@ async function main() {
   bindSteps();
   bindLink();
   // What no first picture needs comes after it: copying and saving pictures, the help, and the
-  // service worker that keeps the site for use without network.
-  const [{ bindPicture }, { bindHelp }, { offerOffline }] = await Promise.all(
-    [import("./picture.js"), import("./help.js"), import("./offline.js")]);
-  bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") });
-  bindHelp();
-  offerOffline();
+  // service worker that keeps the site for use without network. A part that cannot be loaded
+  // (the network gone since the page came) is left out; the figure works without it.
+  const parts = [
+    ["./picture.js", (m) => m.bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") })],
+    ["./help.js", (m) => m.bindHelp()],
+    ["./offline.js", (m) => m.offerOffline()],
+  ];
+  await Promise.all(parts.map(([file, bind]) => import(file).then(bind, (error) => {
+    console.warn(`Quirinel ohne ${file.slice(2)}: ${error?.message ?? error}`);
+  })));
   document.documentElement.dataset.ready = "1";
 }
 

@@ -1,7 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/finter.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/figure_text.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 #include "player/export.h"
 
 #include <QString>

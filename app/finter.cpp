@@ -191,11 +191,6 @@ void TFInter::paintPicture() {
     ++renderCount_;
 }
 
-void TFInter::Darstellungx(tk::Canvas& canvas) {
-    recordPicture();
-    PlayOnCanvas(session_.picture(), canvas);
-}
-
 // The session derives the figure once, stores what the handlers need and records the picture.
 void TFInter::recordPicture() {
     session_.setArea(currentArea());

@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 #include "drawing/style.h"
 #include "player/canvas.h"
 
@@ -55,7 +55,6 @@ public:
     QString ReadScriptLine();
     int ReadScriptNumber();
     void Darstellung();
-    void Darstellungx(tk::Canvas& canvas);
 
     // Handlers. Mouse on the paint box, in paint-box pixels.
     void PB1MD(Qt::MouseButton button, int x, int y);

@@ -3,7 +3,7 @@
 #include "app/finter_ui.h"
 #include "app/script_target.h"
 #include "core/state.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 
 #include <QAbstractButton>
 

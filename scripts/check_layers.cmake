@@ -1,14 +1,14 @@
-# Checks that every #include goes down the layers of the project, lowest first:
-#   core < drawing < player < toolkit < app
-# A file may include headers of its own layer and of the layers below it. web/, the browser
-# module, stands beside player/: it may use core and drawing, and nothing includes it. A suite under
-# tests/<layer>/ may include that layer, the layers below it and tests/support/; tests/support/
-# may include any layer. core/, drawing/ and web/ include no Qt header (<Q...>, <Qt...>).
+# Checks that every #include goes down the layers of the project:
+#   core < drawing < applet, and drawing < player < toolkit; app uses them all.
+# A file may include headers of its own layer and of the layers it may use (the table below).
+# applet/ holds the session every face drives; the players and the platform widgets do not see
+# it. web/, the browser module, is a face beside app/: it may use core, drawing and applet, and
+# nothing includes it. A suite under tests/<layer>/ may include what that layer may, the layer
+# itself and tests/support/; tests/support/ may include any layer. core/, drawing/, applet/ and
+# web/ include no Qt header (<Q...>, <Qt...>).
 #
-# Once every include between folders goes strictly down, no folder can reach itself again
-# through the includes of other folders: a cycle would need at least one include that goes up.
-# So this check also rules out cycles between folders; within a folder the compiler's include
-# guards are the only rule.
+# Once every include between folders goes to a layer the including one may use, and those uses
+# form no cycle, no folder can reach itself again through the includes of other folders.
 #
 # Run: cmake -DROOT=<source directory> -P scripts/check_layers.cmake
 # Prints one line per offending include (file:line: the include and why) and fails if any.
@@ -18,16 +18,22 @@ if(NOT DEFINED ROOT)
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-set(layers core drawing player toolkit app)
-set(no_qt_layers core drawing web)
-# A side layer: the layer below which it stands.
-set(web_base drawing)
+set(layers core drawing applet player toolkit app web)
+set(no_qt_layers core drawing applet web)
+# What each layer may use besides itself.
+set(uses_core "")
+set(uses_drawing core)
+set(uses_applet core drawing)
+set(uses_player core drawing)
+set(uses_toolkit core drawing player)
+set(uses_app core drawing applet player toolkit)
+set(uses_web core drawing applet)
 
 # Where a path (relative to ROOT) belongs: a layer name, "tests/support", "tests/<layer>",
 # or empty for anything else (system and third-party headers, other folders).
 function(owner_of path out)
     set(owner "")
-    if(path MATCHES "^(core|drawing|player|toolkit|app|web)/")
+    if(path MATCHES "^(core|drawing|applet|player|toolkit|app|web)/")
         set(owner "${CMAKE_MATCH_1}")
     elseif(path MATCHES "^tests/([^/]+)/")
         set(owner "tests/${CMAKE_MATCH_1}")
@@ -35,28 +41,36 @@ function(owner_of path out)
     set(${out} "${owner}" PARENT_SCOPE)
 endfunction()
 
-# Highest layer rank a file of `owner` may include, and whether it may include tests/support.
-function(allowance owner rank_out support_out)
-    list(LENGTH layers count)
+# The layers a file of `owner` may include, and whether it may include tests/support; `known`
+# is FALSE for a file in no layer folder.
+function(allowance owner allowed_out support_out known_out)
+    set(known TRUE)
     if(owner STREQUAL "tests/support")
-        math(EXPR rank "${count} - 1")
+        set(allowed ${layers})
         set(support TRUE)
-    elseif(owner STREQUAL "web")
-        list(FIND layers "${web_base}" rank)
-        set(support FALSE)
     elseif(owner MATCHES "^tests/(.+)$")
-        list(FIND layers "${CMAKE_MATCH_1}" rank)
+        set(layer "${CMAKE_MATCH_1}")
+        set(allowed ${layer} ${uses_${layer}})
         set(support TRUE)
+        list(FIND layers "${layer}" rank)
+        if(rank EQUAL -1)
+            set(known FALSE)
+        endif()
     else()
-        list(FIND layers "${owner}" rank)
+        set(allowed ${owner} ${uses_${owner}})
         set(support FALSE)
+        list(FIND layers "${owner}" rank)
+        if(rank EQUAL -1)
+            set(known FALSE)
+        endif()
     endif()
-    set(${rank_out} ${rank} PARENT_SCOPE)
+    set(${allowed_out} ${allowed} PARENT_SCOPE)
     set(${support_out} ${support} PARENT_SCOPE)
+    set(${known_out} ${known} PARENT_SCOPE)
 endfunction()
 
 set(files "")
-foreach(folder IN LISTS layers ITEMS web tests)
+foreach(folder IN LISTS layers ITEMS tests)
     file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
     list(APPEND files ${found})
 endforeach()
@@ -65,8 +79,8 @@ list(SORT files)
 set(problems 0)
 foreach(file IN LISTS files)
     owner_of("${file}" owner)
-    allowance("${owner}" max_rank may_use_support)
-    if(max_rank EQUAL -1)
+    allowance("${owner}" allowed may_use_support known)
+    if(NOT known)
         message("${file}: lies in no layer folder (tests/support or tests/<layer>)")
         math(EXPR problems "${problems} + 1")
         continue()
@@ -108,16 +122,13 @@ foreach(file IN LISTS files)
                 file(RELATIVE_PATH resolved "${ROOT}" "${resolved}")
                 owner_of("${resolved}" target)
             endif()
-            list(FIND layers "${target}" target_rank)
-            if(target STREQUAL "web" AND NOT owner STREQUAL "web")
-                set(reason "web is the browser module, which no other folder uses")
-            elseif(target MATCHES "^tests/")
+            list(FIND allowed "${target}" target_allowed)
+            if(target MATCHES "^tests/")
                 if(NOT (target STREQUAL "tests/support" AND may_use_support))
                     set(reason "${target} is not available to ${owner}")
                 endif()
-            elseif(target_rank GREATER max_rank)
-                list(GET layers ${max_rank} level)
-                set(reason "${target} lies above ${level}")
+            elseif(NOT target STREQUAL "" AND target_allowed EQUAL -1)
+                set(reason "${owner} may not use ${target}")
             endif()
         endif()
         if(NOT reason STREQUAL "")

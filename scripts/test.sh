@@ -15,9 +15,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
     -DQUIRINEL_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 
-if [ -x fuzz/run.sh ] || [ -f fuzz/run.sh ]; then
-    bash fuzz/run.sh all "${QUIRINEL_FUZZ_SECONDS:-30}"
-fi
+bash fuzz/run.sh all "${QUIRINEL_FUZZ_SECONDS:-30}"
 
 echo "== Tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

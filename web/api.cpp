@@ -1,4 +1,4 @@
-// The module's C interface for the page's script: one applet session (drawing/session.h) per
+// The module's C interface for the page's script: one applet session (applet/session.h) per
 // module instance; the page turns its events into these calls and shows what they report.
 //
 // Numbers come in as JavaScript numbers (doubles) and are made whole here: NaN reads as 0,
@@ -72,7 +72,7 @@
 // BrushStyle numbers (drawing/drawlist.h).
 #include "core/drag.h"
 #include "core/figure_text.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 #include "drawing/svg.h"
 
 #include <emscripten/emscripten.h>

@@ -3,7 +3,7 @@
 // The table of scenarios every edition of the applet must show (conformance.txt), read once
 // here; each runner supplies the face that carries out the verbs, and the checks are read off
 // the session that face drives.
-#include "drawing/session.h"
+#include "applet/session.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "drawing/drawcontext.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
 

@@ -1134,7 +1134,7 @@ test("speed and size", async (t) => {
 // ---- The table of scenarios every edition must show, as input to the page ----
 
 // FNV-1a of the drawing list over its fields as 64-bit little-endian words, in the order the
-// session's own runner mixes them (tests/drawing/test_conformance.cpp).
+// session's own runner mixes them (tests/applet/test_conformance.cpp).
 function listDigest(list) {
   let h = 0xcbf29ce484222325n;
   const mix = (v) => {
@@ -1167,7 +1167,7 @@ const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3
 // delay of the timer. A verb the page offers no input for skips the rest of its scenario, which
 // the output names.
 test("every scenario of the conformance table through the page's own input", async (t) => {
-  const table = fs.readFileSync(path.resolve(here, "../drawing/conformance.txt"), "utf8").split("\n");
+  const table = fs.readFileSync(path.resolve(here, "../applet/conformance.txt"), "utf8").split("\n");
   const scenarios = [];
   table.forEach((line, i) => {
     if (line.trim() === "" || line.startsWith("#")) return;

@@ -1,6 +1,6 @@
 // The table of scenarios every edition of the applet must show (conformance.txt), run against
 // the session; the same source runs natively and under node.
-#include "drawing/session.h"
+#include "applet/session.h"
 #include "tests/support/conformance.h"
 
 #include <gtest/gtest.h>

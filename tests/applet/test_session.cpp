@@ -1,6 +1,6 @@
 #include "core/applet29.h"
 #include "core/settings.h"
-#include "drawing/session.h"
+#include "applet/session.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "drawing/session.h"
+#include "applet/session.h"
 
 #include "core/figure_text.h"
 #include "core/overlays.h"

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -83,9 +84,15 @@ CliCommand ParseCommandLine(const QStringList& args) {
     bool haveAnomaly = false;
     std::optional<FigureReading> figure;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& option = args[i];
+        // "--option=VALUE" is "--option VALUE" in one argument; only this form takes a value
+        // that starts with "--".
+        const qsizetype is = args[i].startsWith(QLatin1String("--")) ? args[i].indexOf('=') : -1;
+        const QString option = is < 0 ? args[i] : args[i].left(is);
+        std::optional<QString> attached;
+        if (is >= 0) attached = args[i].mid(is + 1);
         // The value of an option; an argument that is itself an option is no value.
         const auto value = [&]() -> std::optional<QString> {
+            if (attached) return std::exchange(attached, std::nullopt);
             if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--")))
                 return std::nullopt;
             return args[++i];
@@ -188,17 +195,16 @@ CliCommand ParseCommandLine(const QStringList& args) {
                                       .arg(Quoted(*v)));
             r.print = true;
         } else if (option == QLatin1String("--title")) {
-            // A title may start with "--" only in the form --title=TEXT.
             const auto v = value();
             if (!v) return missing();
             r.title = *v;
-        } else if (option.startsWith(QLatin1String("--title="))) {
-            r.title = option.mid(8);
         } else if (option.startsWith(QLatin1Char('-'))) {
             return UsageError(QStringLiteral("Unbekannte Option %1.").arg(Quoted(option)));
         } else {
             return UsageError(QStringLiteral("Unerwartetes Argument %1.").arg(Quoted(option)));
         }
+        if (attached)
+            return UsageError(QStringLiteral("%1 nimmt keinen Wert.").arg(Quoted(option)));
     }
     if (!haveFile) return UsageError(QStringLiteral("Es fehlt --export DATEI."));
     // The other options act after the figure: they switch on, or the read-outs off.
@@ -308,6 +314,8 @@ QString CommandLineHelp() {
                "--a, --b und --f1 wirken in der angegebenen Reihenfolge, jede wie ein Ziehen mit "
                "der\n"
                "Maus, auch mehrfach. Steht eine andere Option mehrfach da, zählt die letzte.\n"
+               "Ein Wert kann auch mit „=“ an seiner Option stehen, etwa --size=600x400; nur so\n"
+               "darf er mit -- beginnen (--title=--Entwurf--).\n"
                "\n"
                "Rückgabewert: 0 geschrieben, 1 Fehler beim Schreiben (nichts wurde angelegt),\n"
                "2 falscher Aufruf oder eine Figur, die sich nicht lesen lässt.\n")

@@ -4,6 +4,7 @@
 #include "app/finter.h"
 #include "core/figure_text.h"
 #include "core/state.h"
+#include "drawing/style.h"
 #include "tests/support/window_fixture.h"
 
 #include <QClipboard>
@@ -25,6 +26,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sys/resource.h>
@@ -116,6 +118,61 @@ TEST(CommandLine, ReadsTheRequestAndKeepsTheOrderOfTheHandles) {
         EXPECT_EQ(r.axes, c.axes);
         EXPECT_EQ(r.readouts, c.readouts);
     }
+}
+
+// Every option that takes a value takes it as the next argument or after "=" in the same one,
+// the value whole: the first "=" ends the option's name, a later one belongs to the value.
+TEST(CommandLine, EveryValueAsTheNextArgumentOrAfterAnEqualsSign) {
+    struct Case {
+        const char* option;
+        const char* value;
+        std::function<bool(const ExportRequest&)> taken;
+    };
+    const Case cases[] = {
+        {"--export", "y.svg", [](const ExportRequest& r) { return r.file == "y.svg"; }},
+        {"--size", "7x9", [](const ExportRequest& r) { return r.width == 7 && r.height == 9; }},
+        {"--scale", "2", [](const ExportRequest& r) { return r.scale == 2; }},
+        {"--anomaly", "200", [](const ExportRequest& r) { return r.anomaly == 200; }},
+        {"--a", "-10",
+         [](const ExportRequest& r) {
+             return r.moves.size() == 1 && r.moves[0].point == PointA && r.moves[0].offset == -10;
+         }},
+        {"--b", "20",
+         [](const ExportRequest& r) {
+             return r.moves.size() == 1 && r.moves[0].point == PointB && r.moves[0].offset == 20;
+         }},
+        {"--f1", "-30",
+         [](const ExportRequest& r) {
+             return r.moves.size() == 1 && r.moves[0].point == PointF1 && r.moves[0].offset == -30;
+         }},
+        {"--figure", "a=5&e=3&t=90",
+         [](const ExportRequest& r) {
+             return r.figure && r.figure->offsets &&
+                    *r.figure->offsets == FigureOffsets{-250, -200, -150} && r.anomaly == 90;
+         }},
+        {"--page", "a5",
+         [](const ExportRequest& r) { return r.page == PrintPage::Size::A5 && r.print; }},
+        {"--title", "Aufgabe 3", [](const ExportRequest& r) { return r.title == "Aufgabe 3"; }},
+        {"--title", "x = 2", [](const ExportRequest& r) { return r.title == "x = 2"; }},
+    };
+    for (const Case& c : cases) {
+        const QString option = QLatin1String(c.option), value = QString::fromUtf8(c.value);
+        // The rest of a command that runs: a PDF file, and the page a title needs.
+        QStringList rest;
+        if (option != QLatin1String("--export")) rest += QStringList{"--export", "x.pdf"};
+        if (option == QLatin1String("--title")) rest += QStringList{"--page", "a4"};
+        for (const QStringList& given :
+             {QStringList{option, value}, QStringList{option + '=' + value}}) {
+            SCOPED_TRACE(given.join(' ').toStdString());
+            const CliCommand command = ParseCommandLine(given + rest);
+            EXPECT_EQ(command.mode, CliMode::Export) << command.error.toStdString();
+            EXPECT_TRUE(command.mode == CliMode::Export && c.taken(command.request));
+        }
+    }
+    // Only after "=" may a value start with "--".
+    EXPECT_EQ(ParseCommandLine({"--export", "x.pdf", "--page", "a4", "--title=--Entwurf--"})
+                  .request.title,
+              QStringLiteral("--Entwurf--"));
 }
 
 TEST(CommandLine, DashHAsksForHelpWhereverItStands) {
@@ -313,6 +370,8 @@ TEST_F(CommandLineRun, BadInputIsReportedInOneLineAndLeavesNothingBehind) {
          2,
          {"Unbekannte Option", "--frobnicate"}},
         {{"--export", "@x.png", "-v"}, Start::Plain, 2, {"Unbekannte Option", "-v"}},
+        {{"--export", "@x.png", "--axes=1"}, Start::Plain, 2, {"--axes", "keinen Wert"}},
+        {{"--export", "@x.png", "--size="}, Start::Plain, 2, {"Größe", "„“"}},
         {{"--export", "@x.png", "stray"}, Start::Plain, 2, {"Unerwartetes Argument", "stray"}},
         {{"--size", "10x10"}, Start::Plain, 2, {"--export"}},
         {{"--export", "@x.png", "--size", "0x661"}, Start::Plain, 2, {"Größe", "0x661"}},
@@ -472,6 +531,16 @@ TEST_F(CommandLineRun, TheWindowWithoutADisplaySaysSoInOneLine) {
     }
 }
 
+// A figure text of 5000 bytes whose first 4096 read as a good figure: "a=5&e=3", blank pairs up
+// to the limit, and "t=123" across it, so that the text cut at the limit ends in "t=1".
+std::string TooLongFigureText() {
+    std::string text = "a=5&e=3";
+    text.append(FigureTextLimit - text.size() - 3, '&');
+    text += "t=123";
+    text.append(5000 - text.size(), '&');
+    return text;
+}
+
 // "quirinel FIGURE" with a figure the reader refuses, or a file that gives none, exits 2 before
 // any window shows, with the message in one line; so does a second argument.
 TEST_F(CommandLineRun, TheWindowsBadFigureExitsBeforeTheWindow) {
@@ -479,6 +548,16 @@ TEST_F(CommandLineRun, TheWindowsBadFigureExitsBeforeTheWindow) {
     ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
     wrong.write("# Aufgabe\na=5\ne=9\nart=ellipse\n");
     wrong.close();
+    // Over 4 KB, refused whole: cut at the limit it would read as a good figure with t = 1.
+    const std::string tooLong = TooLongFigureText();
+    const FigureReading cut = ReadFigure(std::string_view(tooLong).substr(0, FigureTextLimit));
+    ASSERT_TRUE(cut.figure);
+    ASSERT_EQ(cut.figure->anomaly, 1);
+    QFile big(path(QStringLiteral("big.quirinel")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray::fromStdString(tooLong));
+    big.close();
+    const QString tooLongMessage = QString::fromStdString(ReadFigure(tooLong).error);
     const struct {
         QStringList args;
         QString message;
@@ -488,10 +567,12 @@ TEST_F(CommandLineRun, TheWindowsBadFigureExitsBeforeTheWindow) {
          QString::fromStdString(ReadFigure("t=400").error)},
         {{"@wrong.quirinel"}, QString::fromStdString(ReadFigure("a=5\ne=9\nart=ellipse").error)},
         {{"@keep.png"}, QStringLiteral("ist kein lesbares PNG-Bild")},
+        {{QString::fromStdString(tooLong)}, tooLongMessage},
+        {{"@big.quirinel"}, tooLongMessage},
         {{"a=5&e=3", "t=90"}, QStringLiteral("Unerwartetes Argument „t=90“")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.join(' ').toStdString());
+        SCOPED_TRACE(c.args.join(' ').left(80).toStdString()); // the long text's start
         ASSERT_FALSE(c.message.isEmpty());
         const auto before = Listing(dir.path());
         const Outcome run = Quirinel(inFolder(c.args), Start::Plain);
@@ -511,6 +592,43 @@ QString Poppler(const QString& tool, const QStringList& args) {
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The pixels of `image` within `tolerance` of `colour` in each channel.
+int PixelsNear(const QImage& image, QRgb colour, int tolerance) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+                 std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+                 std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
+        }
+    return n;
+}
+
+// The figure of the PDF `file`, rendered by pdftoppm, in the print style: the curve in its dark
+// blue and A, B and F1 filled with its light red; none of the screen's pure red (A, B, F1),
+// yellow (F2, P, O), blue (the curve) or green (the focal lines).
+void ExpectPrintColours(const QString& file) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        std::printf("Colours not checked: pdftoppm is not installed.\n");
+        return;
+    }
+    const QString base = file + QStringLiteral("-bild");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-singlefile", file, base});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QImage image =
+        QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QFile::remove(base + QStringLiteral(".png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(PixelsNear(image, PrintStyle.curve.color, 16), 2000) << "the curve's dark blue";
+    EXPECT_GT(PixelsNear(image, PrintStyle.movableFill, 16), 20) << "the points' light red";
+    for (const QRgb screen : {ScreenStyle.movableFill, ScreenStyle.fixedFill,
+                              ScreenStyle.curve.color, ScreenStyle.focalLines.color})
+        EXPECT_EQ(PixelsNear(image, screen, 48), 0) << std::hex << screen;
 }
 
 // A worksheet page: the page size by pdfinfo, the title and the read-outs as a table of real
@@ -540,6 +658,7 @@ TEST_F(CommandLineRun, APageForAWorksheet) {
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:.*") +
                                                      QRegularExpression::escape(c.pageName))))
             << info.toStdString();
+        ExpectPrintColours(file);
         const QString text = Poppler(QStringLiteral("pdftotext"), {"-layout", file, "-"});
         EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("Aufgabe 3"))) << text.toStdString();
         // Name and value on one line each.

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -79,6 +80,52 @@ protected:
     QTemporaryDir dir;
 };
 
+// A picture of the figure a = 5, e = 3 at t = 90 exported at 600 x 500 to `file`, where O lies
+// elsewhere than in the window; the figure text it carries.
+std::string ExportFigurePicture(const QString& file) {
+    ExportRequest r;
+    r.file = file;
+    r.width = 600;
+    r.height = 500;
+    const FigureReading reading = ReadFigure("a=5&e=3&t=90");
+    EXPECT_TRUE(reading.figure);
+    r.figure = reading.figure;
+    r.anomaly = 90;
+    DrawList list;
+    BuildExportPicture(r, list);
+    QString error;
+    EXPECT_TRUE(ExportToFile(list, r.file, 1.0, &error)) << error.toStdString();
+    return list.figureText;
+}
+
+// The PNG `file` rewritten as another program may save it: its text chunks moved behind the
+// image data, just before the end. Each chunk moves whole, with the CRC over its type and data.
+void MoveTextBehindPixels(const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray png = f.readAll();
+    f.close();
+    QByteArray chunks, texts;
+    bool pixelsSeen = false;
+    int textsBeforePixels = 0;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
+        const QByteArray type = png.mid(at + 4, 4);
+        const QByteArray chunk = png.mid(at, 12 + length);
+        at += chunk.size();
+        if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+            textsBeforePixels += pixelsSeen ? 0 : 1;
+            texts += chunk;
+            continue;
+        }
+        pixelsSeen = pixelsSeen || type == "IDAT";
+        chunks += type == "IEND" ? texts + chunk : chunk;
+    }
+    ASSERT_GT(textsBeforePixels, 0) << "the applet writes its text before the pixels";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(png.left(8) + chunks), png.size());
+}
+
 // At the design size m = 331 and OffsetX = 50: A at canvas 157 is a = 331 - 107 = 224 pixels,
 // F1 at 265 is e = 116; A dragged to canvas 137 gives a = 244. In axis units of 50 pixels the
 // figure file holds a = 4,88 and e = 2,32.
@@ -115,23 +162,15 @@ TEST_F(FigureIo, SavedFileHoldsTheTextAndOpensTheSameFigure) {
 // A picture exported at 600 x 500, where O lies elsewhere than in the window, opens as the same
 // figure: a = 5 and e = 3 are 250 and 150 pixels from O at any size, b = 4, P at t = 90 is B.
 TEST_F(FigureIo, ExportedPicturesOpenAsTheirFigure) {
-    for (const char* name : {"blatt.png", "blatt.svg"}) {
+    // A PNG re-saved by another program may carry its text behind the pixels.
+    for (const char* name : {"blatt.png", "blatt.svg", "spaet.png"}) {
         SCOPED_TRACE(name);
         key(Qt::Key_R, Qt::ControlModifier);
-        ExportRequest r;
-        r.file = path(QLatin1String(name));
-        r.width = 600;
-        r.height = 500;
-        const FigureReading reading = ReadFigure("a=5&e=3&t=90");
-        ASSERT_TRUE(reading.figure);
-        r.figure = reading.figure;
-        r.anomaly = 90;
-        DrawList list;
-        BuildExportPicture(r, list);
-        QString error;
-        ASSERT_TRUE(ExportToFile(list, r.file, 1.0, &error)) << error.toStdString();
-        ASSERT_TRUE(w->openFigureFile(r.file)) << message().toStdString();
-        EXPECT_EQ(text(), list.figureText);
+        const QString file = path(QLatin1String(name));
+        const std::string figureText = ExportFigurePicture(file);
+        if (QLatin1String(name) == QLatin1String("spaet.png")) MoveTextBehindPixels(file);
+        ASSERT_TRUE(w->openFigureFile(file)) << message().toStdString();
+        EXPECT_EQ(text(), figureText);
         EXPECT_EQ(readout(0), "Halbachse a = 5");
         EXPECT_EQ(readout(1), "Halbachse b = 4");
         EXPECT_EQ(readout(2), "Exzentrizität e = 3");
@@ -246,10 +285,21 @@ TEST_F(FigureIo, ValueDialogTakesOnlyWhatTheReaderTakes) {
     };
     const Case cases[] = {
         // b > a: no ellipse has it.
-        {"5", 1, "6", 0, "b"},       {"3000", 0, "3", 0, "a"},
-        {"5", 0, "zwei", 0, "e"},    {"5&t=3", 0, "3", 0, "nur eine Zahl"},
-        {"", 0, "3", 0, "a"},        {"5", 0, "3", 0, nullptr},
-        {"5.0", 1, "4", 0, nullptr}, {"5,0", 1, "4", 1, nullptr},
+        {"5", 1, "6", 0, "b"},
+        {"3000", 0, "3", 0, "a"},
+        {"5", 0, "zwei", 0, "e"},
+        {"5&t=3", 0, "3", 0, "nur eine Zahl"},
+        {"", 0, "3", 0, "a"},
+        {"5", 0, "3", 0, nullptr},
+        // What a link escapes or splits at, in either field: "4%2C5" would read as 4,5.
+        {"4%2C5", 0, "3", 0, "nur eine Zahl"},
+        {"5", 0, "3%", 0, "nur eine Zahl"},
+        {"5#", 0, "3", 0, "nur eine Zahl"},
+        {"5", 0, "3?t=1", 0, "nur eine Zahl"},
+        {"5", 1, "=4", 0, "nur eine Zahl"},
+        {"5", 1, "4&", 0, "nur eine Zahl"},
+        {"5.0", 1, "4", 0, nullptr},
+        {"5,0", 1, "4", 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.value);
@@ -372,6 +422,9 @@ TEST(FigureArgument, TextLinkOrFileBeforeTheWindowShows) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("a=3\ne=5\n");
     }
+    const QString late = dir.filePath(QStringLiteral("spaet.png"));
+    const std::string lateText = ExportFigurePicture(late);
+    MoveTextBehindPixels(late);
     struct Case {
         QString argument;
         std::string figure; // the text after it, or the message
@@ -382,6 +435,7 @@ TEST(FigureArgument, TextLinkOrFileBeforeTheWindowShows) {
         {QStringLiteral("http://schule.example/q/index.html#a=5&e=3"), "a=5&e=3", true},
         // A file whose name looks like a text is a file.
         {file, "a=3&e=5", true},
+        {late, lateText, true},
         {QStringLiteral("a=5&e=zwei"), ReadFigure("a=5&e=zwei").error, false},
     };
     for (const Case& c : cases) {

@@ -317,6 +317,28 @@ TEST(ConicGeometry, SemiAxisLiesBeforeTheCentre) {
     }
 }
 
+// Whole pixels fit an exact conic when the length the other two give, each within half a pixel,
+// reaches the third one's half-pixel range: for a = 250, e = 150 (b = 200 exactly) b may lie
+// from hypot(b + 0.5, 150.5) >= 249.5 to hypot(b - 0.5, 149.5) <= 250.5, that is from 199
+// (249.90; 198 gives 249.10) to 201 (250.10; 202 gives 250.90). The hyperbola a = 150, b = 200,
+// e = 250 has the same bounds on b, now against e.
+TEST(ConicGeometry, WithinRoundingHoldsFromBothSidesOfTheRelation) {
+    struct Case {
+        int a, b, e;
+        bool within;
+    };
+    const Case cases[] = {
+        {-250, -200, -150, true},  {-250, -199, -150, true},  {-250, -201, -150, true},
+        {-250, -198, -150, false}, {-250, -202, -150, false}, {-150, -200, -250, true},
+        {-150, -199, -250, true},  {-150, -201, -250, true},  {-150, -198, -250, false},
+        {-150, -202, -250, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b) + " " + std::to_string(c.e));
+        EXPECT_EQ(ConicWithinRounding(c.a, c.b, c.e), c.within);
+    }
+}
+
 namespace {
 
 // The figure at the design size (m = 331, frame of the 826 x 661 area) with the anomaly 45
@@ -353,9 +375,15 @@ TEST(FocalCheck, LinesOfWorkedFigures) {
         // P = (489.392, 190.286), PF1 = hypot(274.392, 140.714) / 50 = 6.1674 -> 6,17, PF2 =
         // hypot(42.392, 140.714) / 50 = 2.9392 -> 2,94, 9,11 against 8,96; PL = 274.160 px,
         // PF2 = 146.961 px: 0.53604 -> 0,536 against 0,518.
-        {"b off the relation",
+        {"b beyond the relation",
          Figure(331, -224, -199, -116),
          {"PF1 + PF2 = 9,11 ≠ 8,96 = 2a", "PF2 : PL = 0,536 ≠ 0,518 = ε"}},
+        // b = 184, 7.6 px short of it: P = (489.392, 200.892), PF1 = hypot(274.392, 130.108) / 50
+        // = 6.0735 -> 6,07, PF2 = hypot(42.392, 130.108) / 50 = 2.7368 -> 2,74, 8,81 against
+        // 8,96; PL = 274.160 px, PF2 = 136.840 px: 0.49912 -> 0,499 against 0,518.
+        {"b short of the relation",
+         Figure(331, -224, -184, -116),
+         {"PF1 + PF2 = 8,81 ≠ 8,96 = 2a", "PF2 : PL = 0,499 ≠ 0,518 = ε"}},
         // A dragged to square x 87: a = 244, b = R(sqrt(244^2 - 116^2)) = R(214.66) = 215.
         // P = (503.534, 178.972): PF1 = hypot(288.534, 152.028) / 50 = 6.5227 -> 6,52, PF2 =
         // hypot(56.534, 152.028) / 50 = 3.2440 -> 3,24; 9,76 = 2 * 4,88. Directrix 331 +

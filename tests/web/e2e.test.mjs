@@ -403,10 +403,23 @@ test("a bad link shows the reader's message and the start figure; the address ba
   assert.equal(await notice.getAttribute("role"), "status");
   assert.ok((await page.locator("#notice-text").textContent()).includes("farbe"));
   assert.equal(await hash(page), "#a=5&e=3&t=90");
-  // A refused edit (the anomaly runs 0..360) leaves the figure as it was.
-  await page.evaluate(() => (location.hash = "a=5&e=3&t=400"));
-  await page.waitForFunction(() => document.getElementById("notice").getAttribute("role") === "alert");
-  assert.deepEqual(await readouts(page), Link5);
+  // Refused edits leave the figure as it was and say why: the anomaly outside 0..360; a stray "%"
+  // and an escaped "&", both inside a's value, which the reader splits before it decodes; a text
+  // over 4 KB, refused whole (cut at 4096 bytes it would end in "t=1" and read well).
+  const tooLong = `a=5&e=3${"&".repeat(4096 - 10)}t=123${"&".repeat(5000 - 4098)}`;
+  for (const [fragment, words] of [["a=5&e=3&t=400", "400"], ["a=5%26e=3", "„5&e=3“"], ["a=5%&e=3", "„5%“"],
+                                   [tooLong, "4 KB"]]) {
+    await page.click("#notice-close");
+    // Until the page's own handler, registered first, has run.
+    await page.evaluate((f) => new Promise((resolve) => {
+      addEventListener("hashchange", () => resolve(), { once: true });
+      location.hash = f;
+    }), fragment);
+    assert.ok(await notice.isVisible(), fragment.slice(0, 20));
+    assert.equal(await notice.getAttribute("role"), "alert");
+    assert.ok((await page.locator("#notice-text").textContent()).includes(words), words);
+    assert.deepEqual(await readouts(page), Link5);
+  }
   // Escapes of the link are read: "%62" is "b". a = 250, b = 200: e = R(sqrt(250^2 + 200^2)) =
   // R(320.16) = 320 -> 6,4.
   await page.evaluate(() => (location.hash = "a=5,0&b=4&art=hyper%62el"));

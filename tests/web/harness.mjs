@@ -30,6 +30,14 @@ export function serve(dir = site) {
   });
 }
 
+// Ends a server of `serve` and resolves once it is gone and its port refuses connections.
+export async function stop(server) {
+  const gone = new Promise((resolve) => server.child.once("exit", resolve));
+  server.child.kill();
+  await gone;
+  await assert.rejects(fetch(server.url), "the server still answers");
+}
+
 const browserOptions = {
   executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
   args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update"],

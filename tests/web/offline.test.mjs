@@ -10,8 +10,8 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { DrawingArea, base, blocked, browser, launchProfile, newContext, readouts, ready, serve, site, watchedPage,
-         withSite } from "./harness.mjs";
+import { DrawingArea, base, blocked, browser, launchProfile, newContext, readouts, ready, serve, site, stop,
+         watchedPage, withSite } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 withSite();
@@ -24,13 +24,26 @@ async function controlled(page) {
 const figure = (page) => page.locator("#figure").screenshot();
 const live = (page) => page.locator("#readouts").textContent();
 
-test("after one visit a reload without network shows the same figure, read-outs and help", async (t) => {
-  const context = await newContext(browser, base, blocked);
+// The network taken away for real: the site's server ended, and the browser's HTTP cache emptied,
+// so that only the service worker's cache can answer. Offline mode alone is not enough: in this
+// Chromium it does not reach the worker's own fetch().
+async function takeNetworkAway(page, server) {
+  await stop(server);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.clearBrowserCache");
+  await cdp.detach();
+  await page.context().setOffline(true);
+}
+
+test("after one visit the site without network shows the same figures, read-outs and help", async (t) => {
+  const own = await serve();
+  t.after(() => own.child.kill());
+  const context = await newContext(browser, own.url, blocked);
   t.after(() => context.close());
   const page = await watchedPage(t, context);
-  // The embedded page lays the figure out in a size of its own, so each address is compared
-  // with itself online.
-  const addresses = [base, `${base}?eingebettet=1`];
+  // The site's folder, its page by name, the embedded view and a figure's link; the embedded page
+  // lays the figure out in a size of its own, so each address is compared with itself online.
+  const addresses = [own.url, `${own.url}index.html`, `${own.url}?eingebettet=1`, `${own.url}#a=5&e=3&t=90`];
   const online = new Map();
   for (const address of addresses) {
     await page.goto(address);
@@ -38,10 +51,11 @@ test("after one visit a reload without network shows the same figure, read-outs 
     await controlled(page);
     online.set(address, { readouts: await readouts(page), live: await live(page), figure: await figure(page) });
   }
-  assert.equal(online.get(base).readouts[0], "Halbachse a = 4,48");
+  assert.equal(online.get(own.url).readouts[0], "Halbachse a = 4,48");
+  assert.equal(online.get(addresses[3]).readouts[0], "Halbachse a = 5");
 
-  await context.setOffline(true);
-  for (const address of [...addresses, base]) {
+  await takeNetworkAway(page, own);
+  for (const address of [...addresses, own.url]) {
     await page.goto(address);
     await ready(page);
     const seen = online.get(address);
@@ -140,8 +154,8 @@ test("a new build brings a new cache, drops the old one and shows itself at the 
   await visit2.close();
 
   // The next visit shows the new build, also without network.
-  await context.setOffline(true);
   const visit3 = await watchedPage(t, context);
+  await takeNetworkAway(visit3, own);
   await visit3.goto(own.url);
   await ready(visit3);
   assert.ok((await help(visit3)).endsWith(marker), "the new help");

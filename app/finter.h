@@ -187,9 +187,6 @@ private:
     void onScreenChanged();
     void setUpKeyboard();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool paintBoxKey(const QKeyEvent& event);
-    void selectHandle(int k);
-    void updateKeyboardMarks();
     void onPaintBoxPressed(Qt::MouseButton button, int x, int y);
 
     FInterUi ui_;
@@ -225,8 +222,7 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* resetAction_ = nullptr;
-    bool keyboardMarks_ = false; // the keyboard was used on the drawing area since its last click
-    QElapsedTimer clock_;        // the session's time for the descriptions handed to screen readers
+    QElapsedTimer clock_; // the session's time for the descriptions handed to screen readers
 
     QSize lastP12Size_;
     int renderCount_ = 0;

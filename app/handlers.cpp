@@ -87,7 +87,6 @@ void TFInter::connectHandlers() {
 // ---- The mouse on the paint box ----
 
 void TFInter::PB1MD(Qt::MouseButton button, int x, int y) {
-    keyboardMarks_ = false; // a click hides the keyboard's marks
     showChanges(session_.press(x, y, button == Qt::LeftButton));
 }
 

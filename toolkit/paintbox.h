@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
-
-#include <optional>
 
 namespace tk {
 
@@ -18,15 +15,11 @@ public:
     // The bitmap shown; it must outlive the paint box.
     void setBitmap(const QImage* bitmap) { bitmap_ = bitmap; }
 
-    // Marks for the keyboard, drawn over the bitmap and never into it: a frame of FrameWidth
-    // pixels along the inner edge, and a ring of RingRadius and RingWidth pixels about the
-    // centre of the pixel `ring`, in paint-box pixels.
+    // The keyboard's frame, drawn over the bitmap and never into it: FrameWidth pixels along
+    // the inner edge.
     static constexpr QRgb FrameColor = 0xFF0078D7; // blue
     static constexpr int FrameWidth = 2;
-    static constexpr QRgb RingColor = 0xFFC000C0; // magenta
-    static constexpr int RingRadius = 8;
-    static constexpr int RingWidth = 2;
-    void setKeyboardMarks(bool frame, std::optional<QPoint> ring);
+    void setKeyboardFrame(bool shown);
 
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
@@ -42,7 +35,6 @@ protected:
 private:
     const QImage* bitmap_ = nullptr;
     bool frame_ = false;
-    std::optional<QPoint> ring_;
 };
 
 } // namespace tk

@@ -1163,9 +1163,20 @@ function listDigest(list) {
 // The check boxes and the button of the switches the page offers.
 const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe" };
 
+// The steps the page skips, each with its reason: from the first line of the scenario that begins
+// with the step, the rest of that scenario. Any other step the page cannot carry out fails, and so
+// does a skip declared here that does not come about.
+const PageSkips = [
+  ["resize sets the figure up anew", "resize", "the page keeps its figure at every size, only the scale changes"],
+  ["undo across two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
+  ["figure text at two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
+];
+
+// Keys of the table by the names the browser gives them.
+const PageKeys = { Left: "ArrowLeft", Right: "ArrowRight", Up: "ArrowUp", Down: "ArrowDown" };
+
 // Every scenario runs on a page of its own whose clock stands still unless a tick moves it by one
-// delay of the timer. A verb the page offers no input for skips the rest of its scenario, which
-// the output names.
+// delay of the timer.
 test("every scenario of the conformance table through the page's own input", async (t) => {
   const table = fs.readFileSync(path.resolve(here, "../applet/conformance.txt"), "utf8").split("\n");
   const scenarios = [];
@@ -1180,13 +1191,11 @@ test("every scenario of the conformance table through the page's own input", asy
   });
   assert.ok(scenarios.length > 0, "an empty table checks nothing");
   const skipped = [];
+  const met = new Set();
   for (const scenario of scenarios) {
     await t.test(scenario.name, async (st) => {
       let page = null, box = null, button = "left";
       const canvasFocused = () => page.evaluate(() => document.activeElement?.id === "figure");
-      const focusCanvas = async () => {
-        if (!(await canvasFocused())) await page.locator("#figure").focus();
-      };
       // A number field keeps its own undo: the user leaves it first.
       const leaveNumberField = () => page.evaluate(() => {
         const e = document.activeElement;
@@ -1203,8 +1212,11 @@ test("every scenario of the conformance table through the page's own input", asy
       for (const { number, line, verb, args } of scenario.steps) {
         const where = `line ${number}: ${line}`;
         const skip = (reason) => {
-          skipped.push(`${scenario.name}, ${where}: ${reason}`);
-          st.skip(`${where}: ${reason}`);
+          const declared = PageSkips.findIndex(([name, step]) => name === scenario.name && line.startsWith(step));
+          if (declared < 0) assert.fail(`${where}: undeclared skip: ${reason}`);
+          met.add(declared);
+          skipped.push(`${scenario.name}, ${where}: ${PageSkips[declared][2]}`);
+          st.skip(`${where}: ${PageSkips[declared][2]}`);
         };
         if (verb !== "start" && !page) assert.fail(`${where}: no page started`);
         const [a, b, c, d] = args;
@@ -1219,31 +1231,27 @@ test("every scenario of the conformance table through the page's own input", asy
         } else if (verb === "resize") {
           return skip("the page keeps its figure at every size, only the scale changes");
         } else if (verb === "press") {
-          if (Number(d ?? 0) !== 0) return skip("a touch radius needs a touch screen");
-          button = Number(c) !== 0 ? "left" : "right";
+          if (args.includes("touch") || args.includes("pen")) return skip("the runner presses the mouse only");
+          button = args.includes("secondary") ? "right" : "left";
           await page.mouse.move(...at(a, b));
           await page.mouse.down({ button });
         } else if (verb === "move") {
           await page.mouse.move(...at(a, b));
         } else if (verb === "release") {
           await page.mouse.up({ button });
-        } else if (verb === "cancel") {
-          await page.keyboard.press("Escape");
-        } else if (verb === "select") {
-          // Tab into the drawing area, then on with Tab until K is selected.
-          await focusCanvas();
-          for (let i = 0; i < 8 && (await session()).selected !== Number(a); ++i) await page.keyboard.press("Tab");
-          assert.equal((await session()).selected, Number(a), `${where}: Tab reaches no handle ${a}`);
-        } else if (verb === "keystep") {
-          const keys = { "-1,0": "ArrowLeft", "1,0": "ArrowRight", "0,-1": "ArrowUp", "0,1": "ArrowDown" };
-          const by = Math.max(Math.abs(Number(a)), Math.abs(Number(b)));
-          const key = keys[`${Number(a) / by},${Number(b) / by}`];
-          if (!key || (by !== 1 && by !== 10)) return skip("a key steps 1 or 10 pixels along an axis");
-          await focusCanvas();
-          await page.keyboard.press(by === 10 ? `Shift+${key}` : key);
-        } else if (verb === "endrun") {
-          await focusCanvas();
-          await page.keyboard.press("Enter");
+        } else if (verb === "key") {
+          const key = PageKeys[a] ?? a;
+          await page.keyboard.press(args.includes("shift") && key !== "Shift" ? `Shift+${key}` : key);
+        } else if (verb === "focusin") {
+          // Tab from the control before the canvas, or Shift+Tab from the one after it.
+          const back = a === "back";
+          await page.focus(back ? "#tb1" : "#axes");
+          await page.keyboard.press(back ? "Shift+Tab" : "Tab");
+          assert.ok(await canvasFocused(), `${where}: Tab does not reach the canvas`);
+        } else if (verb === "focusout") {
+          if (a === "other") await page.click("#rx2");
+          else await page.keyboard.press(args.includes("shift") ? "Shift+Tab" : "Tab");
+          assert.ok(!(await canvasFocused()), `${where}: the focus stays on the canvas`);
         } else if (verb === "undo" || verb === "redo" || verb === "reset") {
           await leaveNumberField();
           await page.keyboard.press({ undo: "Control+z", redo: "Control+Shift+Z", reset: "Control+r" }[verb]);
@@ -1293,6 +1301,8 @@ test("every scenario of the conformance table through the page's own input", asy
           assert.equal((await session()).selected, Number(a), where);
         } else if (verb === "dragging") {
           assert.equal((await session()).dragging, Number(a), where);
+        } else if (verb === "marks") {
+          assert.equal((await session()).marks, Number(a), where);
         } else if (verb === "digest") {
           assert.equal(listDigest(await page.evaluate(() => window.quirinel.list())), a, where);
         } else {
@@ -1301,5 +1311,6 @@ test("every scenario of the conformance table through the page's own input", asy
       }
     });
   }
+  PageSkips.forEach(([name, step], i) => assert.ok(met.has(i), `declared skip that did not come about: ${name}, ${step}`));
   if (skipped.length > 0) t.diagnostic(`skipped: ${skipped.join("; ")}`);
 });

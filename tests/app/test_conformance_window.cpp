@@ -58,7 +58,9 @@ public:
     std::vector<DeclaredSkip> skips() const override {
         const std::string design = "the window keeps its design size outside the maximised "
                                    "state, so its paint box cannot be set to another size";
-        return {{"resize sets the figure up anew", "resize", design},
+        return {{"a finger grabs within its radius, a mouse and a pen only the box", "press",
+                 "the window's runner gives the paint box mouse events only"},
+                {"resize sets the figure up anew", "resize", design},
                 {"undo across two sizes", "resize", design},
                 {"figure text at two sizes", "resize", design}};
     }

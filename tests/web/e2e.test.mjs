@@ -1172,6 +1172,18 @@ const PageSkips = [
   ["figure text at two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
 ];
 
+// A pen or a finger down, moving or up at page position [x, y], through Chromium's input.
+function pointer(cdp, kind, phase, [x, y], button) {
+  if (kind === "touch") {
+    const type = { down: "touchStart", move: "touchMove", up: "touchEnd" }[phase];
+    return cdp.send("Input.dispatchTouchEvent", { type, touchPoints: phase === "up" ? [] : [{ x, y, id: 0 }] });
+  }
+  const type = { down: "mousePressed", move: "mouseMoved", up: "mouseReleased" }[phase];
+  return cdp.send("Input.dispatchMouseEvent", {
+    type, x, y, button, buttons: phase === "up" ? 0 : button === "left" ? 1 : 2, clickCount: 1, pointerType: kind,
+  });
+}
+
 // Keys of the table by the names the browser gives them.
 const PageKeys = { Left: "ArrowLeft", Right: "ArrowRight", Up: "ArrowUp", Down: "ArrowDown" };
 
@@ -1194,7 +1206,7 @@ test("every scenario of the conformance table through the page's own input", asy
   const met = new Set();
   for (const scenario of scenarios) {
     await t.test(scenario.name, async (st) => {
-      let page = null, box = null, button = "left";
+      let page = null, box = null, button = "left", kind = "mouse", cdp = null, pointerAt = null;
       const canvasFocused = () => page.evaluate(() => document.activeElement?.id === "figure");
       // A number field keeps its own undo: the user leaves it first.
       const leaveNumberField = () => page.evaluate(() => {
@@ -1222,7 +1234,10 @@ test("every scenario of the conformance table through the page's own input", asy
         const [a, b, c, d] = args;
         if (verb === "start") {
           if (Number(b) + 29 !== Number(c)) return skip("the page's height is the drawing area's plus 29");
-          page = await open(st, { viewport: viewportFor(a, b, c) }, async (p) => {
+          // A scenario with a finger runs on a touch screen, whose controls are larger.
+          const touch = scenario.steps.some((s) => s.verb === "press" && s.args.includes("touch"));
+          const options = touch ? TouchAtScale1 : { viewport: viewportFor(a, b, c) };
+          page = await open(st, options, async (p) => {
             await p.clock.install();
           });
           if (!(await areaIs(a, b))) return skip(`the page gives a drawing area of ${box.width} x ${box.height}`);
@@ -1231,14 +1246,22 @@ test("every scenario of the conformance table through the page's own input", asy
         } else if (verb === "resize") {
           return skip("the page keeps its figure at every size, only the scale changes");
         } else if (verb === "press") {
-          if (args.includes("touch") || args.includes("pen")) return skip("the runner presses the mouse only");
+          kind = args.includes("touch") ? "touch" : args.includes("pen") ? "pen" : "mouse";
           button = args.includes("secondary") ? "right" : "left";
-          await page.mouse.move(...at(a, b));
-          await page.mouse.down({ button });
+          if (kind === "mouse") {
+            await page.mouse.move(...at(a, b));
+            await page.mouse.down({ button });
+          } else {
+            // A finger and a pen through Chromium's own input.
+            cdp ??= await page.context().newCDPSession(page);
+            await pointer(cdp, kind, "down", (pointerAt = at(a, b)), button);
+          }
         } else if (verb === "move") {
-          await page.mouse.move(...at(a, b));
+          if (kind === "mouse") await page.mouse.move(...at(a, b));
+          else await pointer(cdp, kind, "move", (pointerAt = at(a, b)), button);
         } else if (verb === "release") {
-          await page.mouse.up({ button });
+          if (kind === "mouse") await page.mouse.up({ button });
+          else await pointer(cdp, kind, "up", pointerAt, button);
         } else if (verb === "key") {
           const key = PageKeys[a] ?? a;
           await page.keyboard.press(args.includes("shift") && key !== "Shift" ? `Shift+${key}` : key);

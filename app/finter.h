@@ -57,7 +57,8 @@ public:
     void Darstellung();
 
     // Handlers. Mouse on the paint box, in paint-box pixels.
-    void PB1MD(Qt::MouseButton button, int x, int y);
+    void PB1MD(Qt::MouseButton button, int x, int y,
+               QPointingDevice::PointerType pointer = QPointingDevice::PointerType::Generic);
     void PB1MM(int x, int y);
     void PB1MU(Qt::MouseButton button, int x, int y);
 

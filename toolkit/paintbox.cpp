@@ -33,7 +33,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseDown(event->button(), p.x(), p.y());
+    emit mouseDown(event->button(), p.x(), p.y(), event->pointerType());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {

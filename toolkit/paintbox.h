@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPointingDevice>
 #include <QWidget>
 
 namespace tk {
 
 // The drawing area: shows a bitmap rendered elsewhere with its top-left corner at (0, 0) and
-// reports mouse events in its own pixels. While a button is held it keeps the mouse, so moves
+// reports mouse events in its own pixels, a press with the kind of pointer (Qt hands the touches
+// of a finger on to it as mouse events). While a button is held it keeps the mouse, so moves
 // and the release arrive also from outside, with coordinates as they come.
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     void setKeyboardFrame(bool shown);
 
 signals:
-    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseDown(Qt::MouseButton button, int x, int y, QPointingDevice::PointerType pointer);
     void mouseMove(int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);
 

@@ -58,8 +58,8 @@ public:
     std::vector<DeclaredSkip> skips() const override {
         const std::string design = "the window keeps its design size outside the maximised "
                                    "state, so its paint box cannot be set to another size";
-        return {{"a finger grabs within its radius, a mouse and a pen only the box", "press",
-                 "the window's runner gives the paint box mouse events only"},
+        return {{"a finger grabs within its radius, a mouse and a pen only the box",
+                 "press 169 331 pen", "Qt's tests have no pen to press with"},
                 {"resize sets the figure up anew", "resize", design},
                 {"undo across two sizes", "resize", design},
                 {"figure text at two sizes", "resize", design}};
@@ -86,16 +86,26 @@ public:
                    "box cannot be made " +
                    size;
         } else if (v.name == "press") {
-            if (PointerOf(v) != Pointer::Mouse) return "the window's runner presses the mouse only";
+            if (PointerOf(v) == Pointer::Pen) return "no pen to press with";
+            finger = PointerOf(v) == Pointer::Touch;
             // Not the primary one; the right button would open the context menu besides.
             button = v.has("secondary") ? Qt::MiddleButton : Qt::LeftButton;
             at = QPoint(a, b);
-            QTest::mousePress(box, button, {}, at);
+            if (finger)
+                QTest::touchEvent(box, touchScreen()).press(0, at, box);
+            else
+                QTest::mousePress(box, button, {}, at);
         } else if (v.name == "move") {
             at = QPoint(a, b);
-            QTest::mouseMove(box, at);
+            if (finger)
+                QTest::touchEvent(box, touchScreen()).move(0, at, box);
+            else
+                QTest::mouseMove(box, at);
         } else if (v.name == "release") {
-            QTest::mouseRelease(box, button, {}, at);
+            if (finger)
+                QTest::touchEvent(box, touchScreen()).release(0, at, box);
+            else
+                QTest::mouseRelease(box, button, {}, at);
         } else if (v.name == "key") {
             key(QtKey(v.words.at(0)), v.has("shift") ? Qt::ShiftModifier : Qt::NoModifier);
         } else if (v.name == "focusin") {
@@ -205,11 +215,18 @@ private:
         return std::nullopt;
     }
 
+    // A touch screen for the finger's presses, which Qt hands on to the paint box as mouse events.
+    static QPointingDevice* touchScreen() {
+        static QPointingDevice* device = QTest::createTouchDevice();
+        return device;
+    }
+
     std::unique_ptr<TFInter> w;
     std::unique_ptr<QSignalSpy> ticks;
     int ticked = 0;
     bool started = false;
     Qt::MouseButton button = Qt::LeftButton;
+    bool finger = false;
     QPoint at;
 };
 

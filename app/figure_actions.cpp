@@ -99,8 +99,9 @@ void TFInter::showFigureMessage(const QString& title, const QString& text, bool 
     box->open();
 }
 
+// A dialog takes the pointer: a drag under way ends there as at a release.
 void TFInter::openFigure() {
-    if (State.Dragging) return;
+    showChanges(session_.pointerCancel());
     const QString folder = lastFigurePath_.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : QFileInfo(lastFigurePath_).absolutePath();
@@ -147,7 +148,7 @@ bool TFInter::saveFigureFile(const QString& path) {
 }
 
 void TFInter::enterValues() {
-    if (State.Dragging) return;
+    showChanges(session_.pointerCancel());
     if (auto* open = findChild<ValueDialog*>()) {
         open->raise();
         open->activateWindow();
@@ -168,7 +169,6 @@ void TFInter::copyFigureText() {
 // A clipboard without text leaves the figure alone. No more than one byte past the reader's
 // limit is taken, so that it refuses a longer text itself.
 void TFInter::pasteFigure() {
-    if (State.Dragging) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) return;
     QByteArray text = data->text().toUtf8();
@@ -179,13 +179,12 @@ void TFInter::pasteFigure() {
 }
 
 void TFInter::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFigure(event->mimeData()).isEmpty() && !State.Dragging)
-        event->acceptProposedAction();
+    if (!DroppedFigure(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void TFInter::dropEvent(QDropEvent* event) {
     const QString path = DroppedFigure(event->mimeData());
-    if (path.isEmpty() || State.Dragging) return;
+    if (path.isEmpty()) return;
     event->acceptProposedAction();
     openFigureFile(path);
 }

@@ -209,7 +209,7 @@ void TFInter::showChanges(Changes changes) {
     // The shape is set only when it changes, so that plain moves stay cheap.
     if (changes & Changed::Cursor)
         ui_.PaintBox1->setCursor(session_.hovering() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (changes & (Changed::Picture | Changed::Selection)) updateKeyboardMarks();
+    if (changes & Changed::Marks) ui_.PaintBox1->setKeyboardFrame(session_.marksShown());
     announceDescription();
 }
 

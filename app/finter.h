@@ -57,7 +57,8 @@ public:
     void Darstellung();
 
     // Handlers. Mouse on the paint box, in paint-box pixels.
-    void PB1MD(Qt::MouseButton button, int x, int y);
+    void PB1MD(Qt::MouseButton button, int x, int y,
+               QPointingDevice::PointerType pointer = QPointingDevice::PointerType::Generic);
     void PB1MM(int x, int y);
     void PB1MU(Qt::MouseButton button, int x, int y);
 
@@ -187,9 +188,6 @@ private:
     void onScreenChanged();
     void setUpKeyboard();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool paintBoxKey(const QKeyEvent& event);
-    void selectHandle(int k);
-    void updateKeyboardMarks();
     void onPaintBoxPressed(Qt::MouseButton button, int x, int y);
 
     FInterUi ui_;
@@ -225,8 +223,7 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* resetAction_ = nullptr;
-    bool keyboardMarks_ = false; // the keyboard was used on the drawing area since its last click
-    QElapsedTimer clock_;        // the session's time for the descriptions handed to screen readers
+    QElapsedTimer clock_; // the session's time for the descriptions handed to screen readers
 
     QSize lastP12Size_;
     int renderCount_ = 0;

@@ -20,6 +20,23 @@
 
 #include <memory>
 
+namespace {
+
+// A finger covers a handle: a touch press that hits no handle's box takes the nearest grab point
+// within this many pixels of the screen, as in the browser edition.
+constexpr int FingerRadius = 20;
+
+Pointer PointerOf(QPointingDevice::PointerType pointer) {
+    switch (pointer) {
+    case QPointingDevice::PointerType::Finger: return Pointer::Touch;
+    case QPointingDevice::PointerType::Pen:
+    case QPointingDevice::PointerType::Eraser: return Pointer::Pen;
+    default: return Pointer::Mouse;
+    }
+}
+
+} // namespace
+
 void TFInter::connectHandlers() {
     const FInterUi& u = ui_;
     const auto arrows = [this](tk::SpinButton* spin, void (TFInter::*handler)()) {
@@ -86,9 +103,8 @@ void TFInter::connectHandlers() {
 
 // ---- The mouse on the paint box ----
 
-void TFInter::PB1MD(Qt::MouseButton button, int x, int y) {
-    keyboardMarks_ = false; // a click hides the keyboard's marks
-    showChanges(session_.press(x, y, button == Qt::LeftButton));
+void TFInter::PB1MD(Qt::MouseButton button, int x, int y, QPointingDevice::PointerType pointer) {
+    showChanges(session_.press(x, y, button == Qt::LeftButton, PointerOf(pointer), FingerRadius));
 }
 
 void TFInter::PB1MM(int x, int y) {

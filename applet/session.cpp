@@ -5,6 +5,7 @@
 
 #include "core/applet29.h"
 #include "core/sim.h"
+#include "drawing/keyboard_ring.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,6 +102,15 @@ const AppletSettings& CarriedSettings() {
 
 Session::Session() : Session(CarriedSettings()) {}
 
+template <class Change> Changes Session::withMarks(Change change) {
+    const std::optional<Point> before = ring();
+    const bool shown = marksShown();
+    Changes c = change();
+    if (marksShown() != shown) c |= Changed::Marks;
+    if (!(c & Changed::Picture) && ring() != before) c |= render();
+    return c;
+}
+
 bool Session::switchOn(Switch which) const {
     switch (which) {
     case Switch::Leitlinie: return switches_.Cb1Checked;
@@ -151,26 +161,30 @@ Changes Session::neuwert(const DrawArea& area) {
     return c | render();
 }
 
-Changes Session::press(int x, int y, bool primary, int grabRadius) {
-    endRun();
-    grabOffset_ = {};
-    std::optional<int> hit = PressedCandidate(state_, x, y);
-    if (!hit && grabRadius > 0) {
-        hit = NearestCandidate(state_, x, y, grabRadius);
-        if (hit) {
-            const Point p = *hit == CentreCandidate ? state_.Centre : state_.Points[*hit];
-            const Point at = HandleFrame(state_).ToCanvas(p);
-            grabOffset_ = {at.x - x, at.y - y};
+Changes Session::press(int x, int y, bool primary, Pointer kind, int touchRadius) {
+    return withMarks([&]() -> Changes {
+        endRun();
+        focused_ = true;
+        marks_ = false;
+        grabOffset_ = {};
+        std::optional<int> hit = PressedCandidate(state_, x, y);
+        if (!hit && kind == Pointer::Touch && touchRadius > 0) {
+            hit = NearestCandidate(state_, x, y, touchRadius);
+            if (hit) {
+                const Point p = *hit == CentreCandidate ? state_.Centre : state_.Points[*hit];
+                const Point at = HandleFrame(state_).ToCanvas(p);
+                grabOffset_ = {at.x - x, at.y - y};
+            }
         }
-    }
-    grabbed_ = hit;
-    if (hit) state_.CursorIndex = *hit;
-    if (!primary) return Changed::None;
-    if (!hit) return render();
-    state_.Dragging = true;
-    // A second press during a drag keeps the figure of the first.
-    if (!dragStart_) dragStart_ = state_.Points;
-    return IsKeyboardHandle(state_, *hit) ? select(*hit) : Changed::None;
+        grabbed_ = hit;
+        if (hit) state_.CursorIndex = *hit;
+        if (!primary) return Changed::None;
+        if (!hit) return render();
+        state_.Dragging = true;
+        // A second press during a drag keeps the figure of the first.
+        if (!dragStart_) dragStart_ = state_.Points;
+        return IsKeyboardHandle(state_, *hit) ? select(*hit) : Changed::None;
+    });
 }
 
 Changes Session::move(int x, int y) {
@@ -194,6 +208,10 @@ Changes Session::release() {
     return Changed::None;
 }
 
+Changes Session::pointerCancel() {
+    return release();
+}
+
 Changes Session::cancel() {
     if (!state_.Dragging) return Changed::None;
     state_.Dragging = false;
@@ -213,9 +231,71 @@ Changes Session::drag(int k, int x, int y) {
 
 Changes Session::select(int k) {
     if (k == selected_) return Changed::None;
-    selected_ = k;
-    endRun();
-    return Changed::Selection;
+    return withMarks([&]() -> Changes {
+        selected_ = k;
+        endRun();
+        return Changed::Selection;
+    });
+}
+
+Session::KeyResult Session::key(Key which, bool shift) {
+    int dx = 0, dy = 0;
+    switch (which) {
+    case Key::Modifier: return {};
+    case Key::Escape:
+        if (!shift && state_.Dragging) return {cancel(), true};
+        endRun();
+        return {};
+    case Key::Tab: {
+        const int next = nextHandle(shift);
+        const Changes c = withMarks([&]() -> Changes {
+            marks_ = true;
+            return next != 0 ? select(next) : Changed::None;
+        });
+        return {c, next != 0};
+    }
+    case Key::Other: endRun(); return {};
+    case Key::Left: dx = -1; break;
+    case Key::Right: dx = 1; break;
+    case Key::Up: dy = -1; break;
+    case Key::Down: dy = 1; break;
+    }
+    const int by = shift ? ShiftKeyStepPixels : KeyStepPixels;
+    return {withMarks([&]() -> Changes {
+                marks_ = true;
+                return keyStep(dx * by, dy * by);
+            }),
+            true};
+}
+
+Changes Session::focusIn(FocusIn how) {
+    return withMarks([&]() -> Changes {
+        focused_ = true;
+        switch (how) {
+        case FocusIn::Forward:
+        case FocusIn::Backward: {
+            marks_ = true;
+            const std::vector<int> handles = KeyboardHandles(state_);
+            return select(how == FocusIn::Forward ? handles.front() : handles.back());
+        }
+        case FocusIn::Pointer: marks_ = false; break;
+        case FocusIn::Returned: break;
+        }
+        return Changed::None;
+    });
+}
+
+Changes Session::focusOut(FocusOut how) {
+    return withMarks([&]() -> Changes {
+        focused_ = false;
+        endRun();
+        return how == FocusOut::Tab ? select(0) : Changed::None;
+    });
+}
+
+std::optional<Point> Session::ring() const {
+    if (!marksShown() || selected_ == 0) return std::nullopt;
+    return HandleFrame(state_).ToCanvas(state_.Points[selected_]);
 }
 
 int Session::nextHandle(bool backward) const {
@@ -349,13 +429,18 @@ Changes Session::render() {
     StoreForHandlers(state_, frame, figure_);
     DrawPicture(picture_, state_, frame, figure_, switches_);
     Changes c = Changed::Picture;
+    if (selected_ != 0 && !IsKeyboardHandle(state_, selected_)) {
+        selected_ = 0;
+        endRun();
+        c |= Changed::Selection;
+    }
+    if (const std::optional<Point> at = ring()) DrawKeyboardRing(picture_, *at);
     if (figure_.kind != kind || figure_.readouts != readouts) c |= Changed::Readouts;
     std::string text = DescriptionText(figure_, switches_.Equation);
     if (text != description_) {
         description_ = std::move(text);
         c |= Changed::Description;
     }
-    if (selected_ != 0 && !IsKeyboardHandle(state_, selected_)) c |= select(0);
     return c;
 }
 

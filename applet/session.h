@@ -26,9 +26,23 @@ enum : unsigned {
     Cursor = 1u << 3,      // the pointer came over a handle or left it
     Controls = 1u << 4,    // a value or switch the controls show, or the simulation's flag
     Description = 1u << 5, // the drawing's description text differs
+    Marks = 1u << 6,       // the keyboard's marks were shown or hidden
 };
 }
 using Changes = unsigned;
+
+// The kind of pointer pressed on the drawing: a finger covers what it presses.
+enum class Pointer { Mouse, Touch, Pen };
+
+// A key as the drawing takes it. An arrow, Tab or Escape held with Ctrl, Alt or Meta is Other;
+// Shift, Ctrl, Alt, AltGr or Meta pressed on its own is Modifier.
+enum class Key { Left, Right, Up, Down, Tab, Escape, Modifier, Other };
+
+// How the focus came to the drawing: by Tab, by Shift+Tab, by a press on it, or back to it
+// when its window was activated again, a menu closed or the face gave it.
+enum class FocusIn { Forward, Backward, Pointer, Returned };
+// How the focus left the drawing: by Tab or Shift+Tab past its handles, or any other way.
+enum class FocusOut { Tab, Other };
 
 // The switches of the applet.
 enum class Switch {
@@ -95,21 +109,47 @@ public:
     // The sizes without a new set-up, for a face whose outer height changed.
     void setArea(const DrawArea& area);
 
-    // A press: the last 9 x 9 box hit, and for grabRadius > 0 (touch) the nearest of O and the
-    // grab points within grabRadius pixels when no box is hit; the grabbed handle stays where it
-    // was under the pointer. Only the primary button drags, and a drag of a keyboard handle
-    // selects it; a primary press on nothing redraws. grabbed() tells the candidate.
-    Changes press(int x, int y, bool primary, int grabRadius = 0);
+    // A press, which gives the drawing the focus and hides the keyboard's marks: the last 9 x 9
+    // box hit, and for a finger also the nearest of O and the grab points within touchRadius
+    // pixels (the face's measure of a finger) when no box is hit; the grabbed handle stays
+    // where it was under the pointer. Only the primary button drags, and a drag of a keyboard
+    // handle selects it; a primary press on nothing redraws and leaves the selection as it
+    // was. grabbed() tells the candidate.
+    Changes press(int x, int y, bool primary, Pointer kind = Pointer::Mouse, int touchRadius = 0);
     std::optional<int> grabbed() const { return grabbed_; }
     // Drags the grabbed candidate, or reports whether the pointer came over a handle or left it.
     Changes move(int x, int y);
     // Ends a drag; a drag that changed A, B or F1 is one step of the history.
     Changes release();
+    // The platform took the pointer away (a gesture of its own, a lost capture): the drag ends
+    // as at a release, keeping what the learner saw.
+    Changes pointerCancel();
     // Escape: ends a drag and puts the figure back as it was at its press.
     Changes cancel();
     // A whole drag of handle k to paint-box (x, y), from its press to its release, without the
     // press's hit test: for faces that name the handle, like the command line.
     Changes drag(int k, int x, int y);
+
+    // A key pressed while the drawing has the focus. Tab and Shift+Tab go through the handles
+    // and are not taken past the last (first) one, so that the focus moves on; an arrow moves
+    // the selected handle by KeyStepPixels, with Shift by ShiftKeyStepPixels, as one run of
+    // steps, and is taken also when nothing moves; Escape during a drag cancels it; a modifier
+    // on its own does nothing, any other key ends the run. Tab and the arrows show the marks.
+    struct KeyResult {
+        Changes changes = Changed::None;
+        bool taken = false; // the face keeps the platform's own use of the key from it
+    };
+    KeyResult key(Key which, bool shift);
+    // The focus came: Tab selects the first handle, Shift+Tab the last, and both show the
+    // keyboard's marks; a press hides them; coming back leaves selection and marks as they were.
+    Changes focusIn(FocusIn how);
+    // The focus left: the run of key steps ends, the marks are hidden, and leaving by Tab also
+    // drops the selection; leaving any other way keeps it for the focus's return.
+    Changes focusOut(FocusOut how);
+    // The keyboard's marks (the ring about the selected handle, which the picture carries, and
+    // the face's frame) show: the drawing has the focus and the keyboard was used on it since
+    // the last press.
+    bool marksShown() const { return focused_ && marks_; }
 
     // The keyboard's handle: 0 for none; a handle the figure no longer offers is dropped at the
     // next rendering.
@@ -147,8 +187,9 @@ public:
 
     // Sets the figure: the points at its offsets from O (without offsets as the area sets them
     // up), the anomaly, the switches and the simulation's settings, each kept within its range;
-    // ends a drag and the key run and stops the simulation. A change of A, B or F1 is one step
-    // of the history.
+    // ends the key run and stops the simulation. A drag under way ends first as at a release,
+    // so that undo brings back the figure as dragged. A change of A, B or F1 is one step of the
+    // history.
     Changes setFigure(const FigureValues& f);
     // Reads a figure text, a file's text or a link (figure_text.h) and sets its figure; a text
     // the reader refuses changes nothing and gives its message.
@@ -169,6 +210,12 @@ public:
 
 private:
     void putBack(const FigurePoints& figure);
+    // The canvas pixel of the ring about the selected handle while the marks show.
+    std::optional<Point> ring() const;
+    // Carries out `change` (which renders, if at all, after its last change of focus, marks or
+    // selection), then records the picture anew when the ring moved without it, and tells
+    // whether the marks were shown or hidden.
+    template <class Change> Changes withMarks(Change change);
 
     AppletSettings settings_;
     AppletState state_;
@@ -188,6 +235,8 @@ private:
     Point grabOffset_; // added to the pointer while a handle grabbed by the touch radius moves
     KeyRun run_;
     int selected_ = 0;
+    bool focused_ = false; // the drawing has the focus
+    bool marks_ = false;   // the keyboard was used on the drawing since the last press
     bool hover_ = false;
     bool setUp_ = false; // a figure was set up, so that the next set-up is a step of the history
 };

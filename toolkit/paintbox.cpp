@@ -10,25 +10,17 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PaintBox::setKeyboardMarks(bool frame, std::optional<QPoint> ring) {
-    if (frame == frame_ && ring == ring_) return;
-    frame_ = frame;
-    ring_ = ring;
+void PaintBox::setKeyboardFrame(bool shown) {
+    if (shown == frame_) return;
+    frame_ = shown;
     update();
 }
 
-// In logical pixels, so that the marks are as sharp as the screen at any device pixel ratio.
+// In logical pixels, so that the frame is as sharp as the screen at any device pixel ratio.
 void PaintBox::paintEvent(QPaintEvent*) {
     if (!bitmap_) return;
     QPainter painter(this);
     painter.drawImage(0, 0, *bitmap_);
-    const int outside = RingRadius + RingWidth;
-    if (ring_ && rect().adjusted(-outside, -outside, outside, outside).contains(*ring_)) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor::fromRgb(RingColor), RingWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(ring_->x() + 0.5, ring_->y() + 0.5), RingRadius, RingRadius);
-    }
     if (frame_) {
         const QColor color = QColor::fromRgb(FrameColor);
         const int w = width(), h = height(), d = FrameWidth;
@@ -41,7 +33,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseDown(event->button(), p.x(), p.y());
+    emit mouseDown(event->button(), p.x(), p.y(), event->pointerType());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
+#include <QPointingDevice>
 #include <QWidget>
-
-#include <optional>
 
 namespace tk {
 
 // The drawing area: shows a bitmap rendered elsewhere with its top-left corner at (0, 0) and
-// reports mouse events in its own pixels. While a button is held it keeps the mouse, so moves
+// reports mouse events in its own pixels, a press with the kind of pointer (Qt hands the touches
+// of a finger on to it as mouse events). While a button is held it keeps the mouse, so moves
 // and the release arrive also from outside, with coordinates as they come.
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -18,18 +17,14 @@ public:
     // The bitmap shown; it must outlive the paint box.
     void setBitmap(const QImage* bitmap) { bitmap_ = bitmap; }
 
-    // Marks for the keyboard, drawn over the bitmap and never into it: a frame of FrameWidth
-    // pixels along the inner edge, and a ring of RingRadius and RingWidth pixels about the
-    // centre of the pixel `ring`, in paint-box pixels.
+    // The keyboard's frame, drawn over the bitmap and never into it: FrameWidth pixels along
+    // the inner edge.
     static constexpr QRgb FrameColor = 0xFF0078D7; // blue
     static constexpr int FrameWidth = 2;
-    static constexpr QRgb RingColor = 0xFFC000C0; // magenta
-    static constexpr int RingRadius = 8;
-    static constexpr int RingWidth = 2;
-    void setKeyboardMarks(bool frame, std::optional<QPoint> ring);
+    void setKeyboardFrame(bool shown);
 
 signals:
-    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseDown(Qt::MouseButton button, int x, int y, QPointingDevice::PointerType pointer);
     void mouseMove(int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);
 
@@ -42,7 +37,6 @@ protected:
 private:
     const QImage* bitmap_ = nullptr;
     bool frame_ = false;
-    std::optional<QPoint> ring_;
 };
 
 } // namespace tk

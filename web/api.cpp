@@ -3,51 +3,54 @@
 //
 // Numbers come in as JavaScript numbers (doubles) and are made whole here: NaN reads as 0,
 // fractions are cut toward minus infinity (the pixel under the pointer), and values beyond
-// +-1e9 take that bound, so no input of the page can overflow a coordinate. Calls marked
-// "changes" give the session's Changes bits: 1 picture, 2 read-outs, 4 selection, 8 cursor,
-// 16 controls, 32 description.
+// +-1e9 take that bound, so no input of the page can overflow a coordinate. Every verb gives
+// the session's Changes bits: 1 picture, 2 read-outs, 4 selection, 8 cursor, 16 controls,
+// 32 description, 64 the keyboard's marks.
 //
 //   qn_setting(i)                  the settings of the applet script, i = 0..12: anomaly
 //                                  minimum, maximum, start; step minimum, maximum, start; delay
 //                                  minimum, maximum, start (ms); switches Leitlinie, Punkt
 //                                  bewegen, Ergebnisse, axes (0 or 1); 0 beyond
 //   qn_start(w, h, pageH)          set-up for a drawing area of w x h CSS pixels; draws
-//   qn_press(x, y, button, r)      press at canvas (x, y); button 0 drags; r > 0 the touch grab
-//                                  radius; gives the grabbed candidate or -1
-//   qn_move(x, y)                  2 dragged and drawn, 1 over a handle, 0 neither
-//   qn_release()
-//   qn_cancel()                    Escape: ends a drag, the figure as at its press; changes
-//   qn_dragging()
-//   qn_undo(), qn_redo(), qn_reset()  "Rückgängig", "Wiederholen", "Zurücksetzen"; changes
-//   qn_tick()                      one simulation step and Darstellung, as the desktop's timer
-//   qn_step_only()                 one simulation step without Darstellung; qn_render() later
-//   qn_render()                    Darstellung: derives the figure and records the picture
-//   qn_set_anomaly(v)              gives 1 when the value changed (and drew)
+//   qn_press(x, y, button, kind, r)  press at canvas (x, y); button 0 is the primary one; kind 0
+//                                  mouse, 1 touch, 2 pen; r a finger's grab radius in canvas
+//                                  pixels, which the session applies to touch alone
+//   qn_move(x, y)                  drags, or tells the pointer came over a handle or left it
+//   qn_release()                   the pointer's button up
+//   qn_pointer_cancel()            the browser took the pointer away
+//   qn_dragging(), qn_hovering()   a drag runs; the pointer is over a handle
+//   qn_key(key, shift)             a key to the canvas: 0 Left, 1 Right, 2 Up, 3 Down, 4 Tab,
+//                                  5 Escape, 6 a modifier on its own, 7 any other (also an
+//                                  arrow, Tab or Escape with Ctrl, Alt or Meta); plus 256 when
+//                                  the key was taken, so that the page keeps the browser's
+//                                  default from it (a Tab not taken moves the focus on)
+//   qn_focus_in(how)               the canvas got the focus: 0 by Tab, 1 by Shift+Tab, 2 by a
+//                                  press, 3 back to it (the page shown again, a script)
+//   qn_focus_out(byTab)            the canvas lost the focus, by Tab (1) or otherwise (0)
+//   qn_marks()                     the keyboard's marks show (the page draws the frame; the
+//                                  ring is in the picture)
+//   qn_undo(), qn_redo(), qn_reset()  "Rückgängig", "Wiederholen", "Zurücksetzen"
+//   qn_tick()                      one simulation step and its picture, as the desktop's timer
+//   qn_step_only()                 one simulation step without the picture; qn_render() later
+//   qn_render()                    derives the figure and records the picture
+//   qn_set_anomaly(v)
 //   qn_anomaly(), qn_step(), qn_delay()  the values as the applet keeps them
 //   qn_set_step(n), qn_set_delay(ms)     kept within their ranges
-//   qn_set_running(on), qn_running()  the simulation's flag (the page owns the timer); changes
+//   qn_set_running(on), qn_running()  the simulation's flag (the page owns the timer)
 //   qn_set_switch(id, on), qn_switch(id)  1 Leitlinie, 2 Punkt bewegen, 3 Ergebnisse, 4 axes,
 //                                  5 Probe, 6 Gleichung, 7 Asymptoten, 8 Tangente,
-//                                  9 Scheitelkreise; draws; changes
+//                                  9 Scheitelkreise
 //   qn_toggle_axes(), qn_axes()
-//   qn_key_handle_count(), qn_key_handle(i)  the handles Tab selects, in order
-//   qn_select(k), qn_selected()    the keyboard's handle, 0 for none; changes
-//   qn_next_handle(backward)       the handle Tab (Shift+Tab) selects next, 0 past the end
-//   qn_key_step(dx, dy)            a key step of the selected handle through the drag rule
-//                                  within the run of key steps; changes
-//   qn_key_move(k, dx, dy)         selects k, then qn_key_step
-//   qn_end_run()                   any other key ends the run of key steps
+//   qn_selected()                  the keyboard's handle, 0 for none
 //   qn_handle_name(k)              the German name of handle k, UTF-8
-//   qn_handle_x(k), qn_handle_y(k) canvas position of handle k (0 is O)
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
-//   qn_description()               the drawing's description: kind, read-outs, check, one a line
 //   qn_announcement(nowMs)         the description to announce now, or 0: while the simulation
 //                                  runs at most twice a second, and the last state after a stop
 //
 // The picture, read in place from the module's memory (valid until the next call that draws):
 //   qn_list_width(), qn_list_height()   the canvas it is made for
-//   qn_ops(), qn_op_count(), qn_op_size()   the DrawOp records
+//   qn_ops(), qn_op_count()        the DrawOp records
 //   qn_op_layout()                 int32[16]: byte offsets of kind, pen colour, pen width, pen
 //                                  style, brush colour, brush style, font family (pointer to a
 //                                  NUL-terminated name), font points, font colour, x1, y1, x2,
@@ -63,16 +66,16 @@
 //                                  the longest text the reader takes (a longer text is cut
 //                                  there and refused as too long)
 //   qn_open_figure(n)              reads the buffer's first n bytes as a figure text, a file's
-//                                  text or a link and sets the figure; changes, or -1 when the
-//                                  reader refuses it and nothing changed
+//                                  text or a link and sets the figure (ending a drag under way
+//                                  as a release would); changes, or -1 when the reader refuses
+//                                  it and nothing changed
 //   qn_figure_message()            the reader's German message after a refusal, else its
 //                                  notices of keys passed over, one a line; UTF-8
 //   qn_figure_text()               the figure's canonical text, UTF-8
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
-#include "core/drag.h"
-#include "core/figure_text.h"
 #include "applet/session.h"
+#include "core/figure_text.h"
 #include "drawing/svg.h"
 
 #include <emscripten/emscripten.h>
@@ -85,7 +88,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -102,6 +104,10 @@ DrawArea AreaOf(int w, int h, int pageH) {
 int Bits(Changes c) {
     return static_cast<int>(c);
 }
+
+// Added to qn_key's changes when the session took the key.
+constexpr int KeyTaken = 256;
+static_assert(KeyTaken >= 2 * Changed::Marks, "above every bit of Changes");
 
 std::optional<Switch> SwitchOf(int id) {
     switch (id) {
@@ -176,22 +182,43 @@ EMSCRIPTEN_KEEPALIVE int qn_setting(int i) {
 EMSCRIPTEN_KEEPALIVE int qn_start(double w, double h, double pageH) {
     return Bits(S().start(AreaOf(Whole(w), Whole(h), Whole(pageH))));
 }
-EMSCRIPTEN_KEEPALIVE int qn_press(double x, double y, int button, double radius) {
-    S().press(Whole(x), Whole(y), button == 0, Whole(radius));
-    return S().grabbed().value_or(-1);
+EMSCRIPTEN_KEEPALIVE int qn_press(double x, double y, int button, int kind, double radius) {
+    const Pointer pointer = kind == 1 ? Pointer::Touch : kind == 2 ? Pointer::Pen : Pointer::Mouse;
+    return Bits(S().press(Whole(x), Whole(y), button == 0, pointer, Whole(radius)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_move(double x, double y) {
-    S().move(Whole(x), Whole(y));
-    return S().state().Dragging ? 2 : S().hovering() ? 1 : 0;
+    return Bits(S().move(Whole(x), Whole(y)));
 }
-EMSCRIPTEN_KEEPALIVE void qn_release() {
-    S().release();
+EMSCRIPTEN_KEEPALIVE int qn_release() {
+    return Bits(S().release());
 }
-EMSCRIPTEN_KEEPALIVE int qn_cancel() {
-    return Bits(S().cancel());
+EMSCRIPTEN_KEEPALIVE int qn_pointer_cancel() {
+    return Bits(S().pointerCancel());
 }
 EMSCRIPTEN_KEEPALIVE int qn_dragging() {
     return S().state().Dragging ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_hovering() {
+    return S().hovering() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_key(int key, int shift) {
+    constexpr Key keys[] = {Key::Left, Key::Right,  Key::Up,       Key::Down,
+                            Key::Tab,  Key::Escape, Key::Modifier, Key::Other};
+    const Key which = key >= 0 && key < static_cast<int>(std::size(keys)) ? keys[key] : Key::Other;
+    const Session::KeyResult result = S().key(which, shift != 0);
+    return Bits(result.changes) | (result.taken ? KeyTaken : 0);
+}
+EMSCRIPTEN_KEEPALIVE int qn_focus_in(int how) {
+    constexpr FocusIn ways[] = {FocusIn::Forward, FocusIn::Backward, FocusIn::Pointer,
+                                FocusIn::Returned};
+    return Bits(S().focusIn(
+        how >= 0 && how < static_cast<int>(std::size(ways)) ? ways[how] : FocusIn::Returned));
+}
+EMSCRIPTEN_KEEPALIVE int qn_focus_out(int byTab) {
+    return Bits(S().focusOut(byTab != 0 ? FocusOut::Tab : FocusOut::Other));
+}
+EMSCRIPTEN_KEEPALIVE int qn_marks() {
+    return S().marksShown() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int qn_undo() {
     return Bits(S().undo());
@@ -212,19 +239,19 @@ EMSCRIPTEN_KEEPALIVE int qn_render() {
     return Bits(S().render());
 }
 EMSCRIPTEN_KEEPALIVE int qn_set_anomaly(double v) {
-    return S().setAnomaly(Whole(v)) & Changed::Picture ? 1 : 0;
+    return Bits(S().setAnomaly(Whole(v)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_anomaly() {
     return S().state().Tb1Value;
 }
-EMSCRIPTEN_KEEPALIVE void qn_set_step(double n) {
-    S().setStep(Whole(n));
+EMSCRIPTEN_KEEPALIVE int qn_set_step(double n) {
+    return Bits(S().setStep(Whole(n)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_step() {
     return S().state().SimStep;
 }
-EMSCRIPTEN_KEEPALIVE void qn_set_delay(double ms) {
-    S().setDelay(Whole(ms));
+EMSCRIPTEN_KEEPALIVE int qn_set_delay(double ms) {
+    return Bits(S().setDelay(Whole(ms)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_delay() {
     return S().delay();
@@ -243,51 +270,19 @@ EMSCRIPTEN_KEEPALIVE int qn_switch(int id) {
     const std::optional<Switch> which = SwitchOf(id);
     return which && S().switchOn(*which) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void qn_toggle_axes() {
-    S().setSwitch(Switch::Achsen, !S().switchOn(Switch::Achsen));
+EMSCRIPTEN_KEEPALIVE int qn_toggle_axes() {
+    return Bits(S().setSwitch(Switch::Achsen, !S().switchOn(Switch::Achsen)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_axes() {
     return S().switchOn(Switch::Achsen) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE int qn_key_handle_count() {
-    return static_cast<int>(KeyboardHandles(S().state()).size());
-}
-EMSCRIPTEN_KEEPALIVE int qn_key_handle(int i) {
-    const std::vector<int> handles = KeyboardHandles(S().state());
-    return i >= 0 && i < static_cast<int>(handles.size()) ? handles[i] : -1;
-}
-EMSCRIPTEN_KEEPALIVE int qn_select(int k) {
-    return IsKeyboardHandle(S().state(), k) || k == 0 ? Bits(S().select(k)) : 0;
-}
 EMSCRIPTEN_KEEPALIVE int qn_selected() {
     return S().selected();
-}
-EMSCRIPTEN_KEEPALIVE int qn_next_handle(int backward) {
-    return S().nextHandle(backward != 0);
-}
-EMSCRIPTEN_KEEPALIVE int qn_key_step(int dx, int dy) {
-    return Bits(S().keyStep(dx, dy));
-}
-EMSCRIPTEN_KEEPALIVE int qn_key_move(int k, int dx, int dy) {
-    return qn_select(k) | qn_key_step(dx, dy);
-}
-EMSCRIPTEN_KEEPALIVE void qn_end_run() {
-    S().endRun();
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_handle_name(int k) {
     static std::string name;
     name = HandleNameText(k);
     return name.c_str();
-}
-EMSCRIPTEN_KEEPALIVE int qn_handle_x(int k) {
-    const AppletState& s = S().state();
-    if (k < 0 || k > PointTableSize) return 0;
-    return HandleFrame(s).CanvasX(k == CentreCandidate ? s.Centre.x : s.Points[k].x);
-}
-EMSCRIPTEN_KEEPALIVE int qn_handle_y(int k) {
-    const AppletState& s = S().state();
-    if (k < 0 || k > PointTableSize) return 0;
-    return k == CentreCandidate ? s.Centre.y : s.Points[k].y;
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
     const auto& lines = S().figure().readouts;
@@ -295,9 +290,6 @@ EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
 }
 EMSCRIPTEN_KEEPALIVE int qn_curve_kind() {
     return S().figure().kind == ConicKind::Hyperbola ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* qn_description() {
-    return S().description().c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_announcement(double nowMs) {
     static std::string text;
@@ -319,9 +311,6 @@ EMSCRIPTEN_KEEPALIVE const DrawOp* qn_ops() {
 }
 EMSCRIPTEN_KEEPALIVE int qn_op_count() {
     return static_cast<int>(S().picture().ops.size());
-}
-EMSCRIPTEN_KEEPALIVE int qn_op_size() {
-    return static_cast<int>(sizeof(DrawOp));
 }
 EMSCRIPTEN_KEEPALIVE const int* qn_op_layout() {
     return OpLayout();

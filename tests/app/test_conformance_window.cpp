@@ -2,7 +2,6 @@
 // the shown window with real events: the mouse on the paint box, the keys the learner types, the
 // controls clicked and the timer's ticks. The checks read the session the window shows.
 #include "app/finter.h"
-#include "core/drag.h"
 #include "tests/support/conformance.h"
 
 #include <QAbstractButton>
@@ -19,11 +18,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 std::string Shown(QSize size) {
     return " (" + std::to_string(size.width()) + " x " + std::to_string(size.height()) + ")";
+}
+
+// The key a learner types for a name of the table.
+Qt::Key QtKey(const std::string& name) {
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},     {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},   {"Tab", Qt::Key_Tab},         {"Escape", Qt::Key_Escape},
+        {"Shift", Qt::Key_Shift}, {"Control", Qt::Key_Control}, {"Alt", Qt::Key_Alt},
+        {"Meta", Qt::Key_Meta},   {"Enter", Qt::Key_Return},    {"Home", Qt::Key_Home}};
+    for (const auto& [n, k] : keys)
+        if (name == n) return k;
+    ADD_FAILURE() << "no key named " << name;
+    return Qt::Key_unknown;
 }
 
 class WindowFace : public ConformanceFace {
@@ -41,6 +55,15 @@ public:
         started = false;
     }
     const Session& session() const override { return w->session(); }
+    std::vector<DeclaredSkip> skips() const override {
+        const std::string design = "the window keeps its design size outside the maximised "
+                                   "state, so its paint box cannot be set to another size";
+        return {{"a finger grabs within its radius, a mouse and a pen only the box",
+                 "press 169 331 pen", "Qt's tests have no pen to press with"},
+                {"resize sets the figure up anew", "resize", design},
+                {"undo across two sizes", "resize", design},
+                {"figure text at two sizes", "resize", design}};
+    }
 
     std::optional<std::string> act(const Verb& v) override {
         tk::PaintBox* box = w->ui().PaintBox1;
@@ -63,25 +86,32 @@ public:
                    "box cannot be made " +
                    size;
         } else if (v.name == "press") {
-            if (v.number(3, 0) > 0) return "a mouse press has no touch radius";
+            if (PointerOf(v) == Pointer::Pen) return "no pen to press with";
+            finger = PointerOf(v) == Pointer::Touch;
             // Not the primary one; the right button would open the context menu besides.
-            button = c != 0 ? Qt::LeftButton : Qt::MiddleButton;
+            button = v.has("secondary") ? Qt::MiddleButton : Qt::LeftButton;
             at = QPoint(a, b);
-            QTest::mousePress(box, button, {}, at);
+            if (finger)
+                QTest::touchEvent(box, touchScreen()).press(0, at, box);
+            else
+                QTest::mousePress(box, button, {}, at);
         } else if (v.name == "move") {
             at = QPoint(a, b);
-            QTest::mouseMove(box, at);
+            if (finger)
+                QTest::touchEvent(box, touchScreen()).move(0, at, box);
+            else
+                QTest::mouseMove(box, at);
         } else if (v.name == "release") {
-            QTest::mouseRelease(box, button, {}, at);
-        } else if (v.name == "cancel") {
-            key(Qt::Key_Escape);
-        } else if (v.name == "select") {
-            return select(a);
-        } else if (v.name == "keystep") {
-            return keyStep(a, b);
-        } else if (v.name == "endrun") {
-            // Any key but an arrow ends a run; without the focus the run ended when it left.
-            if (box->hasFocus()) key(Qt::Key_Home);
+            if (finger)
+                QTest::touchEvent(box, touchScreen()).release(0, at, box);
+            else
+                QTest::mouseRelease(box, button, {}, at);
+        } else if (v.name == "key") {
+            key(QtKey(v.words.at(0)), v.has("shift") ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (v.name == "focusin") {
+            return focusIn(v.has("back"));
+        } else if (v.name == "focusout") {
+            return focusOut(v);
         } else if (v.name == "undo") {
             key(Qt::Key_Z, Qt::ControlModifier);
         } else if (v.name == "redo") {
@@ -133,34 +163,34 @@ private:
         }
         return std::nullopt;
     }
-    // Into the drawing area backwards from the control after it, then back through the handles;
-    // none is selected when Tab leaves the area.
-    std::optional<std::string> select(int k) {
-        tk::PaintBox* box = w->ui().PaintBox1;
-        if (k == 0) {
-            for (int i = 0; i < 8 && box->hasFocus() && w->selectedHandle() != 0; ++i)
-                key(Qt::Key_Tab);
-            if (w->selectedHandle() != 0) return "Tab does not leave the handles";
-            return std::nullopt;
-        }
-        if (!box->hasFocus() || w->selectedHandle() == 0) w->ui().TB1->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 8 && w->selectedHandle() != k; ++i) key(Qt::Key_Tab, Qt::ShiftModifier);
-        if (w->selectedHandle() != k || !box->hasFocus())
-            return "Tab and Shift+Tab do not reach handle " + std::to_string(k);
+    // The control before (after) the drawing area in the order of Tab.
+    QWidget* neighbour(bool after) const {
+        QWidget* box = w->ui().PaintBox1;
+        for (QWidget* next = after ? box->nextInFocusChain() : box->previousInFocusChain();
+             next != box; next = after ? next->nextInFocusChain() : next->previousInFocusChain())
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w.get()) &&
+                next->isEnabled())
+                return next;
+        return nullptr;
+    }
+    // Into the drawing area by Tab from the control before it, or by Shift+Tab from the one after.
+    std::optional<std::string> focusIn(bool back) {
+        QWidget* from = neighbour(back);
+        if (from == nullptr) return "no control next to the drawing area takes the focus";
+        from->setFocus(Qt::OtherFocusReason);
+        key(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        if (!w->ui().PaintBox1->hasFocus()) return "Tab does not reach the drawing area";
         return std::nullopt;
     }
-    std::optional<std::string> keyStep(int dx, int dy) {
-        const int by = dx != 0 ? dx : dy;
-        const int length = by < 0 ? -by : by;
-        if ((dx != 0) == (dy != 0) || (length != KeyStepPixels && length != ShiftKeyStepPixels))
-            return "an arrow key moves by " + std::to_string(KeyStepPixels) + " or, with Shift, " +
-                   std::to_string(ShiftKeyStepPixels) + " pixels along one axis";
-        EXPECT_TRUE(w->ui().PaintBox1->hasFocus()) << "the arrow key does not reach the drawing";
-        const Qt::Key arrow = dx < 0   ? Qt::Key_Left
-                              : dx > 0 ? Qt::Key_Right
-                              : dy < 0 ? Qt::Key_Up
-                                       : Qt::Key_Down;
-        key(arrow, length == ShiftKeyStepPixels ? Qt::ShiftModifier : Qt::NoModifier);
+    // Out of the drawing area by Tab (Shift+Tab), or by a click on the step's field.
+    std::optional<std::string> focusOut(const Verb& v) {
+        if (v.has("other")) {
+            QWidget* field = w->ui().rx2;
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, field->height() / 2));
+        } else {
+            key(Qt::Key_Tab, v.has("shift") ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        if (w->ui().PaintBox1->hasFocus()) return "the focus stays in the drawing area";
         return std::nullopt;
     }
     std::optional<std::string> setSwitch(Switch which, bool on) {
@@ -185,11 +215,18 @@ private:
         return std::nullopt;
     }
 
+    // A touch screen for the finger's presses, which Qt hands on to the paint box as mouse events.
+    static QPointingDevice* touchScreen() {
+        static QPointingDevice* device = QTest::createTouchDevice();
+        return device;
+    }
+
     std::unique_ptr<TFInter> w;
     std::unique_ptr<QSignalSpy> ticks;
     int ticked = 0;
     bool started = false;
     Qt::MouseButton button = Qt::LeftButton;
+    bool finger = false;
     QPoint at;
 };
 

@@ -1,6 +1,6 @@
 // The keyboard on the drawing area, with real key events on the shown window: the handles by
-// Tab and the arrow keys, Escape during a drag, undo, redo and reset, and the marks drawn over
-// the picture while the area has the keyboard.
+// Tab and the arrow keys, Escape during a drag, undo, redo and reset, and the marks shown while
+// the area has the keyboard.
 #include "app/finter.h"
 #include "core/numbers.h"
 #include "tests/support/pixels.h"
@@ -55,6 +55,12 @@ protected:
         EXPECT_EQ(now.b, expected.b);
         EXPECT_EQ(now.f1, expected.f1);
         EXPECT_TRUE(now.bitmap == expected.bitmap) << "the picture or its read-outs differ";
+    }
+    // A click on nothing hides the keyboard's marks, so that the picture is the figure's alone
+    // and compares with the pictures of the mouse.
+    void hideMarks() {
+        QTest::mouseClick(w->ui().PaintBox1, Qt::LeftButton, {}, {600, 500});
+        ASSERT_FALSE(w->session().marksShown());
     }
     // The paint box as the screen shows it, marks included.
     QImage shown() const {
@@ -158,6 +164,7 @@ TEST_F(Keyboard, KeyRunsAreTheWorkedDrags) {
         if (c.handle == 1) {
             EXPECT_EQ(w->renderCount(), renders + steps);
         }
+        hideMarks();
         expectSeen(seen(), dragged);
         EXPECT_EQ(w->picture().text, dragText);
         if (c.handle == 1) {
@@ -180,6 +187,7 @@ TEST_F(Keyboard, UndoRedoAndResetRoundTrips) {
     selectByKeys(2);
     key(Qt::Key_Down, Qt::NoModifier, 3);
     key(Qt::Key_Down, Qt::ShiftModifier);
+    hideMarks();
     const Seen keyed = seen();
     EXPECT_EQ(keyed.b, (Point{331, 129})); // 116 + 3 + 10
     key(Qt::Key_R, Qt::ControlModifier);
@@ -282,8 +290,8 @@ TEST_F(Keyboard, AKeyRunEndsWhenTheFocusLeaves) {
     for (const auto& [name, away] : cases) {
         SCOPED_TRACE(name);
         w->Neuwert();
-        const Seen start = seen();
         selectByKeys(1);
+        const Seen start = seen();
         key(Qt::Key_Right);
         const Seen first = seen();
         ASSERT_EQ(first.a, (Point{start.a.x + 1, 331}));
@@ -309,6 +317,7 @@ TEST_F(Keyboard, PointModeTicksAreOneStepPerRun) {
     ASSERT_EQ(ticked.a, (Point{119, 331})); // 107 + 3 * 4
     selectByKeys(2);
     key(Qt::Key_Down);
+    hideMarks();
     const Seen keyed = seen();
     for (int i = 0; i < 2; ++i) w->Timer1Timer();
     for (const Seen* expected : {&keyed, &ticked, &start}) {
@@ -346,6 +355,7 @@ TEST_F(Keyboard, ANewSetUpIsOneStepThatKeepsTheOffsets) {
     selectByKeys(1);
     key(Qt::Key_Left);
     ASSERT_NE(w->state().A(), setUp.a);
+    hideMarks();
     key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), setUp);
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -435,11 +445,12 @@ TEST_F(Keyboard, KeyMovesStayWithinTheCoordinateLimits) {
     }
 }
 
-// Blue frame (0078D7) two pixels wide along the inner edge and a magenta ring (C000C0) of radius
-// 8 and width 2 about the centre of the selected handle's pixel: the pixels 8 away along the
-// axes, spanning 7.5 to 8.5 from that centre, lie wholly inside the band 7..9. Nothing is drawn
-// into the bitmap, and nothing at all at start, after a click, or once the focus has moved on.
-TEST_F(Keyboard, FocusFrameAndRingOverThePicture) {
+// Blue frame (0078D7) two pixels wide along the inner edge, drawn over the picture; a magenta
+// ring (C000C0) of radius 8 and width 2 about the centre of the selected handle's pixel, which
+// the picture carries as its last operation: the pixels 8 away along the axes, spanning 7.5 to
+// 8.5 from that centre, lie wholly inside the band 7..9, and outside the ring's box the picture
+// is the figure's. No marks at start, after a click, or once the focus has moved on.
+TEST_F(Keyboard, FocusFrameAndRing) {
     constexpr QRgb Frame = 0xFF0078D7;
     constexpr QRgb Ring = 0xFFC000C0;
     const QImage bitmap = w->offscreen().copy();
@@ -450,13 +461,21 @@ TEST_F(Keyboard, FocusFrameAndRingOverThePicture) {
     QTest::mouseClick(w->ui().PaintBox1, Qt::LeftButton, {}, {600, 500});
     ASSERT_TRUE(w->ui().PaintBox1->hasFocus());
     EXPECT_TRUE(shown() == w->offscreen());
+    EXPECT_TRUE(w->offscreen() == bitmap);
 
-    const auto expectRing = [&](const QImage& image, QPoint c) {
+    // The ring about c; outside its box the picture is `figure`.
+    const auto expectRing = [&](const QImage& image, const QImage& figure, QPoint c) {
         for (const QPoint d : {QPoint(8, 0), QPoint(-8, 0), QPoint(0, 8), QPoint(0, -8)})
             EXPECT_EQ(At(image, c.x() + d.x(), c.y() + d.y()), Ring) << d.x() << ", " << d.y();
-        for (const QPoint d : {QPoint(0, 0), QPoint(11, 0), QPoint(0, -11), QPoint(4, 4)})
+        int differ = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (std::abs(x - c.x()) > 10 || std::abs(y - c.y()) > 10)
+                    differ += At(image, x, y) != At(figure, x, y);
+        EXPECT_EQ(differ, 0);
+        for (const QPoint d : {QPoint(0, 0), QPoint(4, 4)})
             EXPECT_EQ(At(image, c.x() + d.x(), c.y() + d.y()),
-                      At(w->offscreen(), c.x() + d.x(), c.y() + d.y()))
+                      At(figure, c.x() + d.x(), c.y() + d.y()))
                 << d.x() << ", " << d.y();
     };
     key(Qt::Key_Tab); // A, at canvas (107 + 50, 331)
@@ -467,24 +486,26 @@ TEST_F(Keyboard, FocusFrameAndRingOverThePicture) {
         EXPECT_EQ(At(image, p.x(), p.y()), Frame) << p.x() << ", " << p.y();
     for (const QPoint p : {QPoint(2, 2), QPoint(823, 300), QPoint(400, 657)})
         EXPECT_EQ(At(image, p.x(), p.y()), At(bitmap, p.x(), p.y())) << p.x() << ", " << p.y();
-    expectRing(image, {157, 331});
-    EXPECT_TRUE(w->offscreen() == bitmap);
+    expectRing(w->offscreen(), bitmap, {157, 331});
     EXPECT_EQ(w->picture().text, picture.text);
-    EXPECT_EQ(w->picture().ops.size(), picture.ops.size());
+    EXPECT_EQ(w->picture().ops.size(), picture.ops.size() + 1);
 
     key(Qt::Key_Tab, Qt::NoModifier, 2); // F1 at (215 + 50, 331), moved one right
     key(Qt::Key_Right);
     ASSERT_EQ(w->state().F1(), (Point{216, 331}));
-    expectRing(shown(), {266, 331});
+    const QImage ringed = w->offscreen().copy();
 
     key(Qt::Key_Tab);
     EXPECT_FALSE(w->ui().PaintBox1->hasFocus());
     EXPECT_TRUE(shown() == w->offscreen());
+    EXPECT_EQ(Count(w->offscreen(), Ring), 0);
+    expectRing(ringed, w->offscreen(), {266, 331});
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    expectRing(shown(), {266, 331});
+    EXPECT_TRUE(w->offscreen() == ringed);
     QTest::mouseClick(w->ui().PaintBox1, Qt::LeftButton, {}, {600, 500});
     EXPECT_TRUE(w->ui().PaintBox1->hasFocus());
     EXPECT_TRUE(shown() == w->offscreen());
+    EXPECT_EQ(Count(w->offscreen(), Ring), 0);
 }
 
 // The context menu of the drawing offers the reset, and it is undoable like Ctrl+R; it also

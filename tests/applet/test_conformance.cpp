@@ -11,7 +11,8 @@
 
 namespace {
 
-// The session itself: every verb is one call.
+// The session itself: every verb is one call, and where a platform would move the focus on (a
+// Tab the drawing does not take), the next.
 class SessionFace : public ConformanceFace {
 public:
     void fresh() override { s = Session(); }
@@ -23,19 +24,22 @@ public:
         } else if (v.name == "resize") {
             s.neuwert({a, b, a, b, c});
         } else if (v.name == "press") {
-            s.press(a, b, c != 0, v.number(3, 0));
+            const Pointer kind = PointerOf(v);
+            s.press(a, b, !v.has("secondary"), kind, kind == Pointer::Touch ? TableTouchRadius : 0);
         } else if (v.name == "move") {
             s.move(a, b);
         } else if (v.name == "release") {
             s.release();
-        } else if (v.name == "cancel") {
-            s.cancel();
-        } else if (v.name == "select") {
-            s.select(a);
-        } else if (v.name == "keystep") {
-            s.keyStep(a, b);
-        } else if (v.name == "endrun") {
-            s.endRun();
+        } else if (v.name == "key") {
+            typed(KeyNamed(v.words.at(0)), v.has("shift"));
+        } else if (v.name == "focusin") {
+            s.focusIn(v.has("back") ? FocusIn::Backward : FocusIn::Forward);
+        } else if (v.name == "focusout") {
+            if (v.has("other")) {
+                s.focusOut(FocusOut::Other);
+            } else if (typed(Key::Tab, v.has("shift"))) {
+                return "Tab stays in the drawing";
+            }
         } else if (v.name == "undo") {
             s.undo();
         } else if (v.name == "redo") {
@@ -59,6 +63,13 @@ public:
     }
 
 private:
+    // A key to the drawing; a Tab it does not take moves the focus on. Whether it was taken.
+    bool typed(Key key, bool shift) {
+        const bool taken = s.key(key, shift).taken;
+        if (key == Key::Tab && !taken) s.focusOut(FocusOut::Tab);
+        return taken;
+    }
+
     Session s;
 };
 

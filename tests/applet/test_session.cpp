@@ -1,6 +1,7 @@
-#include "core/applet29.h"
-#include "core/settings.h"
 #include "applet/session.h"
+#include "core/applet29.h"
+#include "core/drag.h"
+#include "core/settings.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -254,16 +255,29 @@ TEST(Session, OpenFigureSetsEverythingOrNothing) {
     }
 }
 
+// Only a finger grabs within the face's touch radius; a mouse and a pen hit the 9 x 9 box alone.
 TEST(Session, TouchGrabKeepsTheHandleUnderTheFinger) {
-    Session s = Started();
-    // 12 pixels right of A: outside its 9 x 9 box, within the touch radius.
-    EXPECT_FALSE(s.press(AX + 12, Y, true, 0) & Changed::Selection);
-    EXPECT_FALSE(s.state().Dragging);
-    s.press(AX + 12, Y, true, 20);
-    ASSERT_TRUE(s.state().Dragging);
-    EXPECT_EQ(s.grabbed(), PointA);
-    s.move(AX + 22, Y); // the finger moves by 10, so does A
-    EXPECT_EQ(s.state().A().x, AX - 50 + 10);
+    struct Case {
+        Pointer kind;
+        int radius;
+        bool grabs;
+    };
+    const Case cases[] = {{Pointer::Touch, 20, true},
+                          {Pointer::Touch, 0, false},
+                          {Pointer::Mouse, 20, false},
+                          {Pointer::Pen, 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 100 + c.radius);
+        Session s = Started();
+        // 12 pixels right of A: outside its 9 x 9 box, within the touch radius.
+        const Changes pressed = s.press(AX + 12, Y, true, c.kind, c.radius);
+        EXPECT_EQ(s.state().Dragging, c.grabs);
+        EXPECT_EQ((pressed & Changed::Selection) != 0, c.grabs);
+        if (!c.grabs) continue;
+        EXPECT_EQ(s.grabbed(), PointA);
+        s.move(AX + 22, Y); // the finger moves by 10, so does A
+        EXPECT_EQ(s.state().A().x, AX - 50 + 10);
+    }
 }
 
 TEST(Session, HoverReportsOnlyItsChanges) {
@@ -308,6 +322,195 @@ TEST(Session, KeyRunsAndTheSelection) {
     s.press(FX, Y, true);
     EXPECT_EQ(s.selected(), PointF1);
     EXPECT_EQ(s.keyStep(1, 0), Changed::None);
+}
+
+// Arrows are taken and step by KeyStepPixels, with Shift by ShiftKeyStepPixels, in one run of the
+// history; a lone modifier keeps the run, any other key and Escape outside a drag end it, and
+// none of those three is taken.
+TEST(Session, KeysAsTheDrawingTakesThem) {
+    using K = std::pair<Key, bool>;
+    struct Case {
+        const char* name;
+        std::vector<K> keys;
+        int dx;            // of A, from the first key on
+        std::size_t steps; // of the history
+        std::vector<bool> taken;
+    };
+    const Case cases[] = {
+        {"arrows and Shift+arrows",
+         {{Key::Left, false}, {Key::Left, true}, {Key::Right, false}},
+         -KeyStepPixels - ShiftKeyStepPixels + KeyStepPixels,
+         1,
+         {true, true, true}},
+        {"a lone Shift during a run",
+         {{Key::Left, true}, {Key::Modifier, false}, {Key::Left, true}},
+         -2 * ShiftKeyStepPixels,
+         1,
+         {true, false, true}},
+        {"another key ends the run",
+         {{Key::Left, false}, {Key::Other, false}, {Key::Left, false}},
+         -2,
+         2,
+         {true, false, true}},
+        {"Escape outside a drag ends it",
+         {{Key::Left, false}, {Key::Escape, false}, {Key::Left, false}},
+         -2,
+         2,
+         {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = Started();
+        s.focusIn(FocusIn::Forward);
+        ASSERT_EQ(s.selected(), PointA);
+        const int x = s.state().A().x;
+        std::vector<bool> taken;
+        for (const auto& [key, shift] : c.keys) taken.push_back(s.key(key, shift).taken);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(s.state().A().x, x + c.dx);
+        EXPECT_EQ(s.history().undoSteps(), c.steps);
+    }
+    // With Ctrl, Alt or Meta a face hands an arrow over as another key: nothing moves.
+    Session s = Started();
+    s.focusIn(FocusIn::Forward);
+    const FigurePoints before = s.state().Points;
+    EXPECT_EQ(s.key(Key::Other, false).changes, Changed::None);
+    EXPECT_EQ(s.state().Points, before);
+}
+
+// Tab goes through the handles from the first, Shift+Tab from the last, and past the end is not
+// taken, so that the focus moves on; leaving by Tab drops the selection, leaving any other way
+// keeps it for the return.
+TEST(Session, TabIntoThroughAndOutOfTheDrawing) {
+    for (const bool directrix : {false, true}) {
+        SCOPED_TRACE(directrix);
+        Session s = Started();
+        s.setSwitch(Switch::Leitlinie, directrix);
+        const int last = directrix ? PointHandle : PointF1;
+        EXPECT_TRUE(s.focusIn(FocusIn::Forward) & Changed::Selection);
+        std::vector<int> order{s.selected()};
+        while (s.key(Key::Tab, false).taken) order.push_back(s.selected());
+        std::vector<int> expected{PointA, PointB, PointF1};
+        if (directrix) expected.push_back(PointHandle);
+        EXPECT_EQ(order, expected);
+        EXPECT_TRUE(s.focusOut(FocusOut::Tab) & Changed::Selection);
+        EXPECT_EQ(s.selected(), 0);
+
+        s.focusIn(FocusIn::Backward);
+        EXPECT_EQ(s.selected(), last);
+        EXPECT_TRUE(s.key(Key::Tab, true).taken);
+        EXPECT_EQ(s.selected(), directrix ? PointF1 : PointB);
+        s.focusOut(FocusOut::Other);
+        EXPECT_EQ(s.selected(), directrix ? PointF1 : PointB);
+        s.focusIn(FocusIn::Returned);
+        EXPECT_EQ(s.selected(), directrix ? PointF1 : PointB);
+    }
+}
+
+// Leaving the drawing in any way ends the key run: the next arrow is a step of its own.
+TEST(Session, LeavingEndsTheKeyRun) {
+    for (const FocusOut how : {FocusOut::Tab, FocusOut::Other}) {
+        SCOPED_TRACE(how == FocusOut::Tab);
+        Session s = Started();
+        s.focusIn(FocusIn::Forward);
+        s.key(Key::Left, false);
+        s.focusOut(how);
+        s.focusIn(FocusIn::Forward);
+        s.key(Key::Left, false);
+        EXPECT_EQ(s.history().undoSteps(), 2u);
+    }
+}
+
+// The ring about the keyboard's handle is the picture's last operation while the marks show:
+// magenta, two pixels wide, radius 8 about the centre of A's pixel (157, 331), so its box runs
+// from 157 - 8 to 157 + 8 + 1. A press hides it, also on nothing, and keeps the selection; a
+// key shows it again where the handle went; leaving hides it, coming back shows it again.
+TEST(Session, TheRingIsInThePictureWhileTheMarksShow) {
+    Session s = Started();
+    const DrawList plain = s.picture();
+    const auto ringAt = [&s, &plain](int x) {
+        ASSERT_EQ(s.picture().ops.size(), plain.ops.size() + 1);
+        const DrawOp& ring = s.picture().ops.back();
+        EXPECT_EQ(ring.kind, DrawOpKind::Ellipse);
+        EXPECT_EQ(ring.pen.color, 0xFFC000C0u);
+        EXPECT_EQ(ring.pen.width, 2);
+        EXPECT_EQ(ring.brush.style, BrushStyle::Clear);
+        EXPECT_EQ((std::array{ring.x1, ring.y1, ring.x2, ring.y2}),
+                  (std::array{x - 8, Y - 8, x + 9, Y + 9}));
+    };
+    const auto noRing = [&s, &plain] {
+        EXPECT_EQ(s.picture().ops.size(), plain.ops.size());
+        EXPECT_FALSE(s.marksShown());
+    };
+
+    EXPECT_EQ(s.focusIn(FocusIn::Pointer), Changed::None);
+    noRing();
+    const Changes in = s.focusIn(FocusIn::Forward);
+    EXPECT_EQ(in, Changed::Selection | Changed::Marks | Changed::Picture);
+    EXPECT_TRUE(s.marksShown());
+    ringAt(AX);
+
+    const Changes nothing = s.press(600, 600, true);
+    EXPECT_TRUE(nothing & Changed::Picture);
+    EXPECT_TRUE(nothing & Changed::Marks);
+    EXPECT_FALSE(s.state().Dragging);
+    EXPECT_EQ(s.selected(), PointA);
+    noRing();
+    s.release();
+
+    EXPECT_TRUE(s.key(Key::Right, false).changes & Changed::Marks);
+    ringAt(AX + 1);
+    s.focusOut(FocusOut::Other);
+    noRing();
+    EXPECT_EQ(s.focusIn(FocusIn::Returned), Changed::Marks | Changed::Picture);
+    ringAt(AX + 1);
+}
+
+// Escape during a drag is taken and puts the figure back; with Shift it is another key.
+TEST(Session, EscapeTakesOnlyADrag) {
+    Session s = Started();
+    const FigurePoints setUp = s.state().Points;
+    s.press(AX, Y, true);
+    s.move(AX + 20, Y);
+    EXPECT_FALSE(s.key(Key::Escape, true).taken);
+    EXPECT_TRUE(s.state().Dragging);
+    const Session::KeyResult escape = s.key(Key::Escape, false);
+    EXPECT_TRUE(escape.taken);
+    EXPECT_TRUE(escape.changes & Changed::Picture);
+    EXPECT_FALSE(s.state().Dragging);
+    EXPECT_EQ(s.state().Points, setUp);
+}
+
+// A figure opened during a drag ends the drag as a release would: the dragged figure is a step
+// of its own before the opened one, and the rest of the drag moves nothing.
+TEST(Session, OpeningAFigureEndsTheDrag) {
+    for (const bool byPlatform : {false, true}) {
+        SCOPED_TRACE(byPlatform);
+        Session s = Started();
+        const FigurePoints setUp = s.state().Points;
+        s.press(AX, Y, true);
+        s.move(AX + 20, Y);
+        const FigurePoints dragged = s.state().Points;
+        if (byPlatform) {
+            EXPECT_EQ(s.pointerCancel(), Changed::None);
+        } else {
+            EXPECT_TRUE(s.openFigure("a=5&e=3").error.empty());
+        }
+        EXPECT_FALSE(s.state().Dragging);
+        const FigurePoints opened = s.state().Points;
+        EXPECT_EQ(s.move(AX + 40, Y) & Changed::Picture, 0u);
+        EXPECT_EQ(s.release(), Changed::None);
+        EXPECT_EQ(s.state().Points, opened);
+        if (byPlatform) {
+            EXPECT_EQ(opened, dragged);
+            EXPECT_EQ(s.history().undoSteps(), 1u);
+            continue;
+        }
+        s.undo();
+        EXPECT_EQ(s.state().Points, dragged);
+        s.undo();
+        EXPECT_EQ(s.state().Points, setUp);
+    }
 }
 
 // Anomaly mode: 45 + 20 = 65; from 350 the next step passes 360 and wraps to 0 (by hand).

@@ -72,15 +72,51 @@ inline std::optional<Switch> SwitchNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// One verb of the table: its name, its numbers, for switch the switch and for figure the text.
+// One verb of the table: its name, its numbers and words, for switch the switch and for figure
+// the text.
 struct Verb {
     std::string name;
     std::vector<int> numbers;
+    std::vector<std::string> words;
     Switch which = Switch::Leitlinie;
     std::string text;
     int number(std::size_t i, int otherwise = 0) const {
         return i < numbers.size() ? numbers[i] : otherwise;
     }
+    bool has(const std::string& word) const {
+        for (const std::string& w : words)
+            if (w == word) return true;
+        return false;
+    }
+};
+
+// A finger's grab radius as the faces give it at the scale of the table's drawing areas, 1.
+inline constexpr int TableTouchRadius = 20;
+
+// The pointer of a press: mouse unless the verb names touch or pen.
+inline Pointer PointerOf(const Verb& verb) {
+    return verb.has("touch") ? Pointer::Touch : verb.has("pen") ? Pointer::Pen : Pointer::Mouse;
+}
+
+// The key of a verb "key NAME": the arrows, Tab and Escape by their names, Shift, Control, Alt
+// and Meta as modifiers on their own, any other name another key.
+inline Key KeyNamed(const std::string& name) {
+    const std::pair<const char*, Key> names[] = {
+        {"Left", Key::Left},      {"Right", Key::Right},      {"Up", Key::Up},
+        {"Down", Key::Down},      {"Tab", Key::Tab},          {"Escape", Key::Escape},
+        {"Shift", Key::Modifier}, {"Control", Key::Modifier}, {"Alt", Key::Modifier},
+        {"Meta", Key::Modifier}};
+    for (const auto& [n, k] : names)
+        if (name == n) return k;
+    return Key::Other;
+}
+
+// A step a face cannot carry out, declared by its runner: from the first line of the scenario
+// that begins with `step`, the rest of that scenario is skipped, for the reason given.
+struct DeclaredSkip {
+    std::string scenario;
+    std::string step;
+    std::string why;
 };
 
 // What carries out the verbs: the session itself, the window with real events, ...
@@ -89,27 +125,33 @@ public:
     virtual ~ConformanceFace() = default;
     // A new applet for the next scenario.
     virtual void fresh() = 0;
-    // Carries out the verb; returns why this face cannot express it, or nothing when done.
+    // Carries out the verb; returns why this face cannot, or nothing when done.
     virtual std::optional<std::string> act(const Verb& verb) = 0;
     virtual const Session& session() const = 0;
+    // The steps this face skips, each with its reason; any other step it cannot carry out fails.
+    virtual std::vector<DeclaredSkip> skips() const { return {}; }
 };
 
-// Runs every scenario of the table at path through the face. A verb the face cannot express
-// skips the rest of its scenario, and every such skip is printed and recorded as the test's
-// property "skipped". With record set, the table is written there with the digests computed.
+// Runs every scenario of the table at path through the face. A verb the face cannot carry out
+// fails unless the face declares it, and then skips the rest of its scenario; a declared skip
+// that does not come about fails too, so that the list stays true. Every skip is printed and
+// recorded as the test's property "skipped". With record set, the table is written there with
+// the digests computed.
 inline void RunConformance(const char* path, ConformanceFace& face, const char* record = nullptr) {
     std::ifstream file(path);
     ASSERT_TRUE(file) << "cannot read " << path;
     const bool recording = record != nullptr && *record != '\0';
+    const std::vector<DeclaredSkip> declared = face.skips();
+    std::vector<bool> met(declared.size(), false);
     std::string recorded;
     std::string scenario;
     std::string skipped;
     bool skipping = false;
     int checks = 0;
     std::string line;
-    const auto verbs = {"start",  "resize",  "press",  "move",   "release",   "cancel",
-                        "select", "keystep", "endrun", "undo",   "redo",      "reset",
-                        "step",   "running", "tick",   "switch", "setanomaly", "figure"};
+    const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
+                        "focusin", "focusout", "undo",   "redo",       "reset",   "step",
+                        "running", "tick",     "switch", "setanomaly", "figure"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };
@@ -140,7 +182,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
         bool isVerb = false;
         for (const char* v : verbs) isVerb = isVerb || name == v;
         if (isVerb) {
-            Verb verb{name, {}, Switch::Leitlinie, {}};
+            Verb verb{name, {}, {}, Switch::Leitlinie, {}};
             if (name == "figure") verb.text = rest;
             if (name == "switch") {
                 std::string which;
@@ -149,11 +191,24 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
                 ASSERT_TRUE(known) << "unknown switch";
                 verb.which = *known;
             }
-            for (int n = 0; name != "figure" && args >> n;) verb.numbers.push_back(n);
+            for (std::string word; name != "figure" && args >> word;) {
+                char* end = nullptr;
+                const long n = std::strtol(word.c_str(), &end, 10);
+                if (*end == '\0')
+                    verb.numbers.push_back(static_cast<int>(n));
+                else
+                    verb.words.push_back(word);
+            }
             const std::optional<std::string> why = face.act(verb);
             if (why) {
                 const std::string note =
                     scenario + ", line " + std::to_string(number) + " (" + line + "): " + *why;
+                bool isDeclared = false;
+                for (std::size_t i = 0; i < declared.size(); ++i)
+                    if (declared[i].scenario == scenario && line.rfind(declared[i].step, 0) == 0) {
+                        met[i] = isDeclared = true;
+                    }
+                if (!isDeclared) ADD_FAILURE() << "undeclared skip: " << note;
                 std::cout << "[ SKIPPED  ] rest of the scenario " << note << '\n';
                 skipped += note + "; ";
                 skipping = true;
@@ -178,6 +233,9 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
         } else if (name == "dragging" && args >> a) {
             EXPECT_EQ(s.state().Dragging, a != 0);
             ++checks;
+        } else if (name == "marks" && args >> a) {
+            EXPECT_EQ(s.marksShown(), a != 0);
+            ++checks;
         } else if (name == "figuretext") {
             EXPECT_EQ(s.figureText(), rest);
             ++checks;
@@ -193,6 +251,9 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
         }
         write();
     }
+    for (std::size_t i = 0; i < declared.size(); ++i)
+        EXPECT_TRUE(met[i]) << "declared skip that did not come about: " << declared[i].scenario
+                            << ", " << declared[i].step;
     EXPECT_GT(checks, 0) << "an empty table checks nothing";
     if (!skipped.empty()) ::testing::Test::RecordProperty("skipped", skipped);
     if (recording) {

@@ -1176,9 +1176,32 @@ function listDigest(list) {
 // The check boxes and the button of the switches the page offers.
 const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe" };
 
+// The steps the page skips, each with its reason: from the first line of the scenario that begins
+// with the step, the rest of that scenario. Any other step the page cannot carry out fails, and so
+// does a skip declared here that does not come about.
+const PageSkips = [
+  ["resize sets the figure up anew", "resize", "the page keeps its figure at every size, only the scale changes"],
+  ["undo across two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
+  ["figure text at two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
+];
+
+// A pen or a finger down, moving or up at page position [x, y], through Chromium's input.
+function pointer(cdp, kind, phase, [x, y], button) {
+  if (kind === "touch") {
+    const type = { down: "touchStart", move: "touchMove", up: "touchEnd" }[phase];
+    return cdp.send("Input.dispatchTouchEvent", { type, touchPoints: phase === "up" ? [] : [{ x, y, id: 0 }] });
+  }
+  const type = { down: "mousePressed", move: "mouseMoved", up: "mouseReleased" }[phase];
+  return cdp.send("Input.dispatchMouseEvent", {
+    type, x, y, button, buttons: phase === "up" ? 0 : button === "left" ? 1 : 2, clickCount: 1, pointerType: kind,
+  });
+}
+
+// Keys of the table by the names the browser gives them.
+const PageKeys = { Left: "ArrowLeft", Right: "ArrowRight", Up: "ArrowUp", Down: "ArrowDown" };
+
 // Every scenario runs on a page of its own whose clock stands still unless a tick moves it by one
-// delay of the timer. A verb the page offers no input for skips the rest of its scenario, which
-// the output names.
+// delay of the timer.
 test("every scenario of the conformance table through the page's own input", async (t) => {
   const table = fs.readFileSync(path.resolve(here, "../applet/conformance.txt"), "utf8").split("\n");
   const scenarios = [];
@@ -1193,13 +1216,11 @@ test("every scenario of the conformance table through the page's own input", asy
   });
   assert.ok(scenarios.length > 0, "an empty table checks nothing");
   const skipped = [];
+  const met = new Set();
   for (const scenario of scenarios) {
     await t.test(scenario.name, async (st) => {
-      let page = null, box = null, button = "left";
+      let page = null, box = null, button = "left", kind = "mouse", cdp = null, pointerAt = null;
       const canvasFocused = () => page.evaluate(() => document.activeElement?.id === "figure");
-      const focusCanvas = async () => {
-        if (!(await canvasFocused())) await page.locator("#figure").focus();
-      };
       // A number field keeps its own undo: the user leaves it first.
       const leaveNumberField = () => page.evaluate(() => {
         const e = document.activeElement;
@@ -1216,14 +1237,20 @@ test("every scenario of the conformance table through the page's own input", asy
       for (const { number, line, verb, args } of scenario.steps) {
         const where = `line ${number}: ${line}`;
         const skip = (reason) => {
-          skipped.push(`${scenario.name}, ${where}: ${reason}`);
-          st.skip(`${where}: ${reason}`);
+          const declared = PageSkips.findIndex(([name, step]) => name === scenario.name && line.startsWith(step));
+          if (declared < 0) assert.fail(`${where}: undeclared skip: ${reason}`);
+          met.add(declared);
+          skipped.push(`${scenario.name}, ${where}: ${PageSkips[declared][2]}`);
+          st.skip(`${where}: ${PageSkips[declared][2]}`);
         };
         if (verb !== "start" && !page) assert.fail(`${where}: no page started`);
         const [a, b, c, d] = args;
         if (verb === "start") {
           if (Number(b) + 29 !== Number(c)) return skip("the page's height is the drawing area's plus 29");
-          page = await open(st, { viewport: viewportFor(a, b, c) }, async (p) => {
+          // A scenario with a finger runs on a touch screen, whose controls are larger.
+          const touch = scenario.steps.some((s) => s.verb === "press" && s.args.includes("touch"));
+          const options = touch ? TouchAtScale1 : { viewport: viewportFor(a, b, c) };
+          page = await open(st, options, async (p) => {
             await p.clock.install();
           });
           if (!(await areaIs(a, b))) return skip(`the page gives a drawing area of ${box.width} x ${box.height}`);
@@ -1232,31 +1259,35 @@ test("every scenario of the conformance table through the page's own input", asy
         } else if (verb === "resize") {
           return skip("the page keeps its figure at every size, only the scale changes");
         } else if (verb === "press") {
-          if (Number(d ?? 0) !== 0) return skip("a touch radius needs a touch screen");
-          button = Number(c) !== 0 ? "left" : "right";
-          await page.mouse.move(...at(a, b));
-          await page.mouse.down({ button });
+          kind = args.includes("touch") ? "touch" : args.includes("pen") ? "pen" : "mouse";
+          button = args.includes("secondary") ? "right" : "left";
+          if (kind === "mouse") {
+            await page.mouse.move(...at(a, b));
+            await page.mouse.down({ button });
+          } else {
+            // A finger and a pen through Chromium's own input.
+            cdp ??= await page.context().newCDPSession(page);
+            await pointer(cdp, kind, "down", (pointerAt = at(a, b)), button);
+          }
         } else if (verb === "move") {
-          await page.mouse.move(...at(a, b));
+          if (kind === "mouse") await page.mouse.move(...at(a, b));
+          else await pointer(cdp, kind, "move", (pointerAt = at(a, b)), button);
         } else if (verb === "release") {
-          await page.mouse.up({ button });
-        } else if (verb === "cancel") {
-          await page.keyboard.press("Escape");
-        } else if (verb === "select") {
-          // Tab into the drawing area, then on with Tab until K is selected.
-          await focusCanvas();
-          for (let i = 0; i < 8 && (await session()).selected !== Number(a); ++i) await page.keyboard.press("Tab");
-          assert.equal((await session()).selected, Number(a), `${where}: Tab reaches no handle ${a}`);
-        } else if (verb === "keystep") {
-          const keys = { "-1,0": "ArrowLeft", "1,0": "ArrowRight", "0,-1": "ArrowUp", "0,1": "ArrowDown" };
-          const by = Math.max(Math.abs(Number(a)), Math.abs(Number(b)));
-          const key = keys[`${Number(a) / by},${Number(b) / by}`];
-          if (!key || (by !== 1 && by !== 10)) return skip("a key steps 1 or 10 pixels along an axis");
-          await focusCanvas();
-          await page.keyboard.press(by === 10 ? `Shift+${key}` : key);
-        } else if (verb === "endrun") {
-          await focusCanvas();
-          await page.keyboard.press("Enter");
+          if (kind === "mouse") await page.mouse.up({ button });
+          else await pointer(cdp, kind, "up", pointerAt, button);
+        } else if (verb === "key") {
+          const key = PageKeys[a] ?? a;
+          await page.keyboard.press(args.includes("shift") && key !== "Shift" ? `Shift+${key}` : key);
+        } else if (verb === "focusin") {
+          // Tab from the control before the canvas, or Shift+Tab from the one after it.
+          const back = a === "back";
+          await page.focus(back ? "#tb1" : "#axes");
+          await page.keyboard.press(back ? "Shift+Tab" : "Tab");
+          assert.ok(await canvasFocused(), `${where}: Tab does not reach the canvas`);
+        } else if (verb === "focusout") {
+          if (a === "other") await page.click("#rx2");
+          else await page.keyboard.press(args.includes("shift") ? "Shift+Tab" : "Tab");
+          assert.ok(!(await canvasFocused()), `${where}: the focus stays on the canvas`);
         } else if (verb === "undo" || verb === "redo" || verb === "reset") {
           await leaveNumberField();
           await page.keyboard.press({ undo: "Control+z", redo: "Control+Shift+Z", reset: "Control+r" }[verb]);
@@ -1306,6 +1337,8 @@ test("every scenario of the conformance table through the page's own input", asy
           assert.equal((await session()).selected, Number(a), where);
         } else if (verb === "dragging") {
           assert.equal((await session()).dragging, Number(a), where);
+        } else if (verb === "marks") {
+          assert.equal((await session()).marks, Number(a), where);
         } else if (verb === "digest") {
           assert.equal(listDigest(await page.evaluate(() => window.quirinel.list())), a, where);
         } else {
@@ -1314,5 +1347,6 @@ test("every scenario of the conformance table through the page's own input", asy
       }
     });
   }
+  PageSkips.forEach(([name, step], i) => assert.ok(met.has(i), `declared skip that did not come about: ${name}, ${step}`));
   if (skipped.length > 0) t.diagnostic(`skipped: ${skipped.join("; ")}`);
 });

@@ -39,7 +39,6 @@ let ratio = 1;
 let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
 let dragPointer = null;
-let hover = false;
 
 // ---- The figure in the link's fragment ----
 
@@ -69,7 +68,6 @@ function tell(text, refused) {
 // figure as one step of the history; a refused text leaves the figure as it was and says why.
 function openFigure(text) {
   stopSimulation();
-  endDrag();
   const bytes = new TextEncoder().encode(text).subarray(0, 4097);
   const at = M._qn_input(bytes.length);
   M.HEAPU8.set(bytes, at);
@@ -101,8 +99,8 @@ function followFigure() {
   else fragmentTimer = setTimeout(writeFragment, wait);
 }
 
-// Changes bits of the module's verbs (web/api.cpp).
-const Picture = 1, Selection = 4, Controls = 16, Description = 32;
+// Changes bits of the module's verbs (web/api.cpp), and qn_key's mark of a key it took.
+const Picture = 1, Selection = 4, Cursor = 8, Controls = 16, Marks = 64, KeyTaken = 256;
 
 function readouts() {
   const lines = [];
@@ -115,7 +113,8 @@ window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellip
 // What the page shows no sign of (the keyboard's handle, whether a drag runs) or shows only at
 // the next frame (the anomaly).
 window.quirinel.session = () =>
-  (M ? { selected: M._qn_selected(), dragging: M._qn_dragging(), anomaly: M._qn_anomaly() } : null);
+  (M ? { selected: M._qn_selected(), dragging: M._qn_dragging(), anomaly: M._qn_anomaly(),
+         marks: M._qn_marks() } : null);
 // The picture's records as the module keeps them, copied out field by field: each operation as
 // [kind, pen colour, pen width, pen style, brush colour, brush style, x1, y1, x2, y2, first,
 // count, font family, font points, font colour], the points as x, y pairs, the text as UTF-16
@@ -156,35 +155,26 @@ function announceSelection() {
   ui.selection.textContent = k > 0 ? `${M.UTF8ToString(M._qn_handle_name(k))} gewählt` : "";
 }
 
-// What a verb of the module changed: the picture drawn, the selection and the description told.
+// What a verb of the module changed: the picture drawn, the selection and the description told,
+// the keyboard's frame and the pointer's shape; a drag the module ended lets its pointer go.
 function show(changes) {
-  if (changes & (Picture | Selection)) draw();
+  if (changes & Picture) draw();
   if (changes & Selection) announceSelection();
   if (changes & Controls) showControls();
+  if (changes & Marks) canvas.classList.toggle("marks", M._qn_marks() === 1);
+  if (changes & Cursor) canvas.style.cursor = M._qn_hovering() ? "pointer" : "default";
+  if (dragPointer !== null && !M._qn_dragging()) endDrag();
   announce();
   if (changes & (Picture | Controls)) followFigure();
 }
 
-// The picture, and while the canvas has keyboard focus the ring of the selected handle.
+// The picture, the keyboard's ring included.
 function draw() {
   const w = M._qn_list_width(), h = M._qn_list_height();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.fillStyle = "#fff";
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   if (w > 0 && h > 0) player.play(ctx, ratio);
-  if (canvas.matches(":focus-visible")) {
-    const k = M._qn_selected();
-    if (k > 0) {
-      const x = M._qn_handle_x(k) + 0.5, y = M._qn_handle_y(k) + 0.5;
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-      ctx.lineWidth = 2;
-      ctx.setLineDash([]);
-      ctx.strokeStyle = "#0050c0";
-      ctx.beginPath();
-      ctx.arc(x, y, 9, 0, 2 * Math.PI);
-      ctx.stroke();
-    }
-  }
 }
 
 // The backing store: the design area at the screen's device pixel ratio.
@@ -387,16 +377,17 @@ function canvasPoint(e) {
   return [Math.floor((e.clientX - r.left) * sx), Math.floor((e.clientY - r.top) * sy)];
 }
 
+// The module's numbers of the pointer kinds; any other counts as a mouse.
+const PointerKinds = { mouse: 0, touch: 1, pen: 2 };
+
 function bindPointer() {
   canvas.addEventListener("pointerdown", (e) => {
     if (dragPointer !== null) return; // one pointer drags at a time
     renderSteps();
     const [x, y] = canvasPoint(e);
-    const radius = e.pointerType === "touch" && scale > 0 ? TouchGrabRadius / scale : 0;
-    const selectedBefore = M._qn_selected();
-    const hit = M._qn_press(x, y, e.button, radius);
-    if (M._qn_selected() !== selectedBefore) announceSelection();
-    if (e.button === 0 && hit >= 0) {
+    const radius = scale > 0 ? TouchGrabRadius / scale : 0;
+    const changes = M._qn_press(x, y, e.button, PointerKinds[e.pointerType] ?? 0, radius);
+    if (M._qn_dragging()) {
       dragPointer = e.pointerId;
       try {
         canvas.setPointerCapture(e.pointerId);
@@ -404,75 +395,79 @@ function bindPointer() {
         // An event made by a script has no pointer to capture; the drag goes on without.
       }
       e.preventDefault();
-    } else if (e.button === 0) {
-      draw(); // a press on nothing redraws
     }
+    show(changes);
   });
+  // Only the picture and the pointer's shape: the description follows at the drag's end.
   canvas.addEventListener("pointermove", (e) => {
     if (dragPointer !== null && e.pointerId !== dragPointer) return;
     const start = performance.now();
     renderSteps();
     const [x, y] = canvasPoint(e);
-    const result = M._qn_move(x, y);
-    if (result === 2) {
+    const changes = M._qn_move(x, y);
+    if (changes & Picture) {
       draw();
       const moves = stats.moves;
       moves.push(performance.now() - start);
       if (moves.length > 1000) moves.splice(0, moves.length - 1000);
-    } else if (e.pointerType === "mouse" && (result === 1) !== hover) {
-      hover = result === 1;
-      canvas.style.cursor = hover ? "pointer" : "default";
     }
+    if (changes & Cursor) canvas.style.cursor = M._qn_hovering() ? "pointer" : "default";
   });
-  const end = (e) => {
+  const end = (verb) => (e) => {
     if (e.pointerId !== dragPointer) return;
     dragPointer = null;
-    M._qn_release();
+    const changes = verb();
     if (canvas.hasPointerCapture(e.pointerId)) canvas.releasePointerCapture(e.pointerId);
-    draw();
-    announce();
+    show(changes);
     followFigure();
   };
-  canvas.addEventListener("pointerup", end);
-  canvas.addEventListener("pointercancel", end);
-  canvas.addEventListener("lostpointercapture", end);
+  canvas.addEventListener("pointerup", end(() => M._qn_release()));
+  canvas.addEventListener("pointercancel", end(() => M._qn_pointer_cancel()));
+  canvas.addEventListener("lostpointercapture", end(() => M._qn_pointer_cancel()));
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
 }
 
-// ---- Keyboard: Tab selects A, B, F1 and the directrix handle, the arrows move it ----
+// ---- Keyboard: the module decides what the keys and the focus do ----
+
+// The module's numbers of the keys (web/api.cpp): the arrows, Tab and Escape alone or with
+// Shift; a modifier on its own; anything else, also those keys with Ctrl, Alt or Meta.
+const KeyNumbers = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Tab: 4, Escape: 5 };
+const ModifierKey = 6, OtherKey = 7;
+function keyNumber(e) {
+  if (["Shift", "Control", "Alt", "AltGraph", "Meta"].includes(e.key)) return ModifierKey;
+  if (e.ctrlKey || e.altKey || e.metaKey) return OtherKey;
+  return KeyNumbers[e.key] ?? OtherKey;
+}
+
+// A key to the module; a key it took keeps the browser's default (scrolling, moving the focus).
+function sendKey(e) {
+  renderSteps();
+  const result = M._qn_key(keyNumber(e), e.shiftKey ? 1 : 0);
+  if (result & KeyTaken) e.preventDefault();
+  show(result & ~KeyTaken);
+  return (result & KeyTaken) !== 0;
+}
+
+// How the canvas's next focus comes and its last one goes: by the Tab key just pressed (0
+// forwards, 1 backwards), by a press (2), or otherwise (3).
+const ByTab = 0, ByShiftTab = 1, ByPress = 2, Otherwise = 3;
+let focusBy = Otherwise;
 
 function bindKeyboard() {
-  canvas.addEventListener("focus", (e) => {
-    const from = e.relatedTarget;
-    const fromAfter = from && (canvas.compareDocumentPosition(from) & Node.DOCUMENT_POSITION_FOLLOWING);
+  document.addEventListener("keydown", (e) => {
+    focusBy = e.key === "Tab" ? (e.shiftKey ? ByShiftTab : ByTab) : Otherwise;
+  }, true);
+  document.addEventListener("pointerdown", () => { focusBy = ByPress; }, true);
+  canvas.addEventListener("focus", () => {
     renderSteps();
-    show(M._qn_select(M._qn_key_handle(fromAfter ? M._qn_key_handle_count() - 1 : 0)) | Picture);
+    show(M._qn_focus_in(focusBy));
+    focusBy = Otherwise;
   });
   canvas.addEventListener("blur", () => {
-    show(M._qn_select(0) | Picture);
+    show(M._qn_focus_out(focusBy === ByTab || focusBy === ByShiftTab ? 1 : 0));
   });
   canvas.addEventListener("keydown", (e) => {
-    renderSteps();
-    if (e.key === "Tab") {
-      const next = M._qn_next_handle(e.shiftKey ? 1 : 0);
-      if (next > 0) {
-        e.preventDefault();
-        show(M._qn_select(next));
-      }
-      return;
-    }
-    const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-    const step = steps[e.key];
-    if (!step) {
-      // Modifier keys on their own end no run.
-      if (!["Shift", "Control", "Alt", "AltGraph", "Meta"].includes(e.key)) M._qn_end_run();
-      return;
-    }
-    if (e.ctrlKey || e.altKey || e.metaKey) return;
-    e.preventDefault();
-    if (dragPointer !== null) return;
-    const by = e.shiftKey ? 10 : 1;
-    show(M._qn_key_step(step[0] * by, step[1] * by));
+    if (sendKey(e)) focusBy = Otherwise; // a Tab among the handles moves no focus
   });
 }
 
@@ -497,13 +492,9 @@ function bindSteps() {
   ui.redo.addEventListener("click", redo);
   ui.reset.addEventListener("click", reset);
   document.addEventListener("keydown", (e) => {
-    if (e.key === "Escape" && !e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey) {
-      if (!M._qn_dragging()) return;
-      e.preventDefault();
-      renderSteps();
-      const changes = M._qn_cancel();
-      endDrag();
-      show(changes);
+    // A drag holds the canvas: Escape ends it also where the focus is elsewhere.
+    if (e.key === "Escape" && e.target !== canvas && M._qn_dragging()) {
+      sendKey(e);
       return;
     }
     if (!(e.ctrlKey || e.metaKey) || e.altKey) return;

@@ -28,9 +28,9 @@ const ui = {
 };
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
-// the end of the frame that shows it (the first task after that frame's paint), and the last
-// drag moves from the event to the drawn canvas.
-const stats = { firstPicture: NaN, firstShown: NaN, moves: [], ticks: 0 };
+// the end of the frame that shows it (the first task after that frame's paint), the last drag
+// moves from the event to the drawn canvas; and the count of pictures drawn.
+const stats = { firstPicture: NaN, firstShown: NaN, moves: [], ticks: 0, pictures: 0 };
 window.quirinel = { stats };
 
 let M = null;
@@ -116,6 +116,15 @@ window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellip
 // the next frame (the anomaly).
 window.quirinel.session = () =>
   (M ? { selected: M._qn_selected(), dragging: M._qn_dragging(), anomaly: M._qn_anomaly() } : null);
+// The handles Tab selects, where they lie now in drawing-area pixels.
+window.quirinel.handles = () => {
+  if (!M) return [];
+  renderSteps();
+  return Array.from({ length: M._qn_key_handle_count() }, (_, i) => {
+    const k = M._qn_key_handle(i);
+    return { name: M.UTF8ToString(M._qn_handle_name(k)), x: M._qn_handle_x(k), y: M._qn_handle_y(k) };
+  });
+};
 // The picture's records as the module keeps them, copied out field by field: each operation as
 // [kind, pen colour, pen width, pen style, brush colour, brush style, x1, y1, x2, y2, first,
 // count, font family, font points, font colour], the points as x, y pairs, the text as UTF-16
@@ -167,6 +176,7 @@ function show(changes) {
 
 // The picture, and while the canvas has keyboard focus the ring of the selected handle.
 function draw() {
+  ++stats.pictures;
   const w = M._qn_list_width(), h = M._qn_list_height();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.fillStyle = "#fff";

@@ -180,7 +180,8 @@ function show(changes) {
 // `awaited`, a promise that resolves once the frame is on the canvas.
 function draw(awaited = false) {
   ++stats.pictures;
-  const k = canvas.matches(":focus-visible") ? M._qn_selected() : 0;
+  const selected = M._qn_selected();
+  const k = selected > 0 && canvas.matches(":focus-visible") ? selected : 0;
   return surface.show({
     picture: pictureOf(M, layout, familyNames), ratio, width: Math.round(Design.w * ratio),
     height: Math.round(Design.h * ratio), ring: k > 0 ? { x: M._qn_handle_x(k), y: M._qn_handle_y(k) } : null,

@@ -1,5 +1,5 @@
-// The browser edition's speed in the system's headless Chromium: the main thread's cost of one
-// drag frame, at the design viewport and on a phone's layout (390 x 844), and the time from
+// The browser edition's speed in the system's headless Chromium, at the design viewport and on a
+// phone's layout (390 x 844): the main thread's cost of one drag frame and the time from
 // navigation to the first picture, each as median and 95th percentile and as a ratio to a floor
 // measured in the same run.
 //
@@ -95,15 +95,17 @@ const layouts = [["design viewport 1001 x 690", { width: 1001, height: 690 }],
                  ["phone's layout 390 x 844", { width: 390, height: 844 }]];
 const runs = [];
 for (const [name, viewport] of layouts) runs.push([name, await dragRun(viewport)]);
+const dragVersion = browser.version();
+await browser.close();
 
 // The visits, in a Chromium of their own driven over its DevTools pipe: nothing is attached to a
 // page (no automation's script, world or listener) until it has drawn, as in a pupil's browser.
-async function visits() {
+async function visits({ width, height }) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-profile-"));
   const chrome = spawn(process.env.CHROMIUM ?? "/usr/bin/chromium", [
     "--headless", "--no-sandbox", "--no-first-run", "--disable-background-networking", "--disable-component-update",
     "--disable-sync", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
-    "--window-size=1001,690", "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
+    `--window-size=${width},${height}`, "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
   let lastCall = 0, received = "";
   const calls = new Map();
   chrome.stdio[4].on("data", (data) => {
@@ -176,10 +178,10 @@ async function visits() {
   fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
   return { visit, warm, empty, version };
 }
-const { visit, warm, empty, version } =
-  loads > 0 ? await visits() : { visit: [], warm: [], empty: [], version: browser.version() };
+const firstPictures = [];
+for (const [name, viewport] of loads > 0 ? layouts : []) firstPictures.push([name, await visits(viewport)]);
+const version = firstPictures[0]?.[1].version ?? dragVersion;
 
-await browser.close();
 isolatedServer.server.close();
 fs.rmSync(dir, { recursive: true, force: true });
 
@@ -199,8 +201,11 @@ for (const [name, run] of runs) {
   console.log(line("  floor: event unhandled", run.floorHandler, run.floorHandler));
 }
 const drawn = (values) => values.map(([d]) => d), shown = (values) => values.map(([, w]) => w);
-for (const [name, values] of loads > 0 ? [["first visit", visit], ["from the worker's cache", warm]] : []) {
-  console.log(line(`first picture drawn, ${name}`, drawn(values), shown(empty)));
-  console.log(line(`  on screen (its frame's end)`, shown(values), shown(empty)));
+for (const [layout, { visit, warm, empty }] of firstPictures) {
+  console.log(`${layout}:`);
+  for (const [name, values] of [["first visit", visit], ["from the worker's cache", warm]]) {
+    console.log(line(`first picture drawn, ${name}`, drawn(values), shown(empty)));
+    console.log(line(`  on screen (its frame's end)`, shown(values), shown(empty)));
+  }
+  console.log(line("  floor: empty page's first frame", shown(empty), shown(empty)));
 }
-if (loads > 0) console.log(line("  floor: empty page's first frame", shown(empty), shown(empty)));

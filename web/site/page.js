@@ -30,7 +30,8 @@ const ui = {
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
 // the end of the frame that shows it (the first task after that frame's paint), the last drag
-// moves from the event to the drawn canvas; and the count of pictures drawn.
+// moves from the event to the picture drawn or sent to the worker that draws it; and the count
+// of pictures drawn.
 const stats = { firstPicture: NaN, firstShown: NaN, moves: [], ticks: 0, pictures: 0 };
 window.quirinel = { stats };
 

@@ -1,17 +1,13 @@
-// The browser edition's speed in the system's headless Chromium: the main thread's cost of one
-// drag frame and the time from navigation to the first picture, each as median and 95th
-// percentile and as a ratio to a floor measured in the same run.
+// The browser edition's speed in the system's headless Chromium, at the design viewport and on a
+// phone's layout (390 x 844): the main thread's cost of one drag frame and the time from
+// navigation to the first picture, each as median and 95th percentile and as a ratio to a floor
+// measured in the same run.
 //
-//   node bench/web_drag.mjs [frames=300] [loads=15]     (after bash scripts/web.sh)
+//   node bench/web_drag.mjs [frames=300] [loads=15]     (after bash scripts/web.sh; loads=0
+//                                                         times the drag frames only)
 //
-// A drag frame: B is pressed, then in each of `frames` animation frames the page's own
-// pointermove handler gets a move of one pixel (up for 20 frames, down for 20, and so on),
-// dispatched as a PointerEvent at the start of the frame, where Chromium delivers real moves
-// too. Timed from just before the event to the first task after the frame (a MessageChannel
-// message posted in the frame), which runs when the frame's style, layout, paint and the
-// canvas's hand-over to the compositor are done: the main thread's whole work for the frame;
-// and, within it, from before the event to its return (the page's handler and its drawing). The
-// floor: the same frames with the event sent to an element without handlers.
+// The drag frames and their floor, the same frames with nothing handling the event, are timed
+// in blocks by `dragFrames` (bench/drag_frames.mjs); a block that did not drag stops the run.
 //
 // The first picture: performance.now() when the page has drawn its first figure (the page's own
 // mark) and at the end of the frame that shows it (the first task after its paint), served as a
@@ -27,10 +23,10 @@ import path from "node:path";
 import { execSync, spawn } from "node:child_process";
 import http from "node:http";
 import { launch, ready, site } from "../tests/web/harness.mjs";
+import { dragFrames } from "./drag_frames.mjs";
 
 const frames = Number(process.argv[2] ?? 300);
 const loads = Number(process.argv[3] ?? 15);
-const Warmup = 30; // frames not counted
 
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-"));
 fs.cpSync(site, dir, { recursive: true });
@@ -72,142 +68,119 @@ const quantile = (values, q) => {
 };
 const summary = (values) => ({ median: quantile(values, 0.5), p95: quantile(values, 0.95) });
 
-// The frames of a drag, or of the floor, timed in the page; milliseconds a frame.
-async function dragFrames(page, floor) {
-  return page.evaluate(async ({ frames, warmup, floor }) => {
-    const canvas = document.getElementById("figure");
-    const target = floor ? document.getElementById("p11") : canvas;
-    const r = canvas.getBoundingClientRect();
-    const s = r.width / 826;
-    // B at drawing-area pixel (381, 139).
-    const at = (y) => ({ clientX: r.left + 381.5 * s, clientY: r.top + (139.5 + y) * s });
-    const event = (type, y) => new PointerEvent(type, {
-      bubbles: true, cancelable: true, pointerId: 1, pointerType: "mouse", isPrimary: true,
-      button: type === "pointermove" ? -1 : 0, buttons: 1, ...at(y),
-    });
-    target.dispatchEvent(event("pointerdown", 0));
-    const afterFrame = () => new Promise((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(performance.now());
-      channel.port2.postMessage(0);
-    });
-    const costs = [];
-    let y = 0;
-    for (let i = 0; i < warmup + frames; ++i) {
-      const cost = await new Promise((resolve) => requestAnimationFrame(() => {
-        y += Math.floor(i / 20) % 2 ? 1 : -1;
-        const start = performance.now();
-        target.dispatchEvent(event("pointermove", y));
-        const handled = performance.now();
-        afterFrame().then((end) => resolve([end - start, handled - start]));
-      }));
-      if (i >= warmup) costs.push(cost);
-    }
-    target.dispatchEvent(event("pointerup", y));
-    return costs;
-  }, { frames, warmup: Warmup, floor });
-}
-
-const context = await browser.newContext({ viewport: { width: 1001, height: 690 } });
-const page = await context.newPage();
-await page.goto(base);
-await ready(page);
 // Both runs alternate in blocks, so that a change of the machine's load touches both alike.
-const drag = [], handler = [], floor = [], floorHandler = [];
-for (let block = 0; block < 3; ++block) {
+async function dragRun(viewport) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  await page.goto(base);
+  await ready(page);
+  const run = { drag: [], handler: [], floor: [], floorHandler: [] };
   const share = Math.ceil(frames / 3);
-  for (const [whole, event] of (await dragFrames(page, false)).slice(0, share)) {
-    drag.push(whole);
-    handler.push(event);
+  for (let block = 0; block < 3; ++block) {
+    for (const [whole, event] of await dragFrames(page, { frames: share })) {
+      run.drag.push(whole);
+      run.handler.push(event);
+    }
+    for (const [whole, event] of await dragFrames(page, { frames: share, floor: true })) {
+      run.floor.push(whole);
+      run.floorHandler.push(event);
+    }
   }
-  for (const [whole, event] of (await dragFrames(page, true)).slice(0, share)) {
-    floor.push(whole);
-    floorHandler.push(event);
-  }
+  run.moved = await page.evaluate(() => window.quirinel.readouts()[1]);
+  run.isolated = await page.evaluate(() => window.crossOriginIsolated);
+  await context.close();
+  return run;
 }
-const moved = await page.evaluate(() => window.quirinel.readouts()[1]);
-const isolated = await page.evaluate(() => window.crossOriginIsolated);
-await context.close();
-
+const layouts = [["design viewport 1001 x 690", { width: 1001, height: 690 }],
+                 ["phone's layout 390 x 844", { width: 390, height: 844 }]];
+const runs = [];
+for (const [name, viewport] of layouts) runs.push([name, await dragRun(viewport)]);
+const dragVersion = browser.version();
 await browser.close();
 
 // The visits, in a Chromium of their own driven over its DevTools pipe: nothing is attached to a
 // page (no automation's script, world or listener) until it has drawn, as in a pupil's browser.
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-profile-"));
-const chrome = spawn(process.env.CHROMIUM ?? "/usr/bin/chromium", [
-  "--headless", "--no-sandbox", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-  "--disable-sync", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
-  "--window-size=1001,690", "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
-let lastCall = 0, received = "";
-const calls = new Map();
-chrome.stdio[4].on("data", (data) => {
-  received += data;
-  for (let end; (end = received.indexOf("\0")) >= 0; received = received.slice(end + 1)) {
-    const message = JSON.parse(received.slice(0, end));
-    calls.get(message.id)?.(message);
-    calls.delete(message.id);
-  }
-});
-const call = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
-  const id = ++lastCall;
-  calls.set(id, (m) => (m.error ? reject(new Error(`${method}: ${m.error.message}`)) : resolve(m.result)));
-  chrome.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
-});
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-await sleep(2000); // the browser started and idle, its one tab open
-
-// A visit to `address` in a new tab, read once the page has drawn: [drawn, on screen, answered by
-// the worker].
-async function visitOf(address) {
-  await sleep(1000); // the browser idle again after the last visit's tab closed
-  const { targetId } = await call("Target.createTarget", { url: address });
-  await sleep(1500);
-  const { sessionId } = await call("Target.attachToTarget", { targetId, flatten: true });
-  let values = null;
-  for (let waited = 0; !values && waited < 20000; waited += 500) {
-    const { result } = await call("Runtime.evaluate", { returnByValue: true, expression: `JSON.stringify(
-      window.quirinel ? [quirinel.stats.firstPicture, quirinel.stats.firstShown,
-                         navigator.serviceWorker.controller !== null]
-                      : [window.first, window.first, false])` }, sessionId);
-    values = JSON.parse(result.value ?? "null");
-    if (values?.includes(null)) values = null;
-    if (!values) await sleep(500);
-  }
-  await call("Target.closeTarget", { targetId });
-  if (!values) throw new Error(`no first picture at ${address}`);
-  return values;
-}
-
-// Each visit on an origin of its own. The first visits alternate with the floor's; the worker's
-// visits come after them, since a worker's install after a first picture keeps the machine busy
-// for a while.
-const visit = [], warm = [], empty = [];
-const origins = [];
-for (let i = 0; i < loads; ++i) {
-  const origin = await listen(false);
-  origins.push(origin);
-  visit.push(await visitOf(origin.base));
-  const { server, base } = await listen(false);
-  empty.push(await visitOf(`${base}floor.html`));
-  server.close();
-}
-for (const { server, base } of origins) {
-  // A visit before the worker took over is not counted.
-  for (let attempt = 1; ; ++attempt) {
-    const values = await visitOf(base);
-    if (values[2]) {
-      warm.push(values);
-      break;
+async function visits({ width, height }) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-bench-profile-"));
+  const chrome = spawn(process.env.CHROMIUM ?? "/usr/bin/chromium", [
+    "--headless", "--no-sandbox", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
+    `--window-size=${width},${height}`, "about:blank"], { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
+  let lastCall = 0, received = "";
+  const calls = new Map();
+  chrome.stdio[4].on("data", (data) => {
+    received += data;
+    for (let end; (end = received.indexOf("\0")) >= 0; received = received.slice(end + 1)) {
+      const message = JSON.parse(received.slice(0, end));
+      calls.get(message.id)?.(message);
+      calls.delete(message.id);
     }
-    if (attempt === 3) throw new Error("the worker never answered the page");
+  });
+  const call = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+    const id = ++lastCall;
+    calls.set(id, (m) => (m.error ? reject(new Error(`${method}: ${m.error.message}`)) : resolve(m.result)));
+    chrome.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + "\0");
+  });
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await sleep(2000); // the browser started and idle, its one tab open
+
+  // A visit to `address` in a new tab, read once the page has drawn: [drawn, on screen, answered by
+  // the worker].
+  async function visitOf(address) {
+    await sleep(1000); // the browser idle again after the last visit's tab closed
+    const { targetId } = await call("Target.createTarget", { url: address });
+    await sleep(1500);
+    const { sessionId } = await call("Target.attachToTarget", { targetId, flatten: true });
+    let values = null;
+    for (let waited = 0; !values && waited < 20000; waited += 500) {
+      const { result } = await call("Runtime.evaluate", { returnByValue: true, expression: `JSON.stringify(
+        window.quirinel ? [quirinel.stats.firstPicture, quirinel.stats.firstShown,
+                           navigator.serviceWorker.controller !== null]
+                        : [window.first, window.first, false])` }, sessionId);
+      values = JSON.parse(result.value ?? "null");
+      if (values?.includes(null)) values = null;
+      if (!values) await sleep(500);
+    }
+    await call("Target.closeTarget", { targetId });
+    if (!values) throw new Error(`no first picture at ${address}`);
+    return values;
   }
-  server.close();
+
+  // Each visit on an origin of its own. The first visits alternate with the floor's; the worker's
+  // visits come after them, since a worker's install after a first picture keeps the machine busy
+  // for a while.
+  const visit = [], warm = [], empty = [];
+  const origins = [];
+  for (let i = 0; i < loads; ++i) {
+    const origin = await listen(false);
+    origins.push(origin);
+    visit.push(await visitOf(origin.base));
+    const { server, base } = await listen(false);
+    empty.push(await visitOf(`${base}floor.html`));
+    server.close();
+  }
+  for (const { server, base } of origins) {
+    // A visit before the worker took over is not counted.
+    for (let attempt = 1; ; ++attempt) {
+      const values = await visitOf(base);
+      if (values[2]) {
+        warm.push(values);
+        break;
+      }
+      if (attempt === 3) throw new Error("the worker never answered the page");
+    }
+    server.close();
+  }
+  const version = (await call("Browser.getVersion")).product;
+  const closed = new Promise((resolve) => chrome.on("exit", resolve));
+  await call("Browser.close").catch(() => chrome.kill());
+  await closed;
+  fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+  return { visit, warm, empty, version };
 }
-const version = (await call("Browser.getVersion")).product;
-const closed = new Promise((resolve) => chrome.on("exit", resolve));
-await call("Browser.close").catch(() => chrome.kill());
-await closed;
-fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
+const firstPictures = [];
+for (const [name, viewport] of loads > 0 ? layouts : []) firstPictures.push([name, await visits(viewport)]);
+const version = firstPictures[0]?.[1].version ?? dragVersion;
 
 isolatedServer.server.close();
 fs.rmSync(dir, { recursive: true, force: true });
@@ -219,15 +192,20 @@ const line = (name, values, base) => {
          `(x${(s.median / b.median).toFixed(2)} / x${(s.p95 / b.p95).toFixed(2)} the floor)`;
 };
 console.log(`load: ${execSync("uptime").toString().trim()}; ${os.cpus().length} cores`);
-console.log(`chromium: ${version}; ${drag.length} frames, ${loads} loads; isolated (fine clock): ` +
-            `${isolated}; B's read-out after: ${moved}`);
-console.log(line("drag frame, main thread", drag, floor));
-console.log(line("  of it the event (handler, drawing)", handler, floorHandler));
-console.log(line("  floor: frame, event unhandled", floor, floor));
-console.log(line("  floor: event unhandled", floorHandler, floorHandler));
-const drawn = (values) => values.map(([d]) => d), shown = (values) => values.map(([, w]) => w);
-for (const [name, values] of [["first visit", visit], ["from the worker's cache", warm]]) {
-  console.log(line(`first picture drawn, ${name}`, drawn(values), shown(empty)));
-  console.log(line(`  on screen (its frame's end)`, shown(values), shown(empty)));
+console.log(`chromium: ${version}; ${frames} frames a layout, ${loads} loads`);
+for (const [name, run] of runs) {
+  console.log(`${name}: isolated (fine clock) ${run.isolated}; B's read-out after: ${run.moved}`);
+  console.log(line("drag frame, main thread", run.drag, run.floor));
+  console.log(line("  of it the event (handler, drawing)", run.handler, run.floorHandler));
+  console.log(line("  floor: frame, event unhandled", run.floor, run.floor));
+  console.log(line("  floor: event unhandled", run.floorHandler, run.floorHandler));
 }
-console.log(line("  floor: empty page's first frame", shown(empty), shown(empty)));
+const drawn = (values) => values.map(([d]) => d), shown = (values) => values.map(([, w]) => w);
+for (const [layout, { visit, warm, empty }] of firstPictures) {
+  console.log(`${layout}:`);
+  for (const [name, values] of [["first visit", visit], ["from the worker's cache", warm]]) {
+    console.log(line(`first picture drawn, ${name}`, drawn(values), shown(empty)));
+    console.log(line(`  on screen (its frame's end)`, shown(values), shown(empty)));
+  }
+  console.log(line("  floor: empty page's first frame", shown(empty), shown(empty)));
+}

@@ -43,6 +43,9 @@
 //   qn_toggle_axes(), qn_axes()
 //   qn_selected()                  the keyboard's handle, 0 for none
 //   qn_handle_name(k)              the German name of handle k, UTF-8
+//   qn_key_handle_count(), qn_key_handle(i)  the handles Tab selects, in order (for the
+//                                  page's tests and benchmark)
+//   qn_handle_x(k), qn_handle_y(k) canvas position of handle k (0 is O)
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
 //   qn_announcement(nowMs)         the description to announce now, or 0: while the simulation
@@ -75,6 +78,7 @@
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
 #include "applet/session.h"
+#include "core/drag.h"
 #include "core/figure_text.h"
 #include "drawing/svg.h"
 
@@ -283,6 +287,23 @@ EMSCRIPTEN_KEEPALIVE const char* qn_handle_name(int k) {
     static std::string name;
     name = HandleNameText(k);
     return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qn_key_handle_count() {
+    return static_cast<int>(KeyboardHandles(S().state()).size());
+}
+EMSCRIPTEN_KEEPALIVE int qn_key_handle(int i) {
+    const std::vector<int> handles = KeyboardHandles(S().state());
+    return i >= 0 && i < static_cast<int>(handles.size()) ? handles[i] : -1;
+}
+EMSCRIPTEN_KEEPALIVE int qn_handle_x(int k) {
+    const AppletState& s = S().state();
+    if (k < 0 || k > PointTableSize) return 0;
+    return HandleFrame(s).CanvasX(k == CentreCandidate ? s.Centre.x : s.Points[k].x);
+}
+EMSCRIPTEN_KEEPALIVE int qn_handle_y(int k) {
+    const AppletState& s = S().state();
+    if (k < 0 || k > PointTableSize) return 0;
+    return k == CentreCandidate ? s.Centre.y : s.Points[k].y;
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
     const auto& lines = S().figure().readouts;

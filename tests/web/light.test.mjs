@@ -1,6 +1,7 @@
 // The page's weight: its own cut of the font holds every character the applet shows and is the
-// only font the page draws with, and everything the page fetches up to its first picture stays
-// within 100 KB, each file compressed on its own with Brotli (quality 11) as a server sends it.
+// only font the page draws with, and everything a first visit fetches (the parts loaded after the
+// first picture too, not what the worker keeps for use without network) stays within 100 KB,
+// each file compressed on its own with gzip -9 as a plain server sends it.
 //
 // Run: node --test tests/web/   (after bash scripts/web.sh)
 import { test } from "node:test";
@@ -62,7 +63,7 @@ test("the served font holds every character of the page, the help and the drawin
   console.log(`# ${Font}: ${fs.statSync(path.join(site, Font)).size} B, ${have.size} characters`);
 });
 
-test("the first load, up to the first picture, is at most 100 KB compressed and brings its own font", async (t) => {
+test("the first visit fetches at most 100 KB compressed and brings its own font", async (t) => {
   const context = await newContext(browser, base, blocked);
   t.after(() => context.close());
   const page = await watchedPage(t, context);
@@ -76,7 +77,8 @@ test("the first load, up to the first picture, is at most 100 KB compressed and 
   await page.goto(base);
   await ready(page);
   counting = false;
-  for (const name of ["index.html", "page.js", "player.js", "quirinel.js", "quirinel.wasm", "style.css", Font])
+  for (const name of ["index.html", "page.js", "player.js", "surface.js", "painter.js", "quirinel.js", "quirinel.wasm",
+                      "style.css", Font])
     assert.ok(fetched.has(name), `${name} fetched: ${[...fetched]}`);
   assert.ok(![...fetched].some((f) => /\.(ttf|otf|woff)$/.test(f)), "no other font");
   // The page's face names only the served file: no installed font stands in on any device.
@@ -109,8 +111,8 @@ test("the first load, up to the first picture, is at most 100 KB compressed and 
     lines.push(`${name} ${data.length}/${b}/${g}`);
   }
   console.log(`# first load, bytes raw/brotli/gzip: ${lines.join(", ")}`);
-  console.log(`# first load compressed: ${brotli} B with Brotli 11 (${gzip} B with gzip -9), budget ${Budget} B`);
-  assert.ok(brotli <= Budget, `${brotli} B`);
+  console.log(`# first load compressed: ${gzip} B with gzip -9 (${brotli} B with Brotli 11), budget ${Budget} B`);
+  assert.ok(gzip <= Budget, `${gzip} B`);
 });
 
 test("the first picture waits for nothing it does not need, and starts without the head's compile or the help", async (t) => {

@@ -3,7 +3,8 @@
 // figure is set up once at the design drawing area and shown scaled to the space the page has;
 // every position handed to the module is in pixels of that drawing area.
 import QuirinelModule from "./quirinel.js";
-import { Player, PageFont } from "./player.js";
+import { PageFont, Player, opLayout, pictureOf } from "./player.js";
+import { openSurface } from "./surface.js";
 
 // A finger covers a handle: a touch press that hits no handle's 9 x 9 box takes the nearest grab
 // point within this many CSS pixels of the screen.
@@ -17,7 +18,7 @@ const $ = (id) => document.getElementById(id);
 if (new URLSearchParams(location.search).get("eingebettet") === "1")
   document.documentElement.classList.add("embedded");
 const canvas = $("figure");
-const ctx = canvas.getContext("2d", { alpha: false });
+const surface = openSurface(canvas);
 const ui = {
   area: $("area"), axes: $("axes"), tb1: $("tb1"), l7: $("l7"), up: $("s13up"),
   down: $("s13down"), rx1: $("rx1"), rx2: $("rx2"), d2: $("d2"), cb1: $("cb1"), cb2: $("cb2"),
@@ -28,13 +29,15 @@ const ui = {
 };
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
-// the end of the frame that shows it (the first task after that frame's paint), and the last
-// drag moves from the event to the drawn canvas.
-const stats = { firstPicture: NaN, firstShown: NaN, moves: [], ticks: 0 };
+// the end of the frame that shows it (the first task after that frame's paint), the last drag
+// moves from the event to the picture drawn or sent to the worker that draws it; and the count
+// of pictures drawn.
+const stats = { firstPicture: NaN, firstShown: NaN, moves: [], ticks: 0, pictures: 0 };
 window.quirinel = { stats };
 
 let M = null;
-let player = null;
+let layout = null; // of the module's drawing records (opLayout)
+const familyNames = new Map(); // the records' font families by pointer
 let ratio = 1;
 let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
@@ -115,6 +118,15 @@ window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellip
 window.quirinel.session = () =>
   (M ? { selected: M._qn_selected(), dragging: M._qn_dragging(), anomaly: M._qn_anomaly(),
          marks: M._qn_marks() } : null);
+// The handles Tab selects, where they lie now in drawing-area pixels.
+window.quirinel.handles = () => {
+  if (!M) return [];
+  renderSteps();
+  return Array.from({ length: M._qn_key_handle_count() }, (_, i) => {
+    const k = M._qn_key_handle(i);
+    return { name: M.UTF8ToString(M._qn_handle_name(k)), x: M._qn_handle_x(k), y: M._qn_handle_y(k) };
+  });
+};
 // The picture's records as the module keeps them, copied out field by field: each operation as
 // [kind, pen colour, pen width, pen style, brush colour, brush style, x1, y1, x2, y2, first,
 // count, font family, font points, font colour], the points as x, y pairs, the text as UTF-16
@@ -122,11 +134,11 @@ window.quirinel.session = () =>
 window.quirinel.list = () => {
   if (!M) return null;
   renderSteps();
-  const o = player.off, u8 = M.HEAPU8;
+  const o = layout.off, u8 = M.HEAPU8;
   const v = new DataView(u8.buffer);
   const i32 = (at) => v.getInt32(at, true), u32 = (at) => v.getUint32(at, true);
   const ops = [];
-  for (let i = 0, at = M._qn_ops(); i < M._qn_op_count(); ++i, at += player.opSize) {
+  for (let i = 0, at = M._qn_ops(); i < M._qn_op_count(); ++i, at += layout.opSize) {
     const ptr = u32(at + o.family);
     let end = ptr;
     while (ptr && u8[end] !== 0) ++end;
@@ -168,20 +180,20 @@ function show(changes) {
   if (changes & (Picture | Controls)) followFigure();
 }
 
-// The picture, the keyboard's ring included.
-function draw() {
-  const w = M._qn_list_width(), h = M._qn_list_height();
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.fillStyle = "#fff";
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  if (w > 0 && h > 0) player.play(ctx, ratio);
+// The picture, the keyboard's ring included; when `awaited`, a promise that resolves once the
+// frame is on the canvas.
+function draw(awaited = false) {
+  ++stats.pictures;
+  return surface.show({
+    picture: pictureOf(M, layout, familyNames), ratio, width: Math.round(Design.w * ratio),
+    height: Math.round(Design.h * ratio),
+  }, awaited);
 }
 
-// The backing store: the design area at the screen's device pixel ratio.
+// The backing store is the design area at the screen's device pixel ratio; each frame brings
+// its size.
 function fitCanvas() {
   ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.round(Design.w * ratio);
-  canvas.height = Math.round(Design.h * ratio);
 }
 
 // The drawing area scaled to fit the space of #area, its aspect kept, centred.
@@ -565,6 +577,12 @@ function bindLink() {
   });
 }
 
+// A player of the module's current picture, for pictures drawn on the page's thread.
+function pagePlayer() {
+  const player = new Player(layout);
+  return { play: (ctx, ratio) => player.play(ctx, ratio, pictureOf(M, layout, familyNames)) };
+}
+
 // Resolves with the first task after the next frame's paint.
 function frameEnd() {
   return new Promise((resolve) => requestAnimationFrame(() => {
@@ -591,7 +609,8 @@ async function main() {
   const fontReady = document.fonts.load(`13px ${PageFont}`).catch(() => []);
   M = await loadModule();
   performance.mark("quirinel-module-ready");
-  player = new Player(M);
+  layout = opLayout(M);
+  surface.start(layout);
   M._qn_start(Design.w, Design.h, Design.pageH);
   setUpControls();
   fitCanvas();
@@ -600,7 +619,7 @@ async function main() {
   if (location.hash.length > 1) openFigure(fragmentText());
   await fontReady;
   performance.mark("quirinel-font-ready");
-  draw();
+  await draw(true);
   stats.firstPicture = performance.now();
   performance.mark("quirinel-first-picture");
   // The frame that shows the picture comes first, everything else after its paint (or after a
@@ -617,7 +636,7 @@ async function main() {
   // service worker that keeps the site for use without network. A part that cannot be loaded
   // (the network gone since the page came) is left out; the figure works without it.
   const parts = [
-    ["./picture.js", (m) => m.bindPicture({ module: M, player, prepare: renderSteps, status: $("tools-status") })],
+    ["./picture.js", (m) => m.bindPicture({ module: M, player: pagePlayer(), prepare: renderSteps, status: $("tools-status") })],
     ["./help.js", (m) => m.bindHelp()],
     ["./offline.js", (m) => m.offerOffline()],
   ];

@@ -28,42 +28,64 @@ function pixelsForPoints(points) {
   return Math.max(1, Math.floor((points * 96 + 36) / 72));
 }
 
-export class Player {
-  constructor(module) {
-    this.m = module;
-    const at = module._qn_op_layout() >> 2;
-    const l = Array.from(module.HEAP32.subarray(at, at + 16));
-    this.off = {
+// The byte offsets of the fields of the module's DrawOp records and their size.
+export function opLayout(module) {
+  const at = module._qn_op_layout() >> 2;
+  const l = Array.from(module.HEAP32.subarray(at, at + 16));
+  return {
+    off: {
       kind: l[0], penColor: l[1], penWidth: l[2], penStyle: l[3], brushColor: l[4],
       brushStyle: l[5], family: l[6], points: l[7], fontColor: l[8], x1: l[9], y1: l[10],
       x2: l[11], y2: l[12], first: l[13], count: l[14],
-    };
-    this.opSize = l[15];
-    this.families = new Map(); // family pointer -> CSS family list
+    },
+    opSize: l[15],
+  };
+}
+
+// The module's picture copied out of its memory, to be drawn later or in a worker: the records,
+// the points and the text as they lie there, and the names of the font families the records
+// point to. `names` keeps the names read so far by pointer.
+export function pictureOf(module, layout, names) {
+  const m = module, { off, opSize } = layout;
+  const count = m._qn_op_count(), ops = m._qn_ops();
+  const bytes = m.HEAPU8.slice(ops, ops + count * opSize);
+  const families = {};
+  for (let b = 0; b < bytes.length; b += opSize) {
+    if (bytes[b + off.kind] !== Kind.Text) continue;
+    const ptr = m.HEAPU32[(ops + b + off.family) >> 2];
+    let name = names.get(ptr);
+    if (name === undefined) {
+      let end = ptr;
+      while (m.HEAPU8[end] !== 0) ++end;
+      name = new TextDecoder().decode(m.HEAPU8.subarray(ptr, end));
+      names.set(ptr, name);
+    }
+    families[ptr] = name;
+  }
+  const pts = m._qn_points() >> 2, text = m._qn_text() >> 1;
+  return {
+    width: m._qn_list_width(), height: m._qn_list_height(), count, ops: bytes.buffer, families,
+    points: m.HEAP32.slice(pts, pts + 2 * m._qn_point_count()),
+    text: m.HEAPU16.slice(text, text + m._qn_text_length()),
+  };
+}
+
+export class Player {
+  constructor(layout) {
+    this.off = layout.off;
+    this.opSize = layout.opSize;
     this.fonts = new Map(); // "family|points" -> { css, ascent, height }
   }
 
-  familyOf(ptr) {
-    let f = this.families.get(ptr);
-    if (f === undefined) {
-      const u8 = this.m.HEAPU8;
-      let end = ptr;
-      while (u8[end] !== 0) ++end;
-      const name = new TextDecoder().decode(u8.subarray(ptr, end));
-      f = name.toLowerCase() === "verdana" ? `${PageFont}, sans-serif`
-                                           : `"${name.replace(/["\\]/g, "")}", ${PageFont}, sans-serif`;
-      this.families.set(ptr, f);
-    }
-    return f;
-  }
-
   // The font's cell: the baseline lies the ascent below the cell's top, like the desktop's text.
-  fontOf(ctx, familyPtr, points) {
-    const key = familyPtr + "|" + points;
+  fontOf(ctx, name, points) {
+    const key = name + "|" + points;
     let f = this.fonts.get(key);
     if (f === undefined) {
       const px = pixelsForPoints(points);
-      const font = `${px}px ${this.familyOf(familyPtr)}`;
+      const family = name.toLowerCase() === "verdana" ? `${PageFont}, sans-serif`
+                                                      : `"${name.replace(/["\\]/g, "")}", ${PageFont}, sans-serif`;
+      const font = `${px}px ${family}`;
       ctx.font = font;
       const m = ctx.measureText("Hg");
       const ascent = Math.round(m.fontBoundingBoxAscent ?? px * 0.93);
@@ -74,38 +96,31 @@ export class Player {
     return f;
   }
 
-  // The font may arrive after the first picture; its cells are measured anew then.
-  forgetFonts() {
-    this.fonts.clear();
-  }
-
-  // Draws the whole list; `ratio` device pixels per canvas pixel.
-  play(ctx, ratio) {
-    const m = this.m;
-    const i32 = m.HEAP32, u8 = m.HEAPU8, u32 = m.HEAPU32, u16 = m.HEAPU16;
-    const ops = m._qn_ops(), count = m._qn_op_count();
-    const pts = m._qn_points() >> 2, text = m._qn_text() >> 1;
-    const o = this.off;
-    this.width = m._qn_list_width();
-    this.height = m._qn_list_height();
-    this.i32 = i32;
-    this.pts = pts;
+  // Draws the whole picture (`pictureOf`); `ratio` device pixels per canvas pixel.
+  play(ctx, ratio, picture) {
+    const i32 = new Int32Array(picture.ops), u32 = new Uint32Array(picture.ops);
+    const u8 = new Uint8Array(picture.ops);
+    const o = this.off, words = this.opSize >> 2;
+    this.width = picture.width;
+    this.height = picture.height;
+    this.points = picture.points;
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     ctx.textBaseline = "alphabetic";
     ctx.textAlign = "left";
     ctx.setLineDash([]);
-    for (let n = 0; n < count; ++n) {
-      const b = ops + n * this.opSize;
+    const w = (field, n) => (n * words) + (field >> 2);
+    for (let n = 0; n < picture.count; ++n) {
+      const b = n * this.opSize;
       const op = {
         kind: u8[b + o.kind],
-        penColor: u32[(b + o.penColor) >> 2],
-        penWidth: i32[(b + o.penWidth) >> 2],
+        penColor: u32[w(o.penColor, n)],
+        penWidth: i32[w(o.penWidth, n)],
         penStyle: u8[b + o.penStyle],
-        brushColor: u32[(b + o.brushColor) >> 2],
+        brushColor: u32[w(o.brushColor, n)],
         brushStyle: u8[b + o.brushStyle],
-        x1: i32[(b + o.x1) >> 2], y1: i32[(b + o.y1) >> 2],
-        x2: i32[(b + o.x2) >> 2], y2: i32[(b + o.y2) >> 2],
-        first: u32[(b + o.first) >> 2], count: u32[(b + o.count) >> 2],
+        x1: i32[w(o.x1, n)], y1: i32[w(o.y1, n)],
+        x2: i32[w(o.x2, n)], y2: i32[w(o.y2, n)],
+        first: u32[w(o.first, n)], count: u32[w(o.count, n)],
       };
       switch (op.kind) {
         case Kind.Polyline: this.polyline(ctx, op); break;
@@ -113,9 +128,9 @@ export class Player {
         case Kind.Ellipse: this.ellipse(ctx, op); break;
         case Kind.Polygon: this.polygon(ctx, op); break;
         case Kind.Text: {
-          const f = this.fontOf(ctx, u32[(b + o.family) >> 2], i32[(b + o.points) >> 2]);
-          const chars = u16.subarray(text + op.first, text + op.first + op.count);
-          this.text(ctx, op, f, String.fromCharCode.apply(null, chars), u32[(b + o.fontColor) >> 2]);
+          const f = this.fontOf(ctx, picture.families[u32[w(o.family, n)]], i32[w(o.points, n)]);
+          const chars = picture.text.subarray(op.first, op.first + op.count);
+          this.text(ctx, op, f, String.fromCharCode.apply(null, chars), u32[w(o.fontColor, n)]);
           break;
         }
       }
@@ -123,8 +138,8 @@ export class Player {
     ctx.setLineDash([]);
   }
 
-  px(i) { return this.i32[this.pts + 2 * i]; }
-  py(i) { return this.i32[this.pts + 2 * i + 1]; }
+  px(i) { return this.points[2 * i]; }
+  py(i) { return this.points[2 * i + 1]; }
 
   // One line of width 1 from a up to b, b's pixel left out.
   line(ctx, ax, ay, bx, by, op) {
@@ -173,20 +188,22 @@ export class Player {
     if (first >= last) return;
     const box = (i, n) => {
       const start = step > 0 ? from + i : from - i - n + 1;
-      if (horizontal) ctx.fillRect(start, across, n, 1);
-      else ctx.fillRect(across, start, 1, n);
+      return horizontal ? [start, across, n, 1] : [across, start, 1, n];
     };
     if (op.penStyle !== Dot) {
       ctx.fillStyle = css(op.penColor);
-      box(first, last - first);
+      ctx.fillRect(...box(first, last - first));
       return;
     }
     if (op.brushStyle === Solid) {
       ctx.fillStyle = css(op.brushColor);
-      box(first, last - first);
+      ctx.fillRect(...box(first, last - first));
     }
+    // The dots as one path: one fill instead of one a dot.
     ctx.fillStyle = css(op.penColor);
-    for (let i = Math.ceil(first / 3) * 3; i < last; i += 3) box(i, 1);
+    ctx.beginPath();
+    for (let i = Math.ceil(first / 3) * 3; i < last; i += 3) ctx.rect(...box(i, 1));
+    ctx.fill();
   }
 
   polyline(ctx, op) {
@@ -365,4 +382,12 @@ export class Player {
     ctx.fillStyle = css(color);
     ctx.fillText(s, op.x1, op.y1 + font.ascent);
   }
+}
+
+// A frame of the page's canvas: white, then the picture at `ratio`.
+export function paintFrame(ctx, player, { picture, ratio }) {
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = "#fff";
+  ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+  if (picture.width > 0 && picture.height > 0) player.play(ctx, ratio, picture);
 }

@@ -1,0 +1,60 @@
+// One block of drag frames in a page of the site, timed in the page (bench/web_drag.mjs runs the
+// blocks). A drag frame: B is pressed where it lies at the start of the block, then in each of
+// `warmup + frames` animation frames the page's own pointermove handler gets a move of one
+// pixel (up for 20 frames, down for 20, and so on), dispatched as a PointerEvent at the start of
+// the frame, where Chromium delivers real moves too. Timed from just before the event to the
+// first task after the frame (a MessageChannel message posted in the frame), which runs when
+// the frame's style, layout, paint and the canvas's hand-over to the compositor are done: the
+// main thread's whole work for the frame; and, within it, from before the event to its return
+// (the page's handler and its drawing). The floor: the same frames with the event sent to an
+// element without handlers.
+//
+// A drag block counts only frames that drew: each of its frames must draw one picture more
+// (the page's count of pictures) and the first move must change the figure, else the block
+// throws, naming what it missed.
+
+// [whole frame, event] in milliseconds, one pair a counted frame.
+export async function dragFrames(page, { frames, warmup = 30, floor = false }) {
+  const result = await page.evaluate(async ({ frames, warmup, floor }) => {
+    const q = window.quirinel;
+    const canvas = document.getElementById("figure");
+    const target = floor ? document.getElementById("p11") : canvas;
+    const r = canvas.getBoundingClientRect();
+    const s = r.width / q.list().width;
+    const b = q.handles().find((h) => h.name === "Nebenscheitel B");
+    const at = (y) => ({ clientX: r.left + (b.x + 0.5) * s, clientY: r.top + (b.y + 0.5 + y) * s });
+    const event = (type, y) => new PointerEvent(type, {
+      bubbles: true, cancelable: true, pointerId: 1, pointerType: "mouse", isPrimary: true,
+      button: type === "pointermove" ? -1 : 0, buttons: 1, ...at(y),
+    });
+    const figureBefore = q.figureText();
+    target.dispatchEvent(event("pointerdown", 0));
+    const afterFrame = () => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now());
+      channel.port2.postMessage(0);
+    });
+    const costs = [];
+    let undrawn = 0, moved = false;
+    let y = 0;
+    for (let i = 0; i < warmup + frames; ++i) {
+      const cost = await new Promise((resolve) => requestAnimationFrame(() => {
+        y += Math.floor(i / 20) % 2 ? 1 : -1;
+        const pictures = q.stats.pictures;
+        const start = performance.now();
+        target.dispatchEvent(event("pointermove", y));
+        const handled = performance.now();
+        if (q.stats.pictures === pictures) ++undrawn;
+        if (i === 0) moved = q.figureText() !== figureBefore;
+        afterFrame().then((end) => resolve([end - start, handled - start]));
+      }));
+      if (i >= warmup) costs.push(cost);
+    }
+    target.dispatchEvent(event("pointerup", y));
+    return { costs, undrawn, moved };
+  }, { frames, warmup, floor });
+  if (!floor && (result.undrawn > 0 || !result.moved))
+    throw new Error(`a drag block that did not drag B: ${result.undrawn} of ${warmup + frames} frames ` +
+                    `drew no picture, the first move ${result.moved ? "changed" : "left"} the figure`);
+  return result.costs;
+}

@@ -1,0 +1,49 @@
+// Where the page's frames are drawn: where the browser can hand its canvas to a worker, in
+// painter.js, so that the page's thread only sends each frame and is free for the next event;
+// elsewhere on the page's thread. A frame: { picture (pictureOf), ratio, width, height },
+// the last two the backing store's size in device pixels.
+import { Player, paintFrame } from "./player.js";
+
+export function openSurface(canvas) {
+  if (typeof canvas.transferControlToOffscreen === "function" && typeof Worker === "function")
+    return workerSurface(canvas);
+  const ctx = canvas.getContext("2d", { alpha: false });
+  let player = null;
+  return {
+    start(layout) {
+      player = new Player(layout);
+    },
+    show(frame) {
+      if (canvas.width !== frame.width) canvas.width = frame.width;
+      if (canvas.height !== frame.height) canvas.height = frame.height;
+      paintFrame(ctx, player, frame);
+      return Promise.resolve();
+    },
+  };
+}
+
+function workerSurface(canvas) {
+  const offscreen = canvas.transferControlToOffscreen();
+  const worker = new Worker(new URL("./painter.js", import.meta.url), { type: "module" });
+  let serial = 0;
+  const waiting = new Map(); // serial -> [resolve, reject] of a frame whose painting is awaited
+  worker.onmessage = ({ data }) => {
+    waiting.get(data)?.[0]();
+    waiting.delete(data);
+  };
+  // A worker that cannot be loaded draws nothing: what waits for it fails.
+  worker.onerror = (event) => {
+    for (const [, reject] of waiting.values()) reject(new Error(event.message || "painter.js"));
+    waiting.clear();
+  };
+  return {
+    start(layout) {
+      worker.postMessage({ canvas: offscreen, layout }, [offscreen]);
+    },
+    show(frame, awaited = false) {
+      const message = { ...frame, serial: ++serial, reply: awaited };
+      worker.postMessage(message, [frame.picture.ops, frame.picture.points.buffer, frame.picture.text.buffer]);
+      return awaited ? new Promise((resolve, reject) => waiting.set(serial, [resolve, reject])) : undefined;
+    },
+  };
+}

@@ -21,7 +21,7 @@ public:
         if (v.name == "start") {
             s.start({a, b, a, b, c});
         } else if (v.name == "resize") {
-            s.neuwert({a, b, a, b, c});
+            s.resize({a, b, a, b, c});
         } else if (v.name == "press") {
             s.press(a, b, c != 0, v.number(3, 0));
         } else if (v.name == "move") {

@@ -1217,7 +1217,12 @@ test("every scenario of the conformance table through the page's own input", asy
           // Time stands still from here on: the timer runs only when a tick moves the clock.
           await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
         } else if (verb === "resize") {
-          return skip("the page keeps its figure at every size, only the scale changes");
+          // The page keeps its figure at every size and only scales the drawing to the new
+          // viewport; the table checks after a new size only what holds at every size.
+          const before = box;
+          await page.setViewportSize(viewportFor(a, b, c));
+          for (let i = 0; i < 50 && (box = await canvasBox(page)).width === before.width; ++i)
+            await new Promise((resolve) => setTimeout(resolve, 20));
         } else if (verb === "press") {
           if (Number(d ?? 0) !== 0) return skip("a touch radius needs a touch screen");
           button = Number(c) !== 0 ? "left" : "right";

@@ -273,22 +273,26 @@ TEST(Session, ANewSizeEndsTheDragAsAtItsRelease) {
     EXPECT_EQ(s.figureText(), setUp);
 }
 
-// Undo and redo bring back the anomaly of a step that changed it: an opened figure, and one that
+// Undo and redo bring back the anomaly of a step that changed it: an opened figure, also one that
 // changes only the anomaly; reset keeps it. The carried script starts at 45 degrees.
 TEST(Session, UndoBringsBackTheAnomaly) {
     Session s = Started();
     s.openFigure("a=5&e=3&t=60");
+    s.openFigure("a=5&e=3&t=10");
     s.openFigure("t=30"); // the set-up figure with t = 30
-    EXPECT_EQ(s.history().undoSteps(), 2u);
+    EXPECT_EQ(s.history().undoSteps(), 3u);
     s.setAnomaly(100); // no step
     EXPECT_TRUE(s.reset() & Changed::Picture);
     EXPECT_EQ(s.state().Tb1Value, 100);
-    s.undo(); // the reset changed no handle: no step, so undo takes back the opening of t = 30
-    EXPECT_EQ(s.figureText(), "a=5&e=3&t=60");
+    s.undo(); // the reset changed nothing it keeps: undo takes back the opening of t = 30
+    EXPECT_EQ(s.figureText(), "a=5&e=3&t=10");
     EXPECT_TRUE(s.undo() & Changed::Controls);
+    EXPECT_EQ(s.figureText(), "a=5&e=3&t=60");
+    s.undo();
     EXPECT_EQ(s.state().Tb1Value, 45);
     EXPECT_TRUE(s.redo() & Changed::Controls);
     EXPECT_EQ(s.figureText(), "a=5&e=3&t=60");
+    s.redo();
     EXPECT_TRUE(s.redo() & Changed::Controls);
     EXPECT_EQ(s.state().Tb1Value, 100);
 }

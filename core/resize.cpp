@@ -6,16 +6,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+
+namespace {
+
+// Whether square point p lies on a pixel of the frame's paint box, where the mouse reaches it.
+bool OnPaintBox(const Frame& f, Point p) {
+    const int x = f.CanvasX(p.x);
+    return x >= 0 && x < f.BoxWidth && p.y >= 0 && p.y < f.BoxHeight;
+}
+
+} // namespace
 
 bool IsSetUpFigure(const AppletState& s, int boxWidth, int boxHeight) {
     AppletState setUp;
     SetUpFigure(setUp, boxWidth, boxHeight);
     return !HandlesDiffer(s.Points, setUp.Points);
-}
-
-bool OnPaintBox(const Frame& f, Point p) {
-    const int x = f.CanvasX(p.x);
-    return x >= 0 && x < f.BoxWidth && p.y >= 0 && p.y < f.BoxHeight;
 }
 
 void KeepFigure(AppletState& s, const Frame& before, const DrawArea& now) {

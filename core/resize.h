@@ -10,9 +10,6 @@
 // Whether A, B and F1 lie where the set-up figure for a paint box of this size puts them.
 bool IsSetUpFigure(const AppletState& s, int boxWidth, int boxHeight);
 
-// Whether square point p lies on a pixel of the frame's paint box.
-bool OnPaintBox(const Frame& f, Point p);
-
 // Keeps the figure for the area `now`: ViewScale and O as the set-up takes them from its paint
 // box, A, B and F1 at their offsets from O as they were in `before` (the frame the figure was
 // last drawn in). Then each of A, F1 and B, in this order, that lay on the old paint box but

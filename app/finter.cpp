@@ -251,12 +251,12 @@ void TFInter::onScreenChanged() {
     if (ui_.PaintBox1->devicePixelRatio() != Offscreen.devicePixelRatio()) Darstellung();
 }
 
-// Qt reports a resize also when only the position or the stacking changed; the figure is set
-// up again only for a real change of size.
+// Qt reports a resize also when only the position or the stacking changed; only a real change
+// of size is a new size for the session, which keeps the learner's figure.
 void TFInter::onP12Resized() {
     if (ui_.P12->size() == lastP12Size_) return;
     lastP12Size_ = ui_.P12->size();
-    Neuwert();
+    showChanges(session_.resize(currentArea()));
 }
 
 void TFInter::showEvent(QShowEvent* event) {

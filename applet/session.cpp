@@ -2,6 +2,7 @@
 
 #include "core/figure_text.h"
 #include "core/overlays.h"
+#include "core/resize.h"
 
 #include "core/applet29.h"
 #include "core/sim.h"
@@ -139,6 +140,17 @@ void Session::setArea(const DrawArea& area) {
 }
 
 Changes Session::neuwert(const DrawArea& area) {
+    return newSize(area, true);
+}
+
+Changes Session::resize(const DrawArea& area) {
+    // A drag under way ends as at its release, a step of its own.
+    const Changes c = release();
+    return c | newSize(area, !setUp_ || IsSetUpFigure(state_, area_.BoxWidth, area_.BoxHeight));
+}
+
+Changes Session::newSize(const DrawArea& area, bool setUpFigure) {
+    const Frame before = MakeFrame(area_, state_.ViewScale);
     setArea(area);
     Changes c = Changed::None;
     if (state_.SimRunning) c |= Changed::Controls;
@@ -149,14 +161,16 @@ Changes Session::neuwert(const DrawArea& area) {
     dragStart_.reset();
     run_ = {};
     history_.endRun();
-    FigurePoints before = state_.Points;
-    const int mid = ModelMidFor(state_.ViewScale);
-    SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    StepFigure was = stepFigure();
+    if (setUpFigure)
+        SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    else
+        KeepFigure(state_, before, area_);
     if (std::exchange(setUp_, true)) {
-        const int shift = ModelMidFor(state_.ViewScale) - mid;
+        const int shift = ModelMidFor(state_.ViewScale) - before.ModelMid;
         history_.shift(shift, shift);
-        before = Shifted(before, shift, shift);
-        if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+        was.points = Shifted(was.points, shift, shift);
+        record(was);
     }
     return c | render();
 }
@@ -203,8 +217,7 @@ Changes Session::release() {
     state_.Dragging = false;
     grabOffset_ = {};
     if (!dragStart_) return Changed::None;
-    const FigurePoints before = *std::exchange(dragStart_, std::nullopt);
-    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    record({*std::exchange(dragStart_, std::nullopt), state_.Tb1Value});
     return Changed::None;
 }
 
@@ -223,9 +236,9 @@ Changes Session::cancel() {
 Changes Session::drag(int k, int x, int y) {
     if (state_.Dragging) return Changed::None;
     endRun();
-    const FigurePoints before = state_.Points;
+    const StepFigure before = stepFigure();
     ApplyDrag(state_, k, x, y);
-    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    record(before);
     return render();
 }
 
@@ -308,7 +321,7 @@ int Session::nextHandle(bool backward) const {
 
 Changes Session::keyStep(int dx, int dy) {
     if (selected_ == 0 || state_.Dragging) return Changed::None;
-    const FigurePoints before = state_.Points;
+    const StepFigure before = stepFigure();
     if (!KeyStep(state_, run_, selected_, dx, dy)) return Changed::None;
     history_.record(before, selected_);
     return render();
@@ -322,27 +335,23 @@ void Session::endRun() {
 Changes Session::undo() {
     if (state_.Dragging) return Changed::None;
     endRun();
-    const std::optional<FigurePoints> back = history_.undo(state_.Points);
-    if (!back) return Changed::None;
-    state_.Points = *back;
-    return render();
+    const std::optional<StepFigure> back = history_.undo(stepFigure());
+    return back ? putBack(*back) : Changed::None;
 }
 
 Changes Session::redo() {
     if (state_.Dragging) return Changed::None;
     endRun();
-    const std::optional<FigurePoints> forward = history_.redo(state_.Points);
-    if (!forward) return Changed::None;
-    state_.Points = *forward;
-    return render();
+    const std::optional<StepFigure> forward = history_.redo(stepFigure());
+    return forward ? putBack(*forward) : Changed::None;
 }
 
 Changes Session::reset() {
     if (state_.Dragging) return Changed::None;
     endRun();
-    const FigurePoints before = state_.Points;
+    const StepFigure before = stepFigure();
     SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
-    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    record(before);
     return render();
 }
 
@@ -409,9 +418,9 @@ Changes Session::step() {
         state_.Tb1Value = next;
         return Changed::Controls;
     }
-    const FigurePoints before = state_.Points;
+    const StepFigure before = stepFigure();
     PointModeStep(state_, area_.BoxWidth);
-    if (state_.Dragging || !HandlesDiffer(before, state_.Points)) return Changed::None;
+    if (state_.Dragging || !FiguresDiffer(before, stepFigure())) return Changed::None;
     run_ = {};
     history_.record(before, SimulationRun);
     return Changed::None;
@@ -448,13 +457,13 @@ Changes Session::setFigure(const FigureValues& f) {
     const Changes c = release() | Changed::Controls;
     endRun();
     state_.SimRunning = false;
-    const FigurePoints before = state_.Points;
+    const StepFigure before = stepFigure();
     if (!f.offsets) SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
     ApplyFigure(state_, f, ModelMidFor(state_.ViewScale));
     state_.Tb1Value =
         std::clamp(state_.Tb1Value, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
     state_.SimStep = std::clamp(state_.SimStep, settings_.StepMinimum, settings_.StepMaximum);
-    if (HandlesDiffer(before, state_.Points)) history_.record(before, FigureHistory::NoRun);
+    record(before);
     const FigureSwitches next = SwitchesOf(f);
     switches_.Cb1Checked = next.directrix;
     switches_.Cb3Checked = next.readouts;
@@ -478,6 +487,22 @@ Session::Opening Session::openFigure(std::string_view text) {
     opening.changes = setFigure(*reading.figure);
     opening.notices = std::move(reading.notices);
     return opening;
+}
+
+StepFigure Session::stepFigure() const {
+    return {state_.Points, state_.Tb1Value};
+}
+
+void Session::record(const StepFigure& before) {
+    if (FiguresDiffer(before, stepFigure())) history_.record(before, FigureHistory::NoRun);
+}
+
+// Undo and redo put back the anomaly too, and the controls show it.
+Changes Session::putBack(const StepFigure& figure) {
+    const bool turned = figure.anomaly != state_.Tb1Value;
+    state_.Points = figure.points;
+    state_.Tb1Value = figure.anomaly;
+    return (turned ? Changed::Controls : Changed::None) | render();
 }
 
 std::string Session::figureText() const {

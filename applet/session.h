@@ -106,6 +106,12 @@ public:
     // whose figures keep their offsets from O, so that undo brings back the figure of before.
     // Sizes below 0 count as 0.
     Changes neuwert(const DrawArea& area);
+    // A new size of the drawing area (a maximise or restore) does what Neuwert does, but keeps
+    // the learner's figure: only the set-up figure (and before the first set-up, none) is set
+    // up anew for the new size; any other keeps its offsets from O and its anomaly, and a
+    // handle that no longer lies on the paint box is brought onto it (KeepFigure), as one step
+    // of the history. A drag under way ends as at its release.
+    Changes resize(const DrawArea& area);
     // The sizes without a new set-up, for a face whose outer height changed.
     void setArea(const DrawArea& area);
 
@@ -163,8 +169,9 @@ public:
     // Anything but an arrow key ends the run of key steps.
     void endRun();
 
-    // Undo, redo and reset leave a drag under way alone. Reset sets the figure up again at the
-    // current size, keeping the anomaly and the switches, as one step of the history.
+    // Undo, redo and reset leave a drag under way alone. Undo and redo put back the figure with
+    // its anomaly. Reset sets the figure up again at the current size, keeping the anomaly and the
+    // switches, as one step of the history.
     Changes undo();
     Changes redo();
     Changes reset();
@@ -188,8 +195,8 @@ public:
     // Sets the figure: the points at its offsets from O (without offsets as the area sets them
     // up), the anomaly, the switches and the simulation's settings, each kept within its range;
     // ends the key run and stops the simulation. A drag under way ends first as at a release,
-    // so that undo brings back the figure as dragged. A change of A, B or F1 is one step of the
-    // history.
+    // so that undo brings back the figure as dragged. A change of A, B, F1 or the anomaly is one
+    // step of the history.
     Changes setFigure(const FigureValues& f);
     // Reads a figure text, a file's text or a link (figure_text.h) and sets its figure; a text
     // the reader refuses changes nothing and gives its message.
@@ -209,13 +216,19 @@ public:
     std::optional<std::string> announcement(std::int64_t nowMs);
 
 private:
-    void putBack(const FigurePoints& figure);
     // The canvas pixel of the ring about the selected handle while the marks show.
     std::optional<Point> ring() const;
     // Carries out `change` (which renders, if at all, after its last change of focus, marks or
     // selection), then records the picture anew when the ring moved without it, and tells
     // whether the marks were shown or hidden.
     template <class Change> Changes withMarks(Change change);
+    // Neuwert at a new size, setting the figure up or keeping it.
+    Changes newSize(const DrawArea& area, bool setUpFigure);
+    // The figure as the history keeps it.
+    StepFigure stepFigure() const;
+    // One step of the history from `before` to now, when it changed A, B, F1 or the anomaly.
+    void record(const StepFigure& before);
+    Changes putBack(const StepFigure& figure);
 
     AppletSettings settings_;
     AppletState state_;

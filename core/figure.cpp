@@ -127,10 +127,14 @@ std::vector<std::string> ProbeTexts(const DerivedFigure& d, int modelMid, bool d
     return lines;
 }
 
-void SetUpFigure(AppletState& s, int boxWidth, int boxHeight) {
+double SetUpScale(int boxWidth, int boxHeight) {
     const auto byWidth = static_cast<double>(static_cast<long double>(boxWidth) / 400.0L);
     const auto byHeight = static_cast<double>(static_cast<long double>(boxHeight) / 400.0L);
-    s.ViewScale = byHeight < byWidth ? byHeight : byWidth;
+    return byHeight < byWidth ? byHeight : byWidth;
+}
+
+void SetUpFigure(AppletState& s, int boxWidth, int boxHeight) {
+    s.ViewScale = SetUpScale(boxWidth, boxHeight);
     const int m = ModelMidFor(s.ViewScale);
     s.Points.fill({});
     s.Centre = {m, m};

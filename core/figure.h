@@ -54,6 +54,9 @@ std::array<std::string, 8> ReadoutTexts(const ConicQuantities& q);
 // directrix, ε for A on O.
 std::vector<std::string> ProbeTexts(const DerivedFigure& d, int modelMid, bool directrixShown);
 
+// The scale the set-up takes from a paint box: pixels per model unit of its smaller side.
+double SetUpScale(int boxWidth, int boxHeight);
+
 // The set-up figure for a paint box of the given size: ViewScale from its smaller side, O at the
 // model centre, A at model x 65, F1 at model x 130 and B above O where A and F1 put it
 // (b^2 = a^2 - e^2 in whole pixels, as after a drag of A), three grab points; every other entry

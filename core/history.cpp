@@ -11,6 +11,10 @@ bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b) {
     return false;
 }
 
+bool FiguresDiffer(const StepFigure& a, const StepFigure& b) {
+    return a.anomaly != b.anomaly || HandlesDiffer(a.points, b.points);
+}
+
 FigurePoints Shifted(const FigurePoints& figure, int dx, int dy) {
     const auto moved = [](int v, int d) {
         return static_cast<int>(
@@ -21,7 +25,7 @@ FigurePoints Shifted(const FigurePoints& figure, int dx, int dy) {
     return out;
 }
 
-void FigureHistory::record(const FigurePoints& before, int run) {
+void FigureHistory::record(const StepFigure& before, int run) {
     redo_.clear();
     if (run != NoRun && run == run_ && !undo_.empty()) return;
     run_ = run;
@@ -29,19 +33,19 @@ void FigureHistory::record(const FigurePoints& before, int run) {
     if (undo_.size() > Capacity) undo_.pop_front();
 }
 
-std::optional<FigurePoints> FigureHistory::undo(const FigurePoints& now) {
+std::optional<StepFigure> FigureHistory::undo(const StepFigure& now) {
     run_ = NoRun;
     if (undo_.empty()) return std::nullopt;
-    const FigurePoints back = undo_.back();
+    const StepFigure back = undo_.back();
     undo_.pop_back();
     redo_.push_back(now);
     return back;
 }
 
-std::optional<FigurePoints> FigureHistory::redo(const FigurePoints& now) {
+std::optional<StepFigure> FigureHistory::redo(const StepFigure& now) {
     run_ = NoRun;
     if (redo_.empty()) return std::nullopt;
-    const FigurePoints forward = redo_.back();
+    const StepFigure forward = redo_.back();
     redo_.pop_back();
     undo_.push_back(now);
     return forward;
@@ -54,6 +58,6 @@ void FigureHistory::clear() {
 }
 
 void FigureHistory::shift(int dx, int dy) {
-    for (std::deque<FigurePoints>* steps : {&undo_, &redo_})
-        for (FigurePoints& figure : *steps) figure = Shifted(figure, dx, dy);
+    for (std::deque<StepFigure>* steps : {&undo_, &redo_})
+        for (StepFigure& figure : *steps) figure.points = Shifted(figure.points, dx, dy);
 }

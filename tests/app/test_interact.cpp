@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <string>
 
 void PrintTo(const Point& p, std::ostream* os) {
     *os << "(" << p.x << ", " << p.y << ")";
@@ -326,8 +327,13 @@ TEST_F(Window, SimulationRunsOnTheTimerUntilStopped) {
     EXPECT_EQ(w->state().Tb1Value, stopped);
 }
 
-TEST_F(Window, ResizeStopsTheSimulationAndResetsTheFigure) {
+// A new size stops the simulation and keeps the figure as its last tick left it.
+TEST_F(Window, ResizeStopsTheSimulationAndKeepsTheFigure) {
     setCheck(w->ui().CB2, false);
+    std::string ticked;
+    // After the window's own handler of the tick, which was connected first.
+    QObject::connect(w->ui().Timer1, &tk::Timer::tick, w.get(),
+                     [&] { ticked = w->session().figureText(); });
     w->ui().D2->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->state().A().x != 107; }, 5000));
 
@@ -338,16 +344,8 @@ TEST_F(Window, ResizeStopsTheSimulationAndResetsTheFigure) {
     EXPECT_FALSE(w->state().SimRunning);
     EXPECT_EQ(w->ui().Timer1->interval(), 0);
     EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
-    const double scale = w->state().ViewScale;
-    const int m = ToPixels(200, scale);
-    EXPECT_DOUBLE_EQ(scale,
-                     std::min(w->ui().PaintBox1->width(), w->ui().PaintBox1->height()) / 400.0);
-    EXPECT_EQ(w->state().A(), (Point{ToPixels(65, scale), m}));
-    // B where A and F1 put it: b = R(sqrt(a^2 - e^2)) above O.
-    const double a = m - ToPixels(65, scale), e = m - ToPixels(130, scale);
-    EXPECT_EQ(w->state().B(),
-              (Point{m, m - static_cast<int>(std::nearbyint(std::sqrt(a * a - e * e)))}));
-    EXPECT_EQ(w->state().F1(), (Point{ToPixels(130, scale), m}));
+    EXPECT_EQ(w->session().figureText(), ticked);
+    EXPECT_NE(w->state().A().x, ToPixels(65, w->state().ViewScale));
 }
 
 } // namespace

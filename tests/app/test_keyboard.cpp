@@ -339,29 +339,27 @@ TEST_F(Keyboard, HistoryKeepsTheLast200Steps) {
     EXPECT_EQ(w->state().A().x, 107 - 205);
 }
 
-// Maximising sets the figure up anew as one step: Ctrl+Z brings back the dragged figure at the
-// same offsets from O (a = 244, b = 215, e = 116 pixels: A dragged to canvas x 137), and the one
-// before it, the design size's set-up (a = 224, b = 192, e = 116).
-TEST_F(Keyboard, ANewSetUpIsOneStepThatKeepsTheOffsets) {
+// Maximising keeps the dragged figure at the same offsets from O (a = 244, b = 215, e = 116
+// pixels: A dragged to canvas x 137); with every handle on the paint box it is no step, so Ctrl+Z
+// takes back a key step and then the drag, to the set-up figure's offsets (a = 224, b = 192).
+TEST_F(Keyboard, ANewSizeKeepsTheFigureAndItsSteps) {
     drag({157, 331}, {137, 331});
     const QSize box = w->ui().PaintBox1->size();
     w->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ui().PaintBox1->size() != box; }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    const Seen setUp = seen();
     const int m = w->state().Centre.x;
     ASSERT_NE(m, 331);
-    ASSERT_NE(setUp.a, (Point{87, 331}));
-    selectByKeys(1);
-    key(Qt::Key_Left);
-    ASSERT_NE(w->state().A(), setUp.a);
-    hideMarks();
-    key(Qt::Key_Z, Qt::ControlModifier);
-    expectSeen(seen(), setUp);
-    key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->state().A(), (Point{m - 244, m}));
     EXPECT_EQ(w->state().B(), (Point{m, m - 215}));
     EXPECT_EQ(w->state().F1(), (Point{m - 116, m}));
+    const Seen kept = seen();
+    selectByKeys(1);
+    key(Qt::Key_Left);
+    ASSERT_NE(w->state().A(), kept.a);
+    hideMarks();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    expectSeen(seen(), kept);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->state().A(), (Point{m - 224, m}));
     EXPECT_EQ(w->state().B(), (Point{m, m - 192}));

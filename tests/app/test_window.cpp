@@ -204,12 +204,12 @@ TEST(Window, TheValueTablePanelTakesItsRoomFromThePaintBox) {
     EXPECT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
 }
 
-TEST(Window, MaximisingAndRestoringSetTheFigureUpAtTheNewScale) {
+// The start figure, unchanged, is set up anew at the new scale; the anomaly and the switches stay.
+TEST(Window, MaximisingAndRestoringSetTheStartFigureUpAtTheNewScale) {
     auto w = makeWindow();
     showAndWait(*w);
     w->ui().TB1->setValue(100);
     w->ui().CB1->click();
-    w->state().A().x = 5;
 
     w->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
@@ -236,6 +236,33 @@ TEST(Window, MaximisingAndRestoringSetTheFigureUpAtTheNewScale) {
     EXPECT_DOUBLE_EQ(w->state().ViewScale, 661.0 / 400.0);
     EXPECT_EQ(w->state().A(), (Point{107, 331}));
     EXPECT_EQ(w->ui().TB1->value(), 100);
+}
+
+// A figure the learner made keeps its text, its anomaly on the slider and its switches through a
+// maximise and a restore, at O of each size; the simulation stops.
+TEST(Window, MaximisingAndRestoringKeepTheLearnersFigure) {
+    auto w = makeWindow();
+    showAndWait(*w);
+    ASSERT_EQ(w->takeFigureText("a=5&e=3&t=60&leitlinie=1").error, "");
+    const std::string text = w->session().figureText();
+    w->ui().D2->click();
+    ASSERT_TRUE(w->state().SimRunning);
+
+    w->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
+    EXPECT_FALSE(w->state().SimRunning);
+    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
+    const int m = ToPixels(200, w->state().ViewScale);
+    EXPECT_EQ(w->state().A(), (Point{m - 250, m}));
+    EXPECT_EQ(w->session().figureText(), text);
+    EXPECT_EQ(w->ui().TB1->value(), 60);
+    EXPECT_TRUE(w->ui().CB1->isChecked());
+
+    w->setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(w->ui().P12->size(), QSize(826, 661));
+    EXPECT_EQ(w->state().A(), (Point{331 - 250, 331}));
+    EXPECT_EQ(w->session().figureText(), text);
+    EXPECT_EQ(w->ui().TB1->value(), 60);
 }
 
 TEST(Window, TheBorderDoesNotResizeTheWindow) {

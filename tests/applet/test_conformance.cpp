@@ -22,7 +22,7 @@ public:
         if (v.name == "start") {
             s.start({a, b, a, b, c});
         } else if (v.name == "resize") {
-            s.neuwert({a, b, a, b, c});
+            s.resize({a, b, a, b, c});
         } else if (v.name == "press") {
             const Pointer kind = PointerOf(v);
             s.press(a, b, !v.has("secondary"), kind, kind == Pointer::Touch ? TableTouchRadius : 0);

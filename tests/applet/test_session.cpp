@@ -212,6 +212,92 @@ TEST(Session, NeuwertEndsTheDragAndIsOneStep) {
     EXPECT_EQ(Started().history().undoSteps(), 0u);
 }
 
+// A new size sets only the set-up figure up anew and keeps any other with its offsets from O, its
+// anomaly and its switches; a handle that lay on the old paint box and lies off the new one is
+// dragged to the nearest pixel of the new one by the drag rule, in the order A, F1, B, as one
+// step. At 600 x 500 (by hand): scale 1,25, m = 250, OffsetX = (300 - 250) / 50 * 50 = 50, so
+// the paint box holds square x -50..549 and y 0..499; at the design size square x -50..775 and
+// y 0..660 around m = 331.
+TEST(Session, ANewSizeKeepsTheLearnersFigure) {
+    constexpr DrawArea Small{600, 500, 600, 500, 529};
+    struct Case {
+        const char* name;
+        const char* figure; // opened at the design size; none for the set-up figure
+        const char* kept;   // the figure's text at 600 x 500
+        bool step;
+    };
+    const Case cases[] = {
+        // A at model 65 -> R(81,25) = 81, F1 at model 130 -> R(162,5) = 162: a = 169, e = 88.
+        {"the set-up figure follows the size", nullptr, "a=3,38&e=1,76", true},
+        {"a figure that fits stays", "a=5&e=3&t=60&leitlinie=1&achsen=1",
+         "a=5&e=3&t=60&leitlinie=1&achsen=1", false},
+        // A (square -19 at m = 331) would lie at -100: to -50, a = 300; B then at
+        // 250 - R(sqrt(300^2 - 150^2)) = -10: to 0, b = 250 and e = R(sqrt(300^2 - 250^2)) = 166.
+        {"A and then B brought inside", "a=7&e=3&t=60", "a=6&e=3,32&t=60", true},
+        // A at square -119 and B at -93 lay off the design's paint box already and stay; F1 fits.
+        {"what lay off before stays", "a=9&e=3", "a=9&e=3", false},
+        // F1 (square -19) would lie at -100: to -50, e = 300; B then at 250 - R(sqrt(300^2 -
+        // 150^2)) = -10: to 0, b = 250, and F1 follows B.
+        {"a hyperbola's F1 and then B brought inside", "a=3&e=7", "a=3&b=5&art=hyperbel", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = Started();
+        if (c.figure) ASSERT_EQ(s.openFigure(c.figure).error, "");
+        const std::string before = s.figureText();
+        const std::size_t steps = s.history().undoSteps();
+        EXPECT_TRUE(s.resize(Small) & Changed::Picture);
+        EXPECT_EQ(s.figureText(), c.kept);
+        EXPECT_EQ(s.history().undoSteps(), steps + (c.step ? 1 : 0));
+        if (!c.step) continue;
+        s.undo();
+        EXPECT_EQ(s.figureText(), before);
+        s.redo();
+        EXPECT_EQ(s.figureText(), c.kept);
+    }
+}
+
+// A new size ends a drag as its release does, a step of its own, and stops the simulation.
+TEST(Session, ANewSizeEndsTheDragAsAtItsRelease) {
+    Session s = Started();
+    const std::string setUp = s.figureText();
+    s.press(AX, Y, true);
+    s.move(AX - 20, Y);
+    const std::string dragged = s.figureText();
+    s.setRunning(true);
+    EXPECT_TRUE(s.resize({1200, 900, 1200, 900, 929}) & Changed::Controls);
+    EXPECT_FALSE(s.state().Dragging);
+    EXPECT_FALSE(s.state().SimRunning);
+    EXPECT_EQ(s.figureText(), dragged);
+    EXPECT_EQ(s.move(10, 10) & Changed::Picture, 0u);
+    s.undo();
+    EXPECT_EQ(s.figureText(), setUp);
+}
+
+// Undo and redo bring back the anomaly of a step that changed it: an opened figure, also one that
+// changes only the anomaly; reset keeps it. The carried script starts at 45 degrees.
+TEST(Session, UndoBringsBackTheAnomaly) {
+    Session s = Started();
+    s.openFigure("a=5&e=3&t=60");
+    s.openFigure("a=5&e=3&t=10");
+    s.openFigure("t=30"); // the set-up figure with t = 30
+    EXPECT_EQ(s.history().undoSteps(), 3u);
+    s.setAnomaly(100); // no step
+    EXPECT_TRUE(s.reset() & Changed::Picture);
+    EXPECT_EQ(s.state().Tb1Value, 100);
+    s.undo(); // the reset changed nothing it keeps: undo takes back the opening of t = 30
+    EXPECT_EQ(s.figureText(), "a=5&e=3&t=10");
+    EXPECT_TRUE(s.undo() & Changed::Controls);
+    EXPECT_EQ(s.figureText(), "a=5&e=3&t=60");
+    s.undo();
+    EXPECT_EQ(s.state().Tb1Value, 45);
+    EXPECT_TRUE(s.redo() & Changed::Controls);
+    EXPECT_EQ(s.figureText(), "a=5&e=3&t=60");
+    s.redo();
+    EXPECT_TRUE(s.redo() & Changed::Controls);
+    EXPECT_EQ(s.state().Tb1Value, 100);
+}
+
 // A figure text sets every switch and setting it names and stops the simulation, as one step of
 // the history when the points change; a refused text changes nothing at all.
 TEST(Session, OpenFigureSetsEverythingOrNothing) {

@@ -1179,11 +1179,7 @@ const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3
 // The steps the page skips, each with its reason: from the first line of the scenario that begins
 // with the step, the rest of that scenario. Any other step the page cannot carry out fails, and so
 // does a skip declared here that does not come about.
-const PageSkips = [
-  ["resize sets the figure up anew", "resize", "the page keeps its figure at every size, only the scale changes"],
-  ["undo across two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
-  ["figure text at two sizes", "resize", "the page keeps its figure at every size, only the scale changes"],
-];
+const PageSkips = [];
 
 // A pen or a finger down, moving or up at page position [x, y], through Chromium's input.
 function pointer(cdp, kind, phase, [x, y], button) {
@@ -1257,7 +1253,12 @@ test("every scenario of the conformance table through the page's own input", asy
           // Time stands still from here on: the timer runs only when a tick moves the clock.
           await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1000);
         } else if (verb === "resize") {
-          return skip("the page keeps its figure at every size, only the scale changes");
+          // The page keeps its figure at every size and only scales the drawing to the new
+          // viewport; the table checks after a new size only what holds at every size.
+          const before = box;
+          await page.setViewportSize(viewportFor(a, b, c));
+          for (let i = 0; i < 50 && (box = await canvasBox(page)).width === before.width; ++i)
+            await new Promise((resolve) => setTimeout(resolve, 20));
         } else if (verb === "press") {
           kind = args.includes("touch") ? "touch" : args.includes("pen") ? "pen" : "mouse";
           button = args.includes("secondary") ? "right" : "left";

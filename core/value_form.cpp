@@ -1,18 +1,30 @@
 #include "core/value_form.h"
 
-#include <map>
-#include <sstream>
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The pairs of a canonical figure text, key to value.
-std::map<std::string, std::string> Pairs(const std::string& text) {
-    std::map<std::string, std::string> pairs;
-    std::istringstream in(text);
-    for (std::string pair; std::getline(in, pair, '&');)
-        if (const std::size_t is = pair.find('='); is != std::string::npos)
-            pairs[pair.substr(0, is)] = pair.substr(is + 1);
+// The pairs of a canonical figure text, key and value, in their order.
+using Pairs = std::vector<std::pair<std::string_view, std::string_view>>;
+Pairs PairsOf(std::string_view text) {
+    Pairs pairs;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('&'), text.size());
+        const std::string_view pair = text.substr(0, end);
+        if (const std::size_t is = pair.find('='); is != std::string_view::npos)
+            pairs.emplace_back(pair.substr(0, is), pair.substr(is + 1));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
     return pairs;
+}
+
+const std::string_view* Find(const Pairs& pairs, std::string_view key) {
+    for (const auto& [k, value] : pairs)
+        if (k == key) return &value;
+    return nullptr;
 }
 
 // A field holds one number: the characters that join or start pairs or escape them would add
@@ -33,17 +45,17 @@ bool OneValue(const std::string& field) {
 } // namespace
 
 ValueFields FieldsOf(const std::string& current) {
-    const std::map<std::string, std::string> pairs = Pairs(current);
-    const auto valueOf = [&](const char* key) {
-        const auto found = pairs.find(key);
-        return found == pairs.end() ? std::string() : found->second;
+    const Pairs pairs = PairsOf(current);
+    const auto valueOf = [&](std::string_view key) {
+        const std::string_view* value = Find(pairs, key);
+        return value ? std::string(*value) : std::string();
     };
     ValueFields fields;
     for (const auto& [key, value] : pairs)
         if (key != "a" && key != "b" && key != "e" && key != "art" && key != "t")
-            fields.others += "&" + key + "=" + value;
+            fields.others += "&" + std::string(key) + "=" + std::string(value);
     fields.a = valueOf("a");
-    fields.withB = !pairs.count("e") && pairs.count("b");
+    fields.withB = !Find(pairs, "e") && Find(pairs, "b");
     fields.length = valueOf(fields.withB ? "b" : "e");
     fields.hyperbola = valueOf("art") == "hyperbel";
     const FigureReading reading = ReadFigure(current);

@@ -124,12 +124,13 @@ test("the first picture waits for nothing it does not need, and starts without t
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   // The code the head compiles is the module's: fetched once.
   assert.equal(wasm.length, 1, "requests of quirinel.wasm");
-  // Copying and saving pictures, the help and the worker come after the first picture.
+  // Copying and saving pictures, the help, opening figures and the worker come after the first
+  // picture.
   const late = await page.evaluate(() => {
     const first = window.quirinel.stats.firstPicture;
     return performance.getEntriesByType("resource").map((e) => [e.name.split("/").pop(), e.startTime >= first]);
   });
-  for (const name of ["picture.js", "help.js", "offline.js"]) {
+  for (const name of ["picture.js", "help.js", "figure.js", "dialogs.js", "offline.js"]) {
     const entry = late.find(([n]) => n === name);
     assert.ok(entry, `${name} never requested`);
     assert.ok(entry[1], `${name} requested before the first picture`);

@@ -79,6 +79,9 @@ test("the first load, up to the first picture, is at most 100 KB compressed and 
   for (const name of ["index.html", "page.js", "player.js", "quirinel.js", "quirinel.wasm", "style.css", Font])
     assert.ok(fetched.has(name), `${name} fetched: ${[...fetched]}`);
   assert.ok(![...fetched].some((f) => /\.(ttf|otf|woff)$/.test(f)), "no other font");
+  // The module of figure files and the dialogs' look wait for their first use.
+  for (const name of ["quirinel-files.js", "quirinel-files.wasm", "tools.css"])
+    assert.ok(!fetched.has(name), `${name} fetched before its first use`);
   // The page's face names only the served file: no installed font stands in on any device.
   const faces = await page.evaluate(() => {
     const out = [];
@@ -130,7 +133,7 @@ test("the first picture waits for nothing it does not need, and starts without t
     const first = window.quirinel.stats.firstPicture;
     return performance.getEntriesByType("resource").map((e) => [e.name.split("/").pop(), e.startTime >= first]);
   });
-  for (const name of ["picture.js", "help.js", "figure.js", "dialogs.js", "offline.js"]) {
+  for (const name of ["picture.js", "help.js", "figure.js", "tools.js", "offline.js"]) {
     const entry = late.find(([n]) => n === name);
     assert.ok(entry, `${name} never requested`);
     assert.ok(entry[1], `${name} requested before the first picture`);

@@ -1180,7 +1180,6 @@ test("a file the reader refuses is told in German and changes nothing", async (t
   cases.push(["falsch.quirinel", Buffer.from("a=5\ne=zwei\n"), await link.locator("#notice-text").textContent()]);
   for (const how of ["chooser", "drop"]) {
     for (const [name, bytes, message] of cases) {
-      await page.click("#notice-close").catch(() => {});
       await bring(page, how, name, bytes);
       await page.waitForFunction(() => !document.getElementById("notice").hidden);
       assert.equal(await page.locator("#notice-text").textContent(), message, `${name} by ${how}`);

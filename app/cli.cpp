@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "drawing/picture.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -40,15 +41,22 @@ QString Quoted(const QString& text) {
 
 // ---- The figure of --figure ----
 
-// The bytes of a figure file, or the German sentence why there are none: no more than one
-// byte past the reader's limit, so that the reader refuses a longer one.
-std::optional<QString> ReadFigureText(const QString& path, std::string& bytes) {
+// The figure text of a file, a figure file or a picture the applet saved (FigureOfFile), or
+// the German sentence why there is none.
+std::optional<QString> ReadFigureText(const QString& path, std::string& text) {
     const QString hint = QStringLiteral(": --figure nimmt eine Figur wie a=5&e=3 oder eine Datei.");
-    const FileFault fault = ReadFileStart(path, FigureTextLimit + 1, bytes);
-    if (fault == FileFault::None) return std::nullopt;
-    const QString text = FileFaultText(fault, path);
-    return fault == FileFault::Missing || fault == FileFault::NotAFile ? text + hint
-                                                                       : text + QLatin1Char('.');
+    std::string bytes;
+    const FileFault fault = ReadFileStart(path, FigureFileLimit + 1, bytes);
+    if (fault != FileFault::None) {
+        const QString sentence = FileFaultText(fault, path);
+        return fault == FileFault::Missing || fault == FileFault::NotAFile
+                   ? sentence + hint
+                   : sentence + QLatin1Char('.');
+    }
+    FigureSource source = FigureOfFile(bytes, QDir::toNativeSeparators(path).toStdString());
+    if (!source.error.empty()) return QString::fromStdString(source.error);
+    text = std::move(source.text);
+    return std::nullopt;
 }
 
 // The switches of the overlays; false for any other option.
@@ -284,10 +292,12 @@ QString CommandLineHelp() {
                "probe,\n"
                "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung;\n"
                "                   gleichung, asymptoten, tangente, scheitelkreise 0 oder 1.\n"
-               "                   Ohne „=“ ist FIGUR eine Datei mit diesem Text (ein Schlüssel "
-               "je\n"
-               "                   Zeile, Kommentarzeilen mit #, höchstens 4 KB). Die übrigen\n"
-               "                   Optionen wirken danach.\n"
+               "                   Ohne „=“ ist FIGUR eine Datei: eine Figurdatei mit diesem "
+               "Text\n"
+               "                   (ein Schlüssel je Zeile, Kommentarzeilen mit #, höchstens 4 "
+               "KB)\n"
+               "                   oder ein PNG- oder SVG-Bild, das Quirinel mit seiner Figur\n"
+               "                   gespeichert hat. Die übrigen Optionen wirken danach.\n"
                "  --equation       Die Gleichung der Kurve unter den Ergebnissen zeigen.\n"
                "  --asymptotes     Die Asymptoten der Hyperbel zeigen.\n"
                "  --tangent        Tangente und Normale in P mit den gleichen Winkeln zu den\n"
@@ -387,15 +397,11 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
             s.drag(move.point, frame.CanvasX(m + move.offset), at.y);
     }
     s.render();
-    if (r.print)
-        DrawPicture(list, s.state(), MakeFrame(s.area(), s.state().ViewScale), s.figure(),
-                    s.switches(), PrintStyle);
-    else
-        list = s.picture();
-    if (readoutsInTable)
-        for (const std::string& line : s.figure().readouts)
-            table->push_back(ReadoutRow(QString::fromStdString(line)));
-    // The file carries the figure with the read-outs as asked, in the picture or the table.
-    s.setSwitch(Switch::Ergebnisse, r.readouts);
+    list = s.exportPicture(r.print ? PictureLook::Print : PictureLook::Screen);
+    if (!readoutsInTable) return;
+    for (const std::string& line : s.figure().readouts)
+        table->push_back(ReadoutRow(QString::fromStdString(line)));
+    // The file carries the figure with its read-outs, which stand in the table.
+    s.setSwitch(Switch::Ergebnisse, true);
     list.figureText = s.figureText();
 }

@@ -115,8 +115,8 @@ void TFInter::openFigure() {
 bool TFInter::openFigureFile(const QString& path) {
     const QString title = QStringLiteral("Figur öffnen");
     const FigureSource source = ReadFigureFile(path);
-    if (!source.error.isEmpty()) {
-        showFigureMessage(title, source.error, true);
+    if (!source.error.empty()) {
+        showFigureMessage(title, QString::fromStdString(source.error), true);
         return false;
     }
     if (!openFigureText(source.text, title)) return false;
@@ -191,7 +191,7 @@ void TFInter::dropEvent(QDropEvent* event) {
 
 QString OpenFigureArgument(TFInter& window, const QString& argument, QStringList* notices) {
     const FigureSource source = FigureArgument(argument);
-    if (!source.error.isEmpty()) return source.error;
+    if (!source.error.empty()) return QString::fromStdString(source.error);
     const Session::Opening opening = window.takeFigureText(source.text);
     if (!opening.error.empty()) return QString::fromStdString(opening.error);
     if (notices)

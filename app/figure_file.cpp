@@ -1,15 +1,10 @@
 #include "app/figure_file.h"
 
 #include "app/export_file.h"
-#include "player/export.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QXmlStreamReader>
 
 #include <cerrno>
 
@@ -21,49 +16,6 @@ namespace {
 
 QString Quoted(const QString& path) {
     return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
-}
-
-bool StartsWith(const std::string& bytes, std::string_view start) {
-    return bytes.compare(0, start.size(), start) == 0;
-}
-
-// The figure text of a PNG: its text chunk of FigureTextKey, which the applet writes before the
-// pixels; the pixels are read only when the chunk did not come before them.
-FigureSource FromPng(const std::string& bytes, const QString& path) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    QString text = reader.text(FigureTextKey);
-    if (text.isEmpty()) {
-        const QImage image = reader.read();
-        if (image.isNull())
-            return {{}, QStringLiteral("%1 ist kein lesbares PNG-Bild.").arg(Quoted(path))};
-        text = image.text(FigureTextKey);
-    }
-    if (text.isEmpty())
-        return {{},
-                QStringLiteral("Das Bild %1 trägt keine Figur von Quirinel.").arg(Quoted(path))};
-    return {text.toStdString(), {}};
-}
-
-// The figure text of an SVG: the text of its element <metadata id="quirinel-figur">. The
-// stream reader expands no external entities.
-FigureSource FromSvg(const std::string& bytes, const QString& path) {
-    QXmlStreamReader xml(
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() != QLatin1String("metadata") ||
-            xml.attributes().value(QLatin1String("id")) != QLatin1String("quirinel-figur"))
-            continue;
-        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        if (xml.hasError()) break;
-        return {text.toStdString(), {}};
-    }
-    if (xml.hasError())
-        return {{}, QStringLiteral("%1 ist keine lesbare SVG-Grafik.").arg(Quoted(path))};
-    return {{}, QStringLiteral("Die Grafik %1 trägt keine Figur von Quirinel.").arg(Quoted(path))};
 }
 
 } // namespace
@@ -120,24 +72,8 @@ FigureSource ReadFigureFile(const QString& path) {
     std::string bytes;
     if (const FileFault fault = ReadFileStart(path, FigureFileLimit + 1, bytes);
         fault != FileFault::None)
-        return {{}, FileFaultText(fault, path) + QLatin1Char('.')};
-    if (bytes.size() > FigureFileLimit)
-        return {{},
-                QStringLiteral("Die Datei %1 ist größer als %2 MB; so große Dateien öffnet "
-                               "Quirinel nicht.")
-                    .arg(Quoted(path))
-                    .arg(FigureFileLimit / (1024 * 1024))};
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n")) return FromPng(bytes, path);
-    if (suffix == QLatin1String("png"))
-        return {{}, QStringLiteral("%1 ist kein lesbares PNG-Bild.").arg(Quoted(path))};
-    if (StartsWith(bytes, "%PDF") || suffix == QLatin1String("pdf"))
-        return {{},
-                QStringLiteral("Aus einer PDF-Datei liest Quirinel keine Figur; öffnen Sie das "
-                               "Bild als PNG oder SVG oder die Figurdatei (.quirinel).")};
-    if (suffix == QLatin1String("svg") || StartsWith(bytes, "<?xml") || StartsWith(bytes, "<svg"))
-        return FromSvg(bytes, path);
-    return {std::move(bytes), {}};
+        return {{}, (FileFaultText(fault, path) + QLatin1Char('.')).toStdString()};
+    return FigureOfFile(bytes, QDir::toNativeSeparators(path).toStdString());
 }
 
 FigureSource FigureArgument(const QString& argument) {
@@ -146,10 +82,6 @@ FigureSource FigureArgument(const QString& argument) {
     std::string text = argument.toStdString();
     if (text.size() > FigureTextLimit + 1) text.resize(FigureTextLimit + 1);
     return {std::move(text), {}};
-}
-
-std::string FigureFileText(const FigureValues& f) {
-    return "# Quirinel-Figur\n" + WriteFigure(f, '\n') + "\n";
 }
 
 bool WriteFigureFile(const QString& path, const FigureValues& f, QString* error) {

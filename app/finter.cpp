@@ -241,11 +241,6 @@ void TFInter::announceDescription() {
     emit drawingDescribed(description);
 }
 
-void TFInter::recordPicture(DrawList& list, const SceneStyle& style) const {
-    const Frame frame = MakeFrame(session_.area(), State.ViewScale);
-    DrawPicture(list, State, frame, session_.figure(), session_.switches(), style);
-}
-
 // A screen of another device pixel ratio needs the picture drawn anew.
 void TFInter::onScreenChanged() {
     if (ui_.PaintBox1->devicePixelRatio() != Offscreen.devicePixelRatio()) Darstellung();

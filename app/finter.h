@@ -3,12 +3,12 @@
 #include "app/finter_script.h"
 #include "app/finter_ui.h"
 #include "app/interpreter.h"
+#include "applet/session.h"
 #include "core/drag.h"
 #include "core/history.h"
 #include "core/state.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
-#include "applet/session.h"
 #include "drawing/style.h"
 #include "player/canvas.h"
 
@@ -174,8 +174,6 @@ private:
     void placeClientArea();
     void keepDesignSize();
     void recordPicture();
-    // The current picture in another style, for saving; the state is only read.
-    void recordPicture(DrawList& list, const SceneStyle& style) const;
     DrawArea currentArea() const;
     // Shows what a verb of the session changed: the picture, the selection, the controls, the
     // cursor and, when due, the description for screen readers.

@@ -3,6 +3,7 @@
 #include "app/finter.h"
 #include "app/help.h"
 #include "core/drag.h"
+#include "core/figure_file.h"
 #include "core/sim.h"
 #include "player/export.h"
 
@@ -255,21 +256,22 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.exec(ui_.PaintBox1->mapToGlobal(pos));
 }
 
-// The bitmap as shown, so at the screen's device pixel ratio, and the picture as SVG.
+// The bitmap as shown, so at the screen's device pixel ratio, and the picture as SVG; both carry
+// the figure as text.
 void TFInter::copyPicture() {
     auto data = std::make_unique<QMimeData>();
     data->setImageData(Offscreen);
-    // Both carry the figure as text.
-    const std::string figure = session_.figureText();
-    QImage shown = Offscreen;
-    shown.setText(FigureTextKey, QString::fromStdString(figure));
+    const DrawList picture = session_.exportPicture(PictureLook::Screen);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    if (shown.save(&png, "PNG")) data->setData(QStringLiteral("image/png"), png.data());
+    if (Offscreen.save(&png, "PNG")) {
+        const std::string withFigure = PngWithFigure(
+            std::string_view(png.data().constData(), static_cast<std::size_t>(png.data().size())),
+            picture.figureText);
+        data->setData(QStringLiteral("image/png"), QByteArray::fromStdString(withFigure));
+    }
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
-    DrawList picture = session_.picture();
-    picture.figureText = figure;
     if (WritePicture(picture, ExportFormat::Svg, 1.0, svg, nullptr))
         data->setData(QStringLiteral("image/svg+xml"), svg.data());
     QGuiApplication::clipboard()->setMimeData(data.release());
@@ -313,12 +315,8 @@ void TFInter::savePicture() {
         if (!ok) return;
         scale = chosen.left(1).toDouble();
     }
-    DrawList picture;
-    if (print)
-        recordPicture(picture, PrintStyle);
-    else
-        picture = session_.picture();
-    picture.figureText = session_.figureText();
+    const DrawList picture =
+        session_.exportPicture(print ? PictureLook::Print : PictureLook::Screen);
     QString error;
     if (!ExportToFile(picture, path, scale, &error))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);

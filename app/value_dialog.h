@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/figure_text.h"
+#include "core/value_form.h"
 
 #include <QDialog>
 
@@ -13,10 +13,9 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
-// "Werte eingeben": the semi-axis a, then e or b with the kind of curve, and the anomaly in
-// degrees, prefilled from the window's figure. On every edit the fields become a figure text
-// that the reader of figure texts checks: while it refuses the text, OK is disabled and its
-// German message stands under the fields. The text keeps every other key of the figure.
+// "Werte eingeben" (core/value_form.h) in a dialog, prefilled from the window's figure: on every
+// edit the reader checks the fields; while it refuses them, OK is disabled and its German
+// message stands under the fields.
 class ValueDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,10 +24,9 @@ public:
 
     // The figure of the fields while the reader takes them.
     const std::optional<FigureValues>& figure() const { return figure_; }
-    // The figure text the fields give.
-    std::string text() const;
 
 private:
+    ValueFields fields() const;
     void check();
 
     std::string others_; // the current figure's keys beside a, b, e, art and t

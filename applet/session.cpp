@@ -519,6 +519,17 @@ std::string Session::figureText() const {
     return WriteFigure(FigureFromState(state_, ModelMidFor(state_.ViewScale), switches));
 }
 
+DrawList Session::exportPicture(PictureLook look) const {
+    DrawList list;
+    if (look == PictureLook::Print)
+        DrawPicture(list, state_, MakeFrame(area_, state_.ViewScale), figure_, switches_,
+                    PrintStyle);
+    else
+        list = picture_;
+    list.figureText = figureText();
+    return list;
+}
+
 std::optional<std::string> Session::announcement(std::int64_t nowMs) {
     if (description_ == announced_) return std::nullopt;
     if (state_.SimRunning && announcedAt_ && nowMs - *announcedAt_ < AnnounceIntervalMs)

@@ -60,6 +60,10 @@ enum class Switch {
     Scheitelkreise,
 };
 
+// How an exported picture looks: as on the screen, or the print version for worksheets
+// (drawing/style.h).
+enum class PictureLook { Screen, Print };
+
 // The settings of the applet the window carries, read from its script once.
 const AppletSettings& CarriedSettings();
 
@@ -209,6 +213,9 @@ public:
     // The figure as its text (figure_text.h): offsets, anomaly, switches and simulation
     // settings, the same at every size.
     std::string figureText() const;
+    // The picture to export in the look asked for, carrying the figure text that files keep
+    // beside it (core/figure_file.h).
+    DrawList exportPicture(PictureLook look) const;
 
     // The description to hand to screen readers now, if any: whenever it differs from the one
     // handed out last, but while the simulation runs at most once per AnnounceIntervalMs, so

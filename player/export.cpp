@@ -1,5 +1,6 @@
 #include "player/export.h"
 
+#include "core/figure_file.h"
 #include "drawing/drawlist.h"
 #include "drawing/svg.h"
 #include "player/painterplayer.h"
@@ -210,12 +211,14 @@ bool WritePicture(const DrawList& list, ExportFormat format, double scale, QIODe
         const int dotsPerMeter = static_cast<int>(std::lround(scale * VectorDpi / 0.0254));
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
-        if (!list.figureText.empty())
-            image.setText(FigureTextKey, QString::fromStdString(list.figureText));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
             return Fail(error, QStringLiteral("Das PNG-Bild konnte nicht erzeugt werden."));
+        if (!list.figureText.empty())
+            bytes = QByteArray::fromStdString(PngWithFigure(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                list.figureText));
         break;
     }
     case ExportFormat::Svg:

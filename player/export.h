@@ -12,9 +12,8 @@ class QIODevice;
 
 enum class ExportFormat { Png, Svg, Pdf };
 
-// Files carry the list's figure text: a PNG in a text chunk of this key, an SVG in its
-// <metadata id="quirinel-figur">, a PDF in its XMP metadata (dc:description and pdf:Keywords).
-inline const QString FigureTextKey = QStringLiteral("Quirinel-Figur");
+// Files carry the list's figure text: a PNG in a text chunk and an SVG in its metadata as
+// core/figure_file.h writes them, a PDF in its XMP metadata (dc:description and pdf:Keywords).
 
 // A worksheet page: the picture scaled without distortion into the page's margins, a title
 // above it and the read-outs as a table of names and values below it, all as real text.

@@ -60,8 +60,8 @@
 //                                  y2, first, count; then sizeof(DrawOp)
 //   qn_points(), qn_point_count()  int32 pairs (x, y)
 //   qn_text(), qn_text_length()    UTF-16 code units
-//   qn_svg()                       the picture as an SVG document, UTF-8, NUL-terminated (valid
-//                                  until the next qn_svg)
+//   qn_svg()                       the picture as an SVG document with the figure text in its
+//                                  metadata, UTF-8, NUL-terminated (valid until the next qn_svg)
 //
 // The figure as text (core/figure_text.h):
 //   qn_input(n)                    a buffer of n bytes for the page to write UTF-8 into before
@@ -81,6 +81,7 @@
 #include "core/drag.h"
 #include "core/figure_text.h"
 #include "drawing/svg.h"
+#include "web/whole.h"
 
 #include <emscripten/emscripten.h>
 
@@ -126,11 +127,6 @@ std::optional<Switch> SwitchOf(int id) {
     case 9: return Switch::Scheitelkreise;
     default: return std::nullopt;
     }
-}
-
-int Whole(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::floor(std::fmin(std::fmax(v, -1e9), 1e9)));
 }
 
 // The figure text the page hands over, at most one byte beyond what the reader takes.
@@ -351,7 +347,7 @@ EMSCRIPTEN_KEEPALIVE int qn_text_length() {
 
 EMSCRIPTEN_KEEPALIVE const char* qn_svg() {
     static std::string svg;
-    svg = SvgDocument(S().picture());
+    svg = SvgDocument(S().exportPicture(PictureLook::Screen));
     return svg.c_str();
 }
 

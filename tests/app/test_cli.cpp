@@ -980,6 +980,43 @@ TEST_F(CommandLineRun, BadFiguresAreReportedInOneLine) {
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("n.pdf"))));
 }
 
+// --figure FILE takes the pictures either edition saved (tests/support/pictures): the page's
+// a = 4, e = 5 of a hyperbola, b = sqrt(250^2 - 200^2) = 150 pixels, with the axes, and the
+// desktop's a = 5, e = 3, b = 200 with the directrix; a picture without a figure is refused.
+TEST(CommandLine, FigureFromPicturesOfEitherEdition) {
+    struct Case {
+        const char* file;
+        FigureOffsets offsets;
+        bool axes, directrix;
+    };
+    const Case cases[] = {
+        {"page.png", {-200, -150, -250}, true, false},
+        {"page.svg", {-200, -150, -250}, true, false},
+        {"desktop.png", {-250, -200, -150}, false, true},
+        {"desktop.svg", {-250, -200, -150}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CliCommand command = ParseCommandLine(
+            {"--export", "x.pdf", "--figure", QStringLiteral(QUIRINEL_PICTURES "/") + c.file});
+        ASSERT_TRUE(command.request.figure && command.request.figure->offsets)
+            << command.error.toStdString();
+        EXPECT_EQ(*command.request.figure->offsets, c.offsets);
+        EXPECT_EQ(command.request.axes, c.axes);
+        EXPECT_EQ(command.request.directrix, c.directrix);
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(plain));
+    const CliCommand refused = ParseCommandLine({"--export", "x.pdf", "--figure", plain});
+    EXPECT_EQ(refused.mode, CliMode::UsageError);
+    EXPECT_EQ(refused.error,
+              QStringLiteral("Das Bild „%1“ trägt keine Figur von Quirinel.").arg(plain));
+}
+
 // ---- The overlays on the command line ----
 
 TEST(CommandLine, OverlaySwitchesAreOffUnlessGiven) {

@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -187,6 +188,29 @@ TEST_F(FigureIo, ExportedPicturesOpenAsTheirFigure) {
           "</metadata><rect width=\"1\" height=\"1\"/></svg>");
     ASSERT_TRUE(w->openFigureFile(path(QStringLiteral("hand.svg"))));
     EXPECT_EQ(text(), "a=3&e=5");
+}
+
+// The page's "Bild speichern" files (tests/support/pictures) open in the window as their
+// figure: a = 4, e = 5 of a hyperbola with the axes, so b = sqrt(5^2 - 4^2) = 3 and F1 at
+// 250 pixels from O; Qt's own PNG reader finds the same text in the page's text chunk.
+TEST_F(FigureIo, PicturesOfThePageOpen) {
+    const std::string figure = "a=4&e=5&t=30&achsen=1";
+    const QString png = QStringLiteral(QUIRINEL_PICTURES "/page.png");
+    EXPECT_EQ(QImageReader(png).text(QStringLiteral("Quirinel-Figur")).toStdString(), figure);
+    for (const QString& file : {png, QStringLiteral(QUIRINEL_PICTURES "/page.svg")}) {
+        SCOPED_TRACE(file.toStdString());
+        key(Qt::Key_R, Qt::ControlModifier);
+        ASSERT_NE(text(), figure);
+        ASSERT_TRUE(w->openFigureFile(file)) << message().toStdString();
+        EXPECT_EQ(text(), figure);
+        EXPECT_EQ(w->session().figure().kind, ConicKind::Hyperbola);
+        EXPECT_EQ(readout(0), "Halbachse a = 4");
+        EXPECT_EQ(readout(1), "Halbachse b = 3");
+        EXPECT_EQ(readout(2), "Exzentrizität e = 5");
+        EXPECT_EQ(w->state().Tb1Value, 30);
+        const int m = w->state().Centre.x;
+        EXPECT_EQ(w->state().F1(), (Point{m - 250, m}));
+    }
 }
 
 // Whatever is wrong with a file, a message says what, and the figure, its switches and the

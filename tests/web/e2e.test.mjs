@@ -992,38 +992,82 @@ test("the help opens with its headings by F1 and by the button, and closes again
   }
 });
 
-test("Ctrl+S downloads a PNG at the device ratio and an SVG, never the browser's dialog", async (t) => {
+// The text of a PNG's text chunk of `key` (tEXt, or iTXt uncompressed), read by the test's own
+// walk over the chunks; null without one.
+function pngText(png, key) {
+  for (let at = 8; at + 12 <= png.length;) {
+    const len = png.readUInt32BE(at), type = png.toString("latin1", at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + len);
+    const nul = body.indexOf(0);
+    if (nul >= 0 && body.toString("latin1", 0, nul) === key) {
+      if (type === "tEXt") return body.toString("latin1", nul + 1);
+      if (type === "iTXt" && body[nul + 1] === 0) {
+        const language = body.indexOf(0, nul + 3), translated = body.indexOf(0, language + 1);
+        return body.toString("utf8", translated + 1);
+      }
+    }
+    at += 12 + len;
+  }
+  return null;
+}
+
+// The text of an SVG's <metadata id="quirinel-figur">, as a browser's XML parser reads it.
+const svgFigure = (page, svg) => page.evaluate((text) => {
+  const doc = new DOMParser().parseFromString(text, "image/svg+xml");
+  return doc.querySelector('metadata[id="quirinel-figur"]')?.textContent ?? null;
+}, svg);
+
+// "Bild speichern" (button or Ctrl+S) asks PNG or SVG; each choice downloads that one file.
+async function saveOne(page, how, format) {
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  if (how === "key") {
+    await page.focus("#figure");
+    await page.keyboard.press("Control+s");
+  } else {
+    await page.click("#save");
+  }
+  await page.waitForFunction(() => document.getElementById("savechoice")?.open);
+  await page.click(`#save-${format}`);
+  for (let i = 0; i < 150 && downloads.length < 1; ++i) await new Promise((r) => setTimeout(r, 100));
+  await new Promise((r) => setTimeout(r, 500)); // room for a second download, which must not come
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), [`quirinel.${format}`],
+    `the page said: ${await page.locator("#tools-status").textContent()}`);
+  assert.equal(await page.locator("#tools-status").textContent(), `Bild gespeichert: quirinel.${format}.`);
+  return fs.readFileSync(await downloads[0].path());
+}
+
+test("Bild speichern asks PNG or SVG and downloads that one file, with the figure, never the browser's dialog", async (t) => {
   for (const ratio of [1, 2]) {
-    const page = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true });
-    const downloads = [];
-    page.on("download", (d) => downloads.push(d));
+    const page = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true }, null, "#a=4,48&e=2,32&leitlinie=1");
+    const figureText = await page.evaluate(() => window.quirinel.figureText());
+    assert.equal(figureText, "a=4,48&e=2,32&leitlinie=1");
     // The page's handler runs before this one, which sees whether the browser's default
     // (its "save page" dialog) was taken away.
     await page.evaluate(() => {
       window.prevented = [];
       window.addEventListener("keydown", (e) => window.prevented.push([e.key, e.defaultPrevented]));
     });
-    await page.focus("#figure");
-    await page.keyboard.press("Control+s");
-    await page.waitForFunction(() => document.getElementById("tools-status").textContent.length > 0);
-    for (let i = 0; i < 150 && downloads.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
-    await new Promise((r) => setTimeout(r, 500)); // room for a third download, which must not come
+    const png = await saveOne(page, "key", "png");
     assert.deepEqual(await page.evaluate(() => window.prevented), [["Control", false], ["s", true]]);
-    assert.deepEqual(downloads.map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"],
-      `the page said: ${await page.locator("#tools-status").textContent()}`);
-    const files = {};
-    for (const d of downloads) files[d.suggestedFilename()] = fs.readFileSync(await d.path());
+    // Another page for the SVG: a browser may hold back a page's downloads beyond its first.
+    const other = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true }, null, "#a=4,48&e=2,32&leitlinie=1");
+    const svgBytes = await saveOne(other, "button", "svg");
+
+    // Both carry the figure text as the desktop's files do.
+    assert.equal(pngText(png, "Quirinel-Figur"), figureText);
+    const svg = svgBytes.toString("utf8");
+    assert.equal(await svgFigure(page, svg), figureText);
 
     // The PNG is the canvas at its ratio: 826 x 661 CSS pixels times the device pixel ratio.
     const canvasSize = await page.evaluate(() => [figure.width, figure.height]);
     assert.deepEqual(canvasSize, [826 * ratio, 661 * ratio]);
-    assert.deepEqual(pngSize(files["quirinel.png"]), canvasSize);
+    assert.deepEqual(pngSize(png), canvasSize);
 
     // The SVG holds the read-outs as text and renders in rsvg-convert at the canvas's size.
-    const svg = files["quirinel.svg"].toString("utf8");
     for (const line of SetUp) assert.ok(svg.includes(`>${line}`), line);
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-svg-"));
-    fs.writeFileSync(path.join(dir, "bild.svg"), files["quirinel.svg"]);
+    fs.writeFileSync(path.join(dir, "bild.svg"), svgBytes);
     const rendered = await new Promise((resolve, reject) => {
       const child = spawn("rsvg-convert", [path.join(dir, "bild.svg")], { stdio: ["ignore", "pipe", "inherit"] });
       const out = [];
@@ -1045,21 +1089,176 @@ test("Ctrl+S downloads a PNG at the device ratio and an SVG, never the browser's
       return Array.from(g.getImageData(x, y, 1, 1).data.subarray(0, 3));
     }, [png.toString("base64"), x, y]));
     assert.ok(await redAt(rendered, 155, 333), "A in the SVG");
-    assert.ok(await redAt(files["quirinel.png"], 155 * ratio, 333 * ratio), "A in the PNG");
-
-    // The button does the same, on a page of its own: a browser may hold back a page's
-    // downloads beyond its first ones until the user allows more, which no one does here.
-    const other = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true });
-    const saved = [];
-    other.on("download", (d) => saved.push(d));
-    await other.click("#save");
-    for (let i = 0; i < 150 && saved.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
-    await new Promise((r) => setTimeout(r, 500));
-    assert.deepEqual(saved.map((d) => d.suggestedFilename()).sort(), ["quirinel.png", "quirinel.svg"],
-      `the page said: ${await other.locator("#tools-status").textContent()}`);
-    assert.deepEqual(pngSize(fs.readFileSync(await saved.find((d) => d.suggestedFilename() === "quirinel.png").path())),
-      canvasSize);
+    assert.ok(await redAt(png, 155 * ratio, 333 * ratio), "A in the PNG");
   }
+
+  // "Abbrechen" and Escape download nothing and give the focus back; without a share sheet
+  // for files (a desk) no "Teilen" is offered.
+  const page = await open(t, { acceptDownloads: true });
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  for (const how of ["Abbrechen", "Escape"]) {
+    await page.click("#save");
+    await page.waitForFunction(() => document.getElementById("savechoice")?.open);
+    assert.ok(await page.locator("#save-share").isHidden());
+    if (how === "Escape") await page.keyboard.press("Escape");
+    else await page.click("#save-cancel");
+    await page.waitForFunction(() => !document.getElementById("savechoice").open);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "save");
+  }
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(downloads.length, 0);
+});
+
+test("on a touch screen whose browser shares files, Bild speichern offers the share sheet the PNG", async (t) => {
+  const page = await open(t, { hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } }, async (p) => {
+    await p.addInitScript(() => {
+      navigator.canShare = (data) => Array.isArray(data?.files) && data.files.length > 0;
+      navigator.share = async (data) => { window.shared = data.files.map((f) => [f.name, f.type, f.size]); };
+    });
+  });
+  await page.click("#save");
+  await page.waitForFunction(() => document.getElementById("savechoice")?.open);
+  await page.click("#save-share");
+  await page.waitForFunction(() => window.shared !== undefined);
+  const [[name, type, size]] = await page.evaluate(() => window.shared);
+  assert.deepEqual([name, type], ["quirinel.png", "image/png"]);
+  assert.ok(size > 1000, `${size} bytes`);
+  assert.equal(await page.locator("#tools-status").textContent(), "Bild geteilt.");
+});
+
+// ---- Figures brought to the page: files opened or dropped, values typed ----
+
+// Pictures the desktop saved (tests/support/pictures/README).
+const pictures = path.resolve(here, "../support/pictures");
+const DesktopFigure = "a=5&e=3&t=90&leitlinie=1";
+
+// Opens a file through "Figur öffnen"'s chooser or by dropping it on the drawing.
+async function bring(page, how, name, bytes) {
+  if (how === "chooser") {
+    const chooser = page.waitForEvent("filechooser");
+    await page.click("#openfigure");
+    await (await chooser).setFiles({ name, mimeType: "application/octet-stream", buffer: bytes });
+    return;
+  }
+  await page.evaluate(([name, data]) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name));
+    const target = document.getElementById("figure");
+    for (const type of ["dragenter", "dragover", "drop"])
+      target.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, [name, bytes.toString("base64")]);
+}
+
+test("Figur öffnen takes a figure file and the desktop's PNG and SVG, by chooser and by drop", async (t) => {
+  const reference = await open(t, {}, null, `#${DesktopFigure}`);
+  const expected = await readouts(reference);
+  assert.equal(expected[0], "Halbachse a = 5");
+  const files = [
+    ["aufgabe.quirinel", Buffer.from(`# Quirinel-Figur\n${DesktopFigure.replaceAll("&", "\n")}\n`)],
+    ["desktop.png", fs.readFileSync(path.join(pictures, "desktop.png"))],
+    ["desktop.svg", fs.readFileSync(path.join(pictures, "desktop.svg"))],
+  ];
+  for (const how of ["chooser", "drop"]) {
+    for (const [name, bytes] of files) {
+      const page = await open(t);
+      assert.notDeepEqual(await readouts(page), expected);
+      await bring(page, how, name, bytes);
+      await page.waitForFunction(() => window.quirinel.readouts()[0] === "Halbachse a = 5");
+      assert.deepEqual(await readouts(page), expected, `${name} by ${how}`);
+      assert.equal(await page.evaluate(() => window.quirinel.figureText()), DesktopFigure);
+      assert.ok(await page.locator("#notice").isHidden());
+      // One step of the history: undo brings the start figure's points back.
+      await page.click("#undo");
+      assert.deepEqual((await readouts(page)).slice(0, 3), SetUp.slice(0, 3));
+    }
+  }
+});
+
+test("a file the reader refuses is told in German and changes nothing", async (t) => {
+  const page = await open(t, { acceptDownloads: true });
+  await page.mouse.move(0, 0);
+  const before = await readouts(page);
+  const figureText = await page.evaluate(() => window.quirinel.figureText());
+  const plain = await page.screenshot({ clip: { x: 0, y: 0, width: 8, height: 8 } }); // no figure
+  const cases = [
+    ["kein.png", plain, "Das Bild „kein.png“ trägt keine Figur von Quirinel."],
+    ["kaputt.png", plain.subarray(0, 30), "„kaputt.png“ ist kein lesbares PNG-Bild."],
+    ["blatt.pdf", Buffer.from("%PDF-1.4\n"), "Aus einer PDF-Datei liest Quirinel keine Figur; öffnen Sie das Bild als PNG oder SVG oder die Figurdatei (.quirinel)."],
+    ["leer.svg", Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"/>'), "Die Grafik „leer.svg“ trägt keine Figur von Quirinel."],
+    ["groß.quirinel", Buffer.alloc(8 * 1024 * 1024 + 1, "a"), "Die Datei „groß.quirinel“ ist größer als 8 MB; so große Dateien öffnet Quirinel nicht."],
+  ];
+  // The reader's own sentence for a bad figure text, as the link shows it.
+  const link = await open(t, {}, null, "#a=5&e=zwei");
+  cases.push(["falsch.quirinel", Buffer.from("a=5\ne=zwei\n"), await link.locator("#notice-text").textContent()]);
+  for (const how of ["chooser", "drop"]) {
+    for (const [name, bytes, message] of cases) {
+      await bring(page, how, name, bytes);
+      await page.waitForFunction(() => !document.getElementById("notice").hidden);
+      assert.equal(await page.locator("#notice-text").textContent(), message, `${name} by ${how}`);
+      assert.equal(await page.locator("#notice").getAttribute("role"), "alert");
+      assert.deepEqual(await readouts(page), before);
+      assert.equal(await page.evaluate(() => window.quirinel.figureText()), figureText);
+      await page.click("#notice-close");
+    }
+  }
+  // Nothing to undo: a refusal is no step.
+  await page.click("#undo");
+  assert.deepEqual(await readouts(page), before);
+});
+
+test("Werte eingeben: the reader checks the form on every edit, and OK sets the figure as one step", async (t) => {
+  const page = await open(t);
+  await page.click("#valuesbutton");
+  await page.waitForFunction(() => document.getElementById("values")?.open);
+  const field = (id) => page.locator(`#${id}`);
+  assert.equal(await field("value-a").inputValue(), "4,48");
+  assert.equal(await field("value-length").inputValue(), "2,32");
+  assert.equal(await field("value-t").inputValue(), String(await page.evaluate(() => window.quirinel.session().anomaly)));
+  assert.ok(await field("value-ok").isEnabled());
+  assert.equal(await field("value-length").getAttribute("aria-label"), "Exzentrizität e");
+  const message = () => field("value-message").textContent();
+  // Each refusal with the reader's sentence for the text the form gives (as the link shows
+  // it), or the form's own for characters that would add keys of their own.
+  const readerSays = async (text) => {
+    const other = await open(t, {}, null, `#${text}`);
+    return other.locator("#notice-text").textContent();
+  };
+  const t0 = await field("value-t").inputValue();
+  const cases = [
+    ["5", "b", "6", "ellipse", await readerSays(`a=5&b=6&art=ellipse&t=${t0}`)],
+    ["5", "e", "zwei", "ellipse", await readerSays(`a=5&e=zwei&t=${t0}`)],
+    ["5%", "e", "3", "ellipse", "Bitte in jedes Feld nur eine Zahl eingeben."],
+    ["5", "e", "3&t=1", "ellipse", "Bitte in jedes Feld nur eine Zahl eingeben."],
+    ["5", "e", "3", "ellipse", ""],
+    ["5,0", "b", "4", "hyperbel", ""],
+  ];
+  for (const [a, second, length, kind, said] of cases) {
+    await field("value-choice").selectOption(second);
+    if (second === "b") await field("value-kind").selectOption(kind);
+    await field("value-a").fill(a);
+    await field("value-length").fill(length);
+    assert.equal(await message(), said, `${a} ${second} ${length}`);
+    assert.equal(await field("value-ok").isEnabled(), said === "");
+    assert.equal(await field("value-kind").isEnabled(), second === "b");
+  }
+  assert.equal(await field("value-length").getAttribute("aria-label"), "Halbachse b");
+  await field("value-ok").click();
+  await page.waitForFunction(() => !document.getElementById("values").open);
+  // a = 5, b = 4 of a hyperbola: e = sqrt(25 + 16) = 6,40.
+  assert.equal(await page.evaluate(() => window.quirinel.curveKind()), "Hyperbel");
+  assert.deepEqual((await readouts(page)).slice(0, 3), ["Halbachse a = 5", "Halbachse b = 4", "Exzentrizität e = 6,4"]);
+  await page.click("#undo");
+  assert.deepEqual(await readouts(page), SetUp);
+
+  // Ctrl+E opens it too; Abbrechen changes nothing.
+  await page.focus("#figure");
+  await page.keyboard.press("Control+e");
+  await page.waitForFunction(() => document.getElementById("values").open);
+  await field("value-a").fill("6");
+  await page.click("#value-cancel");
+  await page.waitForFunction(() => !document.getElementById("values").open);
+  assert.deepEqual(await readouts(page), SetUp);
 });
 
 test("Bild kopieren puts the PNG on the clipboard, or says in German why not", async (t) => {

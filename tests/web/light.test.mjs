@@ -81,6 +81,9 @@ test("the first visit fetches at most 100 KB compressed and brings its own font"
                       "style.css", Font])
     assert.ok(fetched.has(name), `${name} fetched: ${[...fetched]}`);
   assert.ok(![...fetched].some((f) => /\.(ttf|otf|woff)$/.test(f)), "no other font");
+  // The module of figure files and the dialogs' look wait for their first use.
+  for (const name of ["quirinel-files.js", "quirinel-files.wasm", "tools.css"])
+    assert.ok(!fetched.has(name), `${name} fetched before its first use`);
   // The page's face names only the served file: no installed font stands in on any device.
   const faces = await page.evaluate(() => {
     const out = [];
@@ -126,12 +129,13 @@ test("the first picture waits for nothing it does not need, and starts without t
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   // The code the head compiles is the module's: fetched once.
   assert.equal(wasm.length, 1, "requests of quirinel.wasm");
-  // Copying and saving pictures, the help and the worker come after the first picture.
+  // Copying and saving pictures, the help, opening figures and the worker come after the first
+  // picture.
   const late = await page.evaluate(() => {
     const first = window.quirinel.stats.firstPicture;
     return performance.getEntriesByType("resource").map((e) => [e.name.split("/").pop(), e.startTime >= first]);
   });
-  for (const name of ["picture.js", "help.js", "offline.js"]) {
+  for (const name of ["picture.js", "help.js", "figure.js", "tools.js", "offline.js"]) {
     const entry = late.find(([n]) => n === name);
     assert.ok(entry, `${name} never requested`);
     assert.ok(entry[1], `${name} requested before the first picture`);

@@ -632,12 +632,14 @@ async function main() {
   bindKeyboard();
   bindSteps();
   bindLink();
-  // What no first picture needs comes after it: copying and saving pictures, the help, and the
-  // service worker that keeps the site for use without network. A part that cannot be loaded
-  // (the network gone since the page came) is left out; the figure works without it.
+  // What no first picture needs comes after it: copying and saving pictures, the help, opening
+  // figure files and entering values, and the service worker that keeps the site for use
+  // without network. A part that cannot be loaded (the network gone since the page came) is
+  // left out; the figure works without it.
   const parts = [
     ["./picture.js", (m) => m.bindPicture({ module: M, player: pagePlayer(), prepare: renderSteps, status: $("tools-status") })],
     ["./help.js", (m) => m.bindHelp()],
+    ["./figure.js", (m) => m.bindFigure({ module: M, openFigure, tell })],
     ["./offline.js", (m) => m.offerOffline()],
   ];
   await Promise.all(parts.map(([file, bind]) => import(file).then(bind, (error) => {

@@ -1,12 +1,18 @@
 // Copying and saving the picture, by button and by Ctrl+C and Ctrl+S as on the desktop. The PNG
 // is drawn afresh from the module's list at the screen's device pixel ratio (so without the ring
-// of a selected handle), the SVG is the module's writer's; saving downloads both, never through
-// the browser's own dialog for the page.
+// of a selected handle), the SVG is the module's writer's; both carry the figure text as the
+// desktop's files do, so that either edition opens them again. Saving asks PNG or SVG and
+// downloads that one file (a browser holds a second download of one click back); on touch
+// screens whose browser shares files it also offers the PNG to the share sheet. Never the
+// browser's own dialog for saving the page.
+
+import { button, element, filesModule, lazyDialog, putBytes, putText, showModal } from "./tools.js";
 
 const Status = {
   copied: "Bild in die Zwischenablage kopiert.",
   copyRefused: "Das Bild konnte nicht kopiert werden: Der Browser erlaubt hier keinen Zugriff auf die Zwischenablage.",
-  saved: "Bild gespeichert: quirinel.png und quirinel.svg.",
+  saved: (name) => `Bild gespeichert: ${name}.`,
+  shared: "Bild geteilt.",
   saveFailed: "Das Bild konnte nicht gespeichert werden.",
 };
 
@@ -64,27 +70,81 @@ export function bindPicture({ module: M, player, prepare, status }) {
     return new Blob([M.UTF8ToString(M._qn_svg())], { type: "image/svg+xml" });
   };
 
+  // The canvas's PNG with the figure text in its text chunk, put in by the files module.
+  const withFigure = async (png) => {
+    const [F, bytes] = await Promise.all([filesModule(), png.arrayBuffer()]);
+    const n = putBytes(F, new Uint8Array(bytes));
+    const at = F._qf_png(n, putText(F, M.UTF8ToString(M._qn_figure_text())));
+    const length = F._qf_png_length();
+    if (length === 0) throw new Error("PNG");
+    return new Blob([F.HEAPU8.slice(at, at + length)], { type: "image/png" });
+  };
+  const pngBlob = () => pngOf(pngCanvas()).then(withFigure);
+
   async function copyPicture() {
     try {
       if (!navigator.clipboard?.write || typeof ClipboardItem === "undefined")
         throw new Error("no clipboard");
       // The item is handed over within the user's gesture, the image is made meanwhile.
-      await navigator.clipboard.write([new ClipboardItem({ "image/png": pngOf(pngCanvas()) })]);
+      await navigator.clipboard.write([new ClipboardItem({ "image/png": pngBlob() })]);
       say(Status.copied);
     } catch {
       say(Status.copyRefused);
     }
   }
 
-  async function savePicture() {
+  const choice = lazyDialog("savechoice", "Bild speichern", () => {
+    const png = button("save-png", "PNG-Bild");
+    const svg = button("save-svg", "SVG-Grafik");
+    const shared = button("save-share", "Teilen …", { hidden: "" });
+    png.addEventListener("click", () => saveAs(pngBlob, "quirinel.png"));
+    svg.addEventListener("click", () => saveAs(async () => svgBlob(), "quirinel.svg"));
+    shared.addEventListener("click", share);
+    return [
+      element("p", {}, "Als PNG-Bild (Pixel) oder als SVG-Grafik (Vektoren, beliebig vergrößerbar)?"),
+      element("div", { class: "choices" }, png, svg, shared),
+      element("form", { method: "dialog", class: "buttons" },
+              element("button", { id: "save-cancel" }, "Abbrechen")),
+    ];
+  });
+
+  // The share sheet on touch screens where the browser shares files.
+  const sharesFiles = () => {
+    if (!window.matchMedia("(pointer: coarse)").matches || !navigator.canShare) return false;
+    const probe = new File([new Uint8Array(1)], "quirinel.png", { type: "image/png" });
     try {
-      const png = await pngOf(pngCanvas());
-      download(png, "quirinel.png");
-      download(svgBlob(), "quirinel.svg");
-      say(Status.saved);
+      return navigator.canShare({ files: [probe] });
+    } catch {
+      return false;
+    }
+  };
+
+  async function saveAs(make, name) {
+    choice().close();
+    try {
+      download(await make(), name);
+      say(Status.saved(name));
     } catch {
       say(Status.saveFailed);
     }
+  }
+
+  async function share() {
+    choice().close();
+    try {
+      const file = new File([await pngBlob()], "quirinel.png", { type: "image/png" });
+      await navigator.share({ files: [file], title: "Quirinel" });
+      say(Status.shared);
+    } catch (error) {
+      if (error?.name !== "AbortError") say(Status.saveFailed);
+    }
+  }
+
+  function savePicture() {
+    filesModule().catch(() => {}); // ready by the choice, within the user's gesture
+    const d = choice();
+    d.querySelector("#save-share").hidden = !sharesFiles();
+    showModal(d, "save-png");
   }
 
   document.getElementById("copy").addEventListener("click", copyPicture);

@@ -66,7 +66,7 @@ ValueDialog::ValueDialog(const std::string& current, QWidget* parent) : QDialog(
     kind_->setCurrentIndex(valueOf("art") == QLatin1String("hyperbel") ? 1 : 0);
     anomaly_ = new QSpinBox(this);
     anomaly_->setObjectName(QStringLiteral("ValueAnomaly"));
-    anomaly_->setRange(FigureAnomalyMinimum, FigureAnomalyMaximum);
+    anomaly_->setRange(CarriedSettings().AnomalyMinimum, CarriedSettings().AnomalyMaximum);
     anomaly_->setSuffix(QStringLiteral("°"));
     anomaly_->setValue(reading.figure ? reading.figure->anomaly : StartFigure().anomaly);
 

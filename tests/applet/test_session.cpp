@@ -1,6 +1,6 @@
+#include "applet/session.h"
 #include "core/applet29.h"
 #include "core/settings.h"
-#include "applet/session.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -34,10 +34,10 @@ TEST(Settings, CarriedScriptAndItsVariants) {
     EXPECT_EQ(carried.DelayMinimum, 1);
     EXPECT_EQ(carried.DelayMaximum, 50);
     EXPECT_EQ(carried.DelayStart, 1);
-    EXPECT_FALSE(carried.Directrix);
-    EXPECT_FALSE(carried.PunktBewegen);
-    EXPECT_TRUE(carried.Readouts);
-    EXPECT_FALSE(carried.Axes);
+    EXPECT_FALSE(carried.Switches[Switch::Leitlinie]);
+    EXPECT_FALSE(carried.Switches[Switch::PunktBewegen]);
+    EXPECT_TRUE(carried.Switches[Switch::Ergebnisse]);
+    EXPECT_FALSE(carried.Switches[Switch::Achsen]);
 
     struct Case {
         const char* name;
@@ -92,10 +92,10 @@ TEST(Settings, CarriedScriptAndItsVariants) {
         EXPECT_EQ(s.AnomalyMinimum, c.minimum);
         EXPECT_EQ(s.AnomalyMaximum, c.maximum);
         EXPECT_EQ(s.AnomalyStart, c.start);
-        EXPECT_EQ(s.Directrix, c.directrix);
-        EXPECT_EQ(s.PunktBewegen, c.punkt);
-        EXPECT_EQ(s.Readouts, c.readouts);
-        EXPECT_EQ(s.Axes, c.axes);
+        EXPECT_EQ(s.Switches[Switch::Leitlinie], c.directrix);
+        EXPECT_EQ(s.Switches[Switch::PunktBewegen], c.punkt);
+        EXPECT_EQ(s.Switches[Switch::Ergebnisse], c.readouts);
+        EXPECT_EQ(s.Switches[Switch::Achsen], c.axes);
     }
 }
 
@@ -104,7 +104,7 @@ TEST(Session, StartTakesTheSettings) {
     settings.AnomalyStart = 90;
     settings.StepStart = 7;
     settings.DelayStart = 30;
-    settings.Directrix = true;
+    settings.Switches.set(Switch::Leitlinie, true);
     Session s(settings);
     const Changes c = s.start(Design);
     EXPECT_TRUE(c & Changed::Picture);

@@ -65,7 +65,7 @@ constexpr FigureKey Excluding(FigureKey k, Switch other) {
 using S = AppletSettings;
 using F = FigureValues;
 
-const std::array Keys = {
+constexpr std::array Keys = {
     Length("a"),
     Length("b"),
     Length("e"),
@@ -103,6 +103,11 @@ const std::array Keys = {
     Excluding(Shown(Flag("", Switch::Gitter, "Gitter"), "S10", ""), Switch::FeinGitter),
     Excluding(Shown(Flag("", Switch::FeinGitter, "Feines Gitter"), "S16", ""), Switch::Gitter),
 };
+
+// One row for each switch.
+static_assert(std::count_if(Keys.begin(), Keys.end(), [](const FigureKey& k) {
+                  return k.kind == KeyKind::Flag;
+              }) == SwitchCount);
 
 } // namespace
 

@@ -639,6 +639,19 @@ TEST_F(CommandLineRun, PlacesOfTheSetUpPicture) {
 
 // ---- The figure on the command line ----
 
+// The picture's file carries the whole figure: its simulation's settings and its probe too, with
+// the options merged in the order of the canonical text.
+TEST(CommandLineFigure, ThePictureCarriesTheWholeFigure) {
+    const CliCommand command =
+        ParseCommandLine({"--export", "x.svg", "--axes", "--figure",
+                          "verzoegerung=9&modus=anomalie&schritt=4&probe=1&a=5&e=3&t=90"});
+    ASSERT_EQ(command.mode, CliMode::Export) << command.error.toStdString();
+    DrawList list;
+    BuildExportPicture(command.request, list);
+    EXPECT_EQ(list.figureText,
+              "a=5&e=3&t=90&probe=1&achsen=1&modus=anomalie&schritt=4&verzoegerung=9");
+}
+
 // The figure comes first and the other options act after it, wherever they stand: --anomaly
 // replaces its anomaly, --directrix and --axes switch on, --no-readouts switches off.
 TEST(CommandLineFigure, OptionsActAfterTheFigure) {

@@ -430,6 +430,15 @@ TEST(ScriptCommands, SwitchesAndFlags) {
         EXPECT_EQ(state.join(' '), c.expected);
     }
 
+    // The fine grid switches the grid off as its button does, and the grid the fine grid.
+    for (const auto& [first, second] : {std::pair{"#G", "#M"}, std::pair{"#M", "#G"}}) {
+        SCOPED_TRACE(std::string(first) + " " + second);
+        TFInter w;
+        runSection(w, {"0", first, second, "["});
+        EXPECT_EQ(w.state().ShowGrid, std::string(second) == "#G");
+        EXPECT_EQ(w.state().ShowFineGrid, std::string(second) == "#M");
+    }
+
     // Switching off, each from a set start.
     TFInter w;
     runSection(w, {"0", "#G", "#U", "#C1", "#C1a", "#C2", "#C2a", "#C4a", "#C4b", "#L21b", "#L21a",

@@ -14,17 +14,14 @@ constexpr FigureKey Length(std::string_view key) {
 
 constexpr FigureKey Number(std::string_view key, int FigureValues::*value,
                            int AppletSettings::*least, int AppletSettings::*most,
-                           int AppletSettings::*start, std::string_view name,
-                           std::string_view window, std::string_view page) {
+                           int AppletSettings::*start, std::string_view name) {
     return {.key = key,
             .kind = KeyKind::Number,
             .value = value,
             .least = least,
             .most = most,
             .start = start,
-            .name = name,
-            .window = window,
-            .page = page};
+            .name = name};
 }
 
 // A switch the text holds as 0 or 1; a row with other words or faces sets them after.
@@ -70,8 +67,7 @@ constexpr std::array Keys = {
     Length("b"),
     Length("e"),
     FigureKey{.key = "art", .kind = KeyKind::Shape},
-    Number("t", &F::anomaly, &S::AnomalyMinimum, &S::AnomalyMaximum, &S::AnomalyStart, "Anomalie",
-           "TB1", "tb1"),
+    Number("t", &F::anomaly, &S::AnomalyMinimum, &S::AnomalyMaximum, &S::AnomalyStart, "Anomalie"),
     Option(Shown(Flag("leitlinie", Switch::Leitlinie, "Leitlinie"), "CB1", "cb1"), "--directrix",
            "Die Leitlinie zeigen (Kästchen „Leitlinie“)."),
     Option(Shown(Flag("ergebnisse", Switch::Ergebnisse, "Ergebnisse"), "CB3", "cb3"),
@@ -82,10 +78,9 @@ constexpr std::array Keys = {
            "Die Koordinatenachsen zeigen."),
     Words(Shown(Flag("modus", Switch::PunktBewegen, "Punkt bewegen"), "CB2", "cb2"), "punkt",
           "anomalie"),
-    Number("schritt", &F::step, &S::StepMinimum, &S::StepMaximum, &S::StepStart, "Schrittweite",
-           "rx2", "rx2"),
+    Number("schritt", &F::step, &S::StepMinimum, &S::StepMaximum, &S::StepStart, "Schrittweite"),
     Number("verzoegerung", &F::delay, &S::DelayMinimum, &S::DelayMaximum, &S::DelayStart,
-           "Verzögerung", "Rx1", "rx1"),
+           "Verzögerung"),
     Option(
         InMenu(Shown(Flag("gleichung", Switch::Gleichung, "Gleichung"), "EquationAction", "ov1")),
         "--equation", "Die Gleichung der Kurve unter den Ergebnissen zeigen."),

@@ -46,8 +46,8 @@ enum class KeyKind {
     Flag,   // a switch: its `off` or `on` word
 };
 
-// One key of the figure text or one switch, with every name the faces know it by. A switch or
-// value a face does not offer has an empty name there.
+// One key of the figure text or one switch; a switch with every name the faces know it by, empty
+// where a face does not offer it.
 struct FigureKey {
     std::string_view key = {}; // in the figure text; empty for a switch the text does not hold
     KeyKind kind = KeyKind::Flag;
@@ -61,11 +61,11 @@ struct FigureKey {
     std::string_view name = {}; // German, as the controls show it
     // Flag: the switch it turns off when it goes on.
     std::optional<Switch> excludes = std::nullopt;
-    // The window's control: the object name of its check box, tool button or action; an action
-    // of the "Anzeigen" menu when `inMenu`.
+    // Flag: the window's control, the object name of its check box, tool button or action; an
+    // action of the "Anzeigen" menu when `inMenu`.
     std::string_view window = {};
     bool inMenu = false;
-    std::string_view page = {}; // the id of the page's element
+    std::string_view page = {}; // Flag: the id of the page's element
     // Flag: the command-line option that sets the switch to `flagSets`, and its help text.
     std::string_view flag = {};
     bool flagSets = true;

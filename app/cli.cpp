@@ -59,15 +59,63 @@ std::optional<QString> ReadFigureText(const QString& path, std::string& text) {
     return std::nullopt;
 }
 
-// The switches of the overlays; false for any other option.
-bool OverlayOption(const QString& option, ExportRequest& r) {
-    bool* const flag = option == QLatin1String("--equation")     ? &r.equation
-                       : option == QLatin1String("--asymptotes") ? &r.asymptotes
-                       : option == QLatin1String("--tangent")    ? &r.tangent
-                       : option == QLatin1String("--circles")    ? &r.circles
-                                                                 : nullptr;
-    if (flag) *flag = true;
-    return flag != nullptr;
+QString Text(std::string_view v) {
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+// The row of FigureKeys whose command-line option is `option`, if any.
+const FigureKey* SwitchOption(const QString& option) {
+    for (const FigureKey& k : FigureKeys())
+        if (!k.flag.empty() && option == Text(k.flag)) return &k;
+    return nullptr;
+}
+
+// The help of an option: the option, then its text from column 19, wrapped before column 88.
+QString OptionHelp(const QString& option, const QString& text) {
+    constexpr qsizetype Indent = 19, Width = 88;
+    QString help;
+    QString line = (QStringLiteral("  ") + option).leftJustified(Indent - 1) + QLatin1Char(' ');
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (line.size() + word.size() >= Width) {
+            help += line.chopped(1) + QLatin1Char('\n');
+            line = QString(Indent, QLatin1Char(' '));
+        }
+        line += word + QLatin1Char(' ');
+    }
+    return help + line.chopped(1) + QLatin1Char('\n');
+}
+
+// The keys of the figure text beyond the lengths, as --figure's help names them.
+QString FigureKeysHelp() {
+    QStringList numbers, flags, words;
+    for (const FigureKey& k : FigureKeys()) {
+        if (k.kind == KeyKind::Number)
+            numbers << QStringLiteral("%1 (%2)").arg(Text(k.key), Text(k.name));
+        else if (k.kind == KeyKind::Flag && !k.key.empty() && k.off == "0" && k.on == "1")
+            flags << Text(k.key);
+        else if (k.kind == KeyKind::Flag && !k.key.empty())
+            words << QStringLiteral("%1=%2|%3").arg(Text(k.key), Text(k.off), Text(k.on));
+    }
+    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" ganze Zahlen; ") +
+           flags.join(QStringLiteral(", ")) + QStringLiteral(" 0 oder 1; ") +
+           words.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+// The help of --figure and of the switches' options.
+QString FigureOptionsHelp() {
+    QString help = OptionHelp(
+        QStringLiteral("--figure FIGUR"),
+        QStringLiteral("Die Figur als Text wie a=5&e=3&t=90, gleich auf jeder Größe: Längen a, b, "
+                       "e in Achseneinheiten zu 50 Pixeln (positiv: A und F1 links von O, B "
+                       "darüber), a mit e oder a mit b und art=ellipse|hyperbel; ") +
+            FigureKeysHelp() +
+            QStringLiteral(" Ohne „=“ ist FIGUR eine Datei: eine Figurdatei mit diesem Text "
+                           "(ein Schlüssel je Zeile, Kommentarzeilen mit #, höchstens 4 KB) oder "
+                           "ein PNG- oder SVG-Bild, das Quirinel mit seiner Figur gespeichert hat. "
+                           "Die übrigen Optionen wirken danach."));
+    for (const FigureKey& k : FigureKeys())
+        if (!k.flag.empty()) help += OptionHelp(Text(k.flag), Text(k.flagHelp));
+    return help;
 }
 
 } // namespace
@@ -91,6 +139,7 @@ CliCommand ParseCommandLine(const QStringList& args) {
     bool haveFile = false;
     bool haveAnomaly = false;
     std::optional<FigureReading> figure;
+    std::vector<const FigureKey*> switchOptions; // in the order given
     for (qsizetype i = 0; i < args.size(); ++i) {
         // "--option=VALUE" is "--option VALUE" in one argument; only this form takes a value
         // that starts with "--".
@@ -180,14 +229,8 @@ CliCommand ParseCommandLine(const QStringList& args) {
                 return UsageError(isText ? message
                                          : QStringLiteral("In %1: %2").arg(Quoted(*v), message));
             }
-        } else if (option == QLatin1String("--directrix")) {
-            r.directrix = true;
-        } else if (option == QLatin1String("--axes")) {
-            r.axes = true;
-        } else if (option == QLatin1String("--no-readouts")) {
-            r.readouts = false;
-        } else if (OverlayOption(option, r)) {
-            // Switched on by OverlayOption.
+        } else if (const FigureKey* k = SwitchOption(option)) {
+            switchOptions.push_back(k);
         } else if (option == QLatin1String("--print")) {
             r.print = true;
         } else if (option == QLatin1String("--page")) {
@@ -219,17 +262,12 @@ CliCommand ParseCommandLine(const QStringList& args) {
     if (figure) {
         const FigureValues& f = *figure->figure;
         if (!haveAnomaly) r.anomaly = f.anomaly;
-        r.directrix = r.directrix || f.directrix;
-        r.axes = r.axes || f.axes;
-        r.readouts = r.readouts && f.readouts;
-        r.equation = r.equation || f.equation;
-        r.asymptotes = r.asymptotes || f.asymptotes;
-        r.tangent = r.tangent || f.tangent;
-        r.circles = r.circles || f.circles;
+        r.switches = f.switches;
         r.figure = f;
         for (const std::string& notice : figure->notices)
             command.notices.append(QString::fromStdString(notice));
     }
+    for (const FigureKey* k : switchOptions) r.switches.set(k->which, k->flagSets);
     if (r.page && ExportFormatFor(r.file) != ExportFormat::Pdf)
         return UsageError(QStringLiteral("--page gibt es nur für PDF-Dateien (.pdf)."));
     if (!r.title.isEmpty() && !r.page)
@@ -280,30 +318,7 @@ QString CommandLineHelp() {
                "  --f1 PX          Brennpunkt F1: waagerechter Abstand von O, nach rechts "
                "positiv.\n"
                "                   Wie ein Ziehen von F1: B wird gesetzt wie bei --a.\n"
-               "  --directrix      Die Leitlinie zeigen (Kästchen „Leitlinie“).\n"
-               "  --axes           Die Koordinatenachsen zeigen.\n"
-               "  --no-readouts    Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht "
-               "zeigen.\n"
-               "  --figure FIGUR   Die Figur als Text wie a=5&e=3&t=90, gleich auf jeder Größe:\n"
-               "                   Längen a, b, e in Achseneinheiten zu 50 Pixeln (positiv: A und "
-               "F1\n"
-               "                   links von O, B darüber), a mit e oder a mit b und\n"
-               "                   art=ellipse|hyperbel; t Anomalie; leitlinie, ergebnisse, "
-               "probe,\n"
-               "                   achsen 0 oder 1; modus=punkt|anomalie, schritt, verzoegerung;\n"
-               "                   gleichung, asymptoten, tangente, scheitelkreise 0 oder 1.\n"
-               "                   Ohne „=“ ist FIGUR eine Datei: eine Figurdatei mit diesem "
-               "Text\n"
-               "                   (ein Schlüssel je Zeile, Kommentarzeilen mit #, höchstens 4 "
-               "KB)\n"
-               "                   oder ein PNG- oder SVG-Bild, das Quirinel mit seiner Figur\n"
-               "                   gespeichert hat. Die übrigen Optionen wirken danach.\n"
-               "  --equation       Die Gleichung der Kurve unter den Ergebnissen zeigen.\n"
-               "  --asymptotes     Die Asymptoten der Hyperbel zeigen.\n"
-               "  --tangent        Tangente und Normale in P mit den gleichen Winkeln zu den\n"
-               "                   Brennstrahlen zeigen.\n"
-               "  --circles        Die Scheitelkreise der Ellipse und die Konstruktion von P aus\n"
-               "                   der Anomalie zeigen.\n"
+               "%4"
                "  --print          Druckfassung für Arbeitsblätter: Farben, die auch in "
                "Graustufen\n"
                "                   unterscheidbar sind, breitere und gestrichelte Linien, "
@@ -331,7 +346,8 @@ QString CommandLineHelp() {
                "2 falscher Aufruf oder eine Figur, die sich nicht lesen lässt.\n")
         .arg(CarriedSettings().AnomalyMinimum)
         .arg(CarriedSettings().AnomalyMaximum)
-        .arg(CarriedSettings().AnomalyStart);
+        .arg(CarriedSettings().AnomalyStart)
+        .arg(FigureOptionsHelp());
 }
 
 QString DisplayMissingMessage(const QStringList& args, const QString& platformVariable,
@@ -378,17 +394,12 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
     const int m = frame.ModelMid;
     // The figure's lengths from this size's O; the anomaly and the switches merged with the
     // options, the read-outs in the page's table instead of the picture.
-    if (r.figure) ApplyFigure(s.state(), *r.figure, m);
-    s.state().Tb1Value = r.anomaly;
-    const bool readoutsInTable = table && r.page && r.readouts;
-    s.setSwitch(Switch::Achsen, r.axes);
-    s.setSwitch(Switch::Leitlinie, r.directrix);
-    s.setSwitch(Switch::Ergebnisse, r.readouts && !readoutsInTable);
-    s.setSwitch(Switch::Probe, r.figure && r.figure->probe);
-    s.setSwitch(Switch::Gleichung, r.equation);
-    s.setSwitch(Switch::Asymptoten, r.asymptotes);
-    s.setSwitch(Switch::Tangente, r.tangent);
-    s.setSwitch(Switch::Scheitelkreise, r.circles);
+    FigureValues figure = r.figure.value_or(StartFigure());
+    figure.anomaly = r.anomaly;
+    figure.switches = r.switches;
+    const bool readoutsInTable = table && r.page && r.switches[Switch::Ergebnisse];
+    if (readoutsInTable) figure.switches.set(Switch::Ergebnisse, false);
+    s.setFigure(figure);
     for (const HandleMove& move : r.moves) {
         const Point at = s.state().Points[static_cast<std::size_t>(move.point)];
         if (move.point == PointB)
@@ -398,10 +409,10 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
     }
     s.render();
     list = s.exportPicture(r.print ? PictureLook::Print : PictureLook::Screen);
-    if (!readoutsInTable) return;
-    for (const std::string& line : s.figure().readouts)
-        table->push_back(ReadoutRow(QString::fromStdString(line)));
-    // The file carries the figure with its read-outs, which stand in the table.
-    s.setSwitch(Switch::Ergebnisse, true);
+    if (readoutsInTable)
+        for (const std::string& line : s.figure().readouts)
+            table->push_back(ReadoutRow(QString::fromStdString(line)));
+    // The file carries the figure with the read-outs as asked, in the picture or the table.
+    s.setSwitch(Switch::Ergebnisse, r.switches[Switch::Ergebnisse]);
     list.figureText = s.figureText();
 }

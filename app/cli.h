@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/figure_text.h"
 #include "applet/session.h"
+#include "core/figure_text.h"
 #include "player/export.h"
 
 #include <QString>
@@ -33,17 +33,12 @@ struct ExportRequest {
     int scale = 1;
     int anomaly = CarriedSettings().AnomalyStart;
     std::vector<HandleMove> moves; // in the order given
-    bool directrix = false;
-    bool axes = false;
-    bool readouts = true;
-    // The figure of --figure: its lengths set the figure up before the handle moves, its switches
-    // are already merged into those above, and it shows the probe when it asks for it.
+    // The switches of the picture: those of the figure (or the start), where an option of
+    // FigureKeys sets one, the option's.
+    SwitchSet switches = StartFigure().switches;
+    // The figure of --figure: its lengths set the figure up before the handle moves; its switches
+    // are already merged into those above.
     std::optional<FigureValues> figure;
-    // The overlays: --equation, --asymptotes, --tangent, --circles.
-    bool equation = false;
-    bool asymptotes = false;
-    bool tangent = false;
-    bool circles = false;
     bool print = false; // the print style; also with a page
     std::optional<PrintPage::Size> page;
     QString title; // with a page only

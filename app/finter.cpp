@@ -50,7 +50,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     probeAction_->setCheckable(true);
     probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(probeAction_);
-    setUpOverlayActions();
+    setUpSwitchControls();
     connectHandlers();
     setUpPictureActions();
     setUpFigureActions();
@@ -65,23 +65,50 @@ TFInter::~TFInter() {
     FormDestroy();
 }
 
-// ---- The overlays ----
+// ---- The switches ----
 
-void TFInter::setUpOverlayActions() {
+// Each switch's control as the table of figure keys names it: the "Anzeigen" menu's actions are
+// made here, the others exist already. A check box or an action follows its checked state (a
+// screen reader's toggle sets a box without a click; a box set from the session finds it as it
+// is and does nothing), a tool button toggles.
+void TFInter::setUpSwitchControls() {
     overlayMenu_ = new QMenu(QStringLiteral("Anzeigen"), this);
-    const auto add = [this](const char* name, const QString& text, Switch which) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        action->setCheckable(true);
-        connect(action, &QAction::toggled, this,
-                [this, which](bool on) { showChanges(session_.setSwitch(which, on)); });
-        overlayMenu_->addAction(action);
-        overlayActions_.push_back({action, which});
-    };
-    add("EquationAction", QStringLiteral("Gleichung"), Switch::Gleichung);
-    add("AsymptotesAction", QStringLiteral("Asymptoten"), Switch::Asymptoten);
-    add("TangentAction", QStringLiteral("Tangente"), Switch::Tangente);
-    add("CirclesAction", QStringLiteral("Scheitelkreise"), Switch::Scheitelkreise);
+    for (const FigureKey& k : FigureKeys()) {
+        if (k.kind != KeyKind::Flag || k.window.empty()) continue;
+        const QString name = QString::fromUtf8(k.window.data(), qsizetype(k.window.size()));
+        const Switch which = k.which;
+        if (k.inMenu) {
+            auto* action =
+                new QAction(QString::fromUtf8(k.name.data(), qsizetype(k.name.size())), this);
+            action->setObjectName(name);
+            action->setCheckable(true);
+            overlayMenu_->addAction(action);
+        }
+        if (auto* action = findChild<QAction*>(name)) {
+            connect(action, &QAction::toggled, this,
+                    [this, which](bool on) { showSwitch(which, on); });
+            switchActions_.push_back({action, which});
+        } else if (auto* box = findChild<QCheckBox*>(name)) {
+            connect(box, &QCheckBox::toggled, this,
+                    [this, which](bool on) { showSwitch(which, on); });
+            switchBoxes_.push_back({box, which});
+        } else if (auto* button = findChild<QToolButton*>(name)) {
+            connect(button, &QToolButton::clicked, this, [this, which] { toggleSwitch(which); });
+        }
+    }
+}
+
+void TFInter::showSwitch(Switch which, bool on) {
+    if (on != session_.switchOn(which)) showChanges(session_.setSwitch(which, on));
+}
+
+void TFInter::toggleSwitch(Switch which) {
+    showChanges(session_.setSwitch(which, !session_.switchOn(which)));
+}
+
+void TFInter::showSwitchControls() {
+    for (const auto& [action, which] : switchActions_) action->setChecked(session_.switchOn(which));
+    for (const auto& [box, which] : switchBoxes_) box->setChecked(session_.switchOn(which));
 }
 
 // Qt paints every widget through a double-buffered backing store, so the list box LB2 and the
@@ -89,29 +116,29 @@ void TFInter::setUpOverlayActions() {
 void TFInter::FormCreate() {
     Offscreen = QImage(ui_.P12->size(), QImage::Format_RGB32);
     TitleList.clear();
-    State.Configuring = true;
-    State.ConfiguredApplet.clear();
-    State.ScriptLines.clear();
-    State.ScriptLines.reserve(static_cast<std::size_t>(ui_.ListBox1->count()));
+    Script.Configuring = true;
+    Script.ConfiguredApplet.clear();
+    Script.ScriptLines.clear();
+    Script.ScriptLines.reserve(static_cast<std::size_t>(ui_.ListBox1->count()));
     for (int i = 0; i < ui_.ListBox1->count(); ++i)
-        State.ScriptLines.push_back(ui_.ListBox1->item(i)->text().toStdString());
+        Script.ScriptLines.push_back(ui_.ListBox1->item(i)->text().toStdString());
     listeerstellen();
     lastP12Size_ = ui_.P12->size();
     Neuwert();
     Darstellung();
-    State.Configuring = false;
+    Script.Configuring = false;
 }
 
 void TFInter::FormShow() {
     Darstellung();
-    State.Configuring = false;
+    Script.Configuring = false;
 }
 
 void TFInter::FormDestroy() {
     TitleList.clear();
-    State.ScriptLines.clear();
+    Script.ScriptLines.clear();
     Offscreen = QImage();
-    State.ConfiguredApplet.clear();
+    Script.ConfiguredApplet.clear();
 }
 
 QString TFInter::ReadScriptLine() {
@@ -124,7 +151,7 @@ int TFInter::ReadScriptNumber() {
 
 void TFInter::listeerstellen() {
     TitleList.clear();
-    for (const std::string& title : ReadTitleList(State))
+    for (const std::string& title : ReadTitleList(Script))
         TitleList.append(QString::fromStdString(title));
     TitleIndex = 0;
 }
@@ -132,9 +159,9 @@ void TFInter::listeerstellen() {
 // Stops the simulation, puts the figure back to its start at the paint box's scale and, the
 // first time, sets the window up from the applet's section of the script; then draws.
 void TFInter::Neuwert() {
-    State.Configuring = true;
+    Script.Configuring = true;
     const auto finish = [this] {
-        const auto clearConfiguring = qScopeGuard([this] { State.Configuring = false; });
+        const auto clearConfiguring = qScopeGuard([this] { Script.Configuring = false; });
         Darstellung();
     };
     try {
@@ -145,7 +172,12 @@ void TFInter::Neuwert() {
         if (changes & Changed::Selection) emit handleSelected(session_.selected());
         ui_.P14->setCaption(TitleList.value(TitleIndex));
 
-        script_.configure(State.AppletId);
+        // The widgets from the script; the values and switches from its settings.
+        const int applet = session_.settings().AppletId;
+        if (script_.configure(applet)) {
+            session_.setUp(ReadAppletSettings(Script.ScriptLines, applet));
+            showSwitchControls();
+        }
     } catch (...) {
         finish();
         throw;
@@ -221,12 +253,7 @@ void TFInter::showControls() {
     ui_.L7->setText(QString::number(anomaly) + QStringLiteral("°"));
     if (ui_.Rx1->value() != session_.delay()) ui_.Rx1->setValue(session_.delay());
     if (ui_.rx2->value() != State.SimStep) ui_.rx2->setValue(State.SimStep);
-    ui_.CB1->setChecked(session_.switchOn(Switch::Leitlinie));
-    ui_.CB2->setChecked(session_.switchOn(Switch::PunktBewegen));
-    ui_.CB3->setChecked(session_.switchOn(Switch::Ergebnisse));
-    probeAction_->setChecked(session_.switchOn(Switch::Probe));
-    for (const auto& [action, which] : overlayActions_)
-        action->setChecked(session_.switchOn(which));
+    showSwitchControls();
     const bool running = State.SimRunning;
     ui_.Timer1->setInterval(running ? session_.delay() : 0);
     ui_.D2->setText(running ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));

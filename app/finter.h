@@ -33,9 +33,12 @@ public:
 
     const FInterUi& ui() const { return ui_; }
     FInterUi& ui() { return ui_; }
-    // The applet state: the figure, the trackbar values, the layers and the script.
+    // The applet state as the session keeps it: the figure, the anomaly, the step, the layers.
     const AppletState& state() const { return State; }
-    AppletState& state() { return State; }
+    // The window's reading of the applet script: its lines and line cursor, the applet
+    // configured last, whether a set-up is under way, and the values of the hidden trackbars.
+    const AppletState& script() const { return Script; }
+    AppletState& script() { return Script; }
     // The bitmap the rendering draws into and PaintBox1 shows: the drawing panel's size in
     // device pixels, its device pixel ratio that of the paint box's screen.
     const QImage& offscreen() const { return Offscreen; }
@@ -188,20 +191,26 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void onPaintBoxPressed(Qt::MouseButton button, int x, int y);
 
+    friend struct SessionTestAccess; // tests/support/state_access.h
     FInterUi ui_;
     Session session_;
-    AppletState& State = session_.state();
+    const AppletState& State = session_.state();
+    AppletState Script;
     QImage Offscreen;
     QStringList TitleList;
     int TitleIndex = 0;
     int HelpContext = 101;
-    FInterScriptTarget scriptTarget_{ui_, session_, HelpContext};
-    ScriptInterpreter script_{State, scriptTarget_};
+    FInterScriptTarget scriptTarget_{ui_, Script, HelpContext};
+    ScriptInterpreter script_{Script, scriptTarget_};
     QAction* probeAction_ = nullptr;
-    void setUpOverlayActions();
+    void setUpSwitchControls();
+    void showSwitch(Switch which, bool on);
+    void toggleSwitch(Switch which);
+    void showSwitchControls();
     QMenu* overlayMenu_ = nullptr;
-    // The overlay actions and the switches of the session they show.
-    std::vector<std::pair<QAction*, Switch>> overlayActions_;
+    // The switches' actions and check boxes, and the switches of the session they show.
+    std::vector<std::pair<QAction*, Switch>> switchActions_;
+    std::vector<std::pair<QCheckBox*, Switch>> switchBoxes_;
 
     QAction* copyAction_ = nullptr;
     QAction* saveAction_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <QTableWidgetItem>
 
-FInterScriptTarget::FInterScriptTarget(FInterUi& ui, Session& session, int& helpContext)
-    : ui_(ui), session_(session), state_(session.state()), helpContext_(helpContext) {}
+FInterScriptTarget::FInterScriptTarget(FInterUi& ui, AppletState& script, int& helpContext)
+    : ui_(ui), state_(script), helpContext_(helpContext) {}
 
 void FInterScriptTarget::setHelpContext(int context) {
     helpContext_ = context;
@@ -64,23 +64,8 @@ void FInterScriptTarget::setShown(Button button, bool shown) {
     widget(button)->setVisible(shown);
 }
 
-// The check boxes the picture follows are switches of the session; the box shows it.
 void FInterScriptTarget::setChecked(Check control, bool checked) {
     widget(control)->setChecked(checked);
-    switch (control) {
-    case Check::CB1: session_.setSwitch(Switch::Leitlinie, checked); break;
-    case Check::CB2: session_.setSwitch(Switch::PunktBewegen, checked); break;
-    case Check::CB3: session_.setSwitch(Switch::Ergebnisse, checked); break;
-    default: break;
-    }
-}
-
-void FInterScriptTarget::setLayer(Layer layer, bool shown) {
-    switch (layer) {
-    case Layer::Grid: state_.ShowGrid = shown; break;
-    case Layer::FineGrid: state_.ShowFineGrid = shown; break;
-    case Layer::Axes: state_.ShowAxes = shown; break;
-    }
 }
 
 void FInterScriptTarget::setTableRows(int rows) {

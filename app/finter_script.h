@@ -3,15 +3,14 @@
 #include "app/finter_ui.h"
 #include "app/script_target.h"
 #include "core/state.h"
-#include "applet/session.h"
 
 #include <QAbstractButton>
 
-// The window as the applet script sees it: each operation on the named control of the ui, or
-// on the applet session for the trackbar values, the layers and the switches it keeps.
+// The window as the applet script sees it: each operation on the named control of the ui; the
+// trackbars' values go to the window's reading of the script.
 class FInterScriptTarget final : public ScriptTarget {
 public:
-    FInterScriptTarget(FInterUi& ui, Session& session, int& helpContext);
+    FInterScriptTarget(FInterUi& ui, AppletState& script, int& helpContext);
 
     void setHelpContext(int context) override;
     void setTrackbarRange(Trackbar bar, int maximum, int minimum) override;
@@ -25,7 +24,6 @@ public:
     void setShown(Panel panel, bool shown) override;
     void setShown(Button button, bool shown) override;
     void setChecked(Check control, bool checked) override;
-    void setLayer(Layer layer, bool shown) override;
     void setTableRows(int rows) override;
     void setTableHeading(int column, const QString& text) override;
     void setDescription(const QStringList& lines) override;
@@ -39,7 +37,6 @@ private:
     int& storedValue(Trackbar bar) const;
 
     FInterUi& ui_;
-    Session& session_;
     AppletState& state_;
     int& helpContext_;
 };

@@ -146,6 +146,10 @@ void TopBarUi::setupUi(tk::Panel* parent) {
     S10->hide();
     S16 = AddSpeedButton(P14, 952, 2, 24, GridPicture(QColor(0x80, 0x80, 0x00)));
     S16->hide();
+    // The window finds the switches' controls by these names (core/figure_keys.cpp).
+    S14->setObjectName(QStringLiteral("S14"));
+    S10->setObjectName(QStringLiteral("S10"));
+    S16->setObjectName(QStringLiteral("S16"));
     SpeedButton1 = AddSpeedButton(P14, 928, 2, 24, AxesPicture());
     SpeedButton1->hide();
     ListBox1 = new QListWidget(P14);
@@ -238,6 +242,9 @@ void ChoicePanelsUi::setupUi(tk::Panel* column) {
     CB1 = AddCheckBox(P19, 16, 1, 153);
     CB2 = AddCheckBox(P19, 16, 20, 153);
     CB3 = AddCheckBox(P19, 16, 39, 153);
+    CB1->setObjectName(QStringLiteral("CB1"));
+    CB2->setObjectName(QStringLiteral("CB2"));
+    CB3->setObjectName(QStringLiteral("CB3"));
     CB4 = AddCheckBox(P19, 16, 58, 161);
     CB5 = AddCheckBox(P19, 16, 77, 161);
     CB6 = AddCheckBox(P19, 16, 96, 153);

@@ -49,29 +49,14 @@ void TFInter::connectHandlers() {
     connect(u.Rx1, &tk::SpinEdit::valueChanged, this, &TFInter::Rx1C);
     connect(u.rx2, &tk::SpinEdit::valueChanged, this, &TFInter::Rx2C);
     connect(u.D2, &QPushButton::clicked, this, &TFInter::S2C);
-    // Toggled, not clicked: a screen reader's toggle action sets a box without a click. A box
-    // set from the session finds it as it is and does nothing.
-    connect(u.CB1, &QCheckBox::toggled, this, [this](bool on) {
-        if (on != session_.switchOn(Switch::Leitlinie)) CB1Click();
-    });
-    const auto box = [this](QCheckBox* control, Switch which) {
-        connect(control, &QCheckBox::toggled, this, [this, which](bool on) {
-            if (on != session_.switchOn(which)) showChanges(session_.setSwitch(which, on));
-        });
-    };
-    box(u.CB2, Switch::PunktBewegen);
-    box(u.CB3, Switch::Ergebnisse);
     connect(u.CB4, &QCheckBox::clicked, this, &TFInter::Darstellung);
     connect(u.CB5, &QCheckBox::clicked, this, &TFInter::Darstellung);
     connect(u.CB6, &QCheckBox::clicked, this, &TFInter::Darstellung);
-    connect(u.S14, &QToolButton::clicked, this, &TFInter::ksclick);
     connect(u.PaintBox1, &tk::PaintBox::mouseDown, this, &TFInter::PB1MD);
     connect(u.PaintBox1, &tk::PaintBox::mouseMove, this, &TFInter::PB1MM);
     connect(u.PaintBox1, &tk::PaintBox::mouseUp, this, &TFInter::PB1MU);
     connect(u.P12, &tk::Panel::resized, this, &TFInter::onP12Resized);
     connect(u.Timer1, &tk::Timer::tick, this, &TFInter::Timer1Timer);
-    connect(probeAction_, &QAction::toggled, this,
-            [this](bool on) { showChanges(session_.setSwitch(Switch::Probe, on)); });
 
     // Controls of the panels this applet keeps hidden.
     connect(u.TB2, &tk::TrackBar::valueChanged, this, &TFInter::TB2C);
@@ -87,8 +72,6 @@ void TFInter::connectHandlers() {
     arrows(u.Rx6, &TFInter::S26C);
     arrows(u.Rx8, &TFInter::Rx8BC);
     connect(u.CB7, &QCheckBox::clicked, this, &TFInter::CB7Click);
-    connect(u.S10, &QToolButton::clicked, this, &TFInter::S4C);
-    connect(u.S16, &QToolButton::clicked, this, &TFInter::miC);
     connect(u.SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
     connect(u.D1, &QPushButton::clicked, this, &TFInter::B1C);
     connect(u.r1, &QRadioButton::clicked, this, &TFInter::r1Click);
@@ -119,7 +102,7 @@ void TFInter::PB1MU(Qt::MouseButton, int, int) {
 // ---- The controls this applet shows ----
 
 void TFInter::TB1C() {
-    if (State.Configuring) return;
+    if (Script.Configuring) return;
     showChanges(session_.setAnomaly(ui_.TB1->value()));
 }
 
@@ -136,7 +119,7 @@ void TFInter::ProbeToggle() {
 }
 
 void TFInter::ksclick() {
-    showChanges(session_.setSwitch(Switch::Achsen, !session_.switchOn(Switch::Achsen)));
+    toggleSwitch(Switch::Achsen);
 }
 
 // ---- The simulation ----
@@ -162,22 +145,22 @@ void TFInter::Timer1Timer() {
 // ---- The controls this applet keeps hidden ----
 
 void TFInter::TB2C() {
-    storeTrackbar(ui_.TB2, State.Tb2Value);
+    storeTrackbar(ui_.TB2, Script.Tb2Value);
 }
 void TFInter::TB3C() {
-    storeTrackbar(ui_.TB3, State.Tb3Value);
+    storeTrackbar(ui_.TB3, Script.Tb3Value);
 }
 void TFInter::TB4C() {
-    storeTrackbar(ui_.TB4, State.Tb4Value);
+    storeTrackbar(ui_.TB4, Script.Tb4Value);
 }
 void TFInter::TB6C() {
-    storeTrackbar(ui_.TB6, State.Tb6Value);
+    storeTrackbar(ui_.TB6, Script.Tb6Value);
 }
 void TFInter::TB7C() {
-    storeTrackbar(ui_.TB7, State.Tb7Value);
+    storeTrackbar(ui_.TB7, Script.Tb7Value);
 }
 void TFInter::TB8C() {
-    storeTrackbar(ui_.TB8, State.Tb8Value);
+    storeTrackbar(ui_.TB8, Script.Tb8Value);
 }
 
 void TFInter::S15C() {
@@ -213,11 +196,11 @@ void TFInter::CB7Click() {
 }
 
 void TFInter::S4C() {
-    showChanges(session_.setSwitch(Switch::Gitter, !session_.switchOn(Switch::Gitter)));
+    toggleSwitch(Switch::Gitter);
 }
 
 void TFInter::miC() {
-    showChanges(session_.setSwitch(Switch::FeinGitter, !session_.switchOn(Switch::FeinGitter)));
+    toggleSwitch(Switch::FeinGitter);
 }
 
 // ---- The picture out of the window ----
@@ -330,7 +313,7 @@ void TFInter::showHelp() {
 
 // A hidden trackbar's value is stored and, when it changed, the picture redrawn.
 void TFInter::storeTrackbar(tk::TrackBar* bar, int& value) {
-    if (State.Configuring) return;
+    if (Script.Configuring) return;
     const int old = value;
     value = bar->value();
     if (value != old) Darstellung();

@@ -15,7 +15,6 @@ using Caption = ScriptTarget::Caption;
 using Panel = ScriptTarget::Panel;
 using Check = ScriptTarget::Check;
 using Button = ScriptTarget::Button;
-using Layer = ScriptTarget::Layer;
 
 // Largest height or width a script may give a control, in pixels; keeps every widget inside
 // the 16-bit coordinate range of the window systems.
@@ -62,11 +61,11 @@ int ScriptInterpreter::readNumber() {
 
 // A script without the section head of `appletId` counts as an empty section: every panel of
 // the flag string is hidden, no command runs and the description stays empty.
-void ScriptInterpreter::configure(int appletId) {
+bool ScriptInterpreter::configure(int appletId) {
     const std::string appletText = std::to_string(appletId);
     state_.CursorIndex = SectionStart(state_.ScriptLines, appletId);
     currentLine_ = readLine();
-    if (state_.ConfiguredApplet == appletText) return;
+    if (state_.ConfiguredApplet == appletText) return false;
 
     applyPanelFlags(currentLine_);
     state_.ConfiguredApplet = appletText;
@@ -79,6 +78,7 @@ void ScriptInterpreter::configure(int appletId) {
     for (const std::string& line : ReadScriptBlock(state_))
         description.append(QString::fromStdString(line));
     target_.setDescription(description);
+    return true;
 }
 
 // Positions count from 1; a panel is shown only when its character is "1", so a short string
@@ -203,17 +203,6 @@ void ScriptInterpreter::runCommand(const QString& line) {
              const int width = ClampExtent(s.readNumber());
              t.setLeftAndWidth(Caption::D1, 163 - width, width);
          }},
-        {u"#G",
-         [](Self&, Target& t) {
-             t.setLayer(Layer::Grid, true);
-             t.setLayer(Layer::FineGrid, false);
-         }},
-        {u"#U",
-         [](Self&, Target& t) {
-             t.setLayer(Layer::Grid, false);
-             t.setLayer(Layer::FineGrid, false);
-         }},
-        {u"#M", [](Self&, Target& t) { t.setLayer(Layer::FineGrid, true); }},
         {u"#C1", [](Self&, Target& t) { t.setChecked(Check::CB1, true); }},
         {u"#C1a", [](Self&, Target& t) { t.setChecked(Check::CB1, false); }},
         {u"#C2", [](Self&, Target& t) { t.setChecked(Check::CB2, true); }},
@@ -256,26 +245,10 @@ void ScriptInterpreter::runCommand(const QString& line) {
              for (Caption r : {Caption::r1, Caption::R2, Caption::R3, Caption::R4, Caption::R5})
                  s.readCaption(r);
          }},
-        {u"#Sa",
-         [](Self&, Target& t) {
-             t.setShown(Button::S14, true);
-             t.setLayer(Layer::Axes, true);
-         }},
-        {u"#Sb",
-         [](Self&, Target& t) {
-             t.setShown(Button::S14, true);
-             t.setLayer(Layer::Axes, false);
-         }},
-        {u"#D10",
-         [](Self&, Target& t) {
-             t.setShown(Button::S10, false);
-             t.setLayer(Layer::Grid, false);
-         }},
-        {u"#D16",
-         [](Self&, Target& t) {
-             t.setShown(Button::S16, false);
-             t.setLayer(Layer::FineGrid, false);
-         }},
+        {u"#Sa", [](Self&, Target& t) { t.setShown(Button::S14, true); }},
+        {u"#Sb", [](Self&, Target& t) { t.setShown(Button::S14, true); }},
+        {u"#D10", [](Self&, Target& t) { t.setShown(Button::S10, false); }},
+        {u"#D16", [](Self&, Target& t) { t.setShown(Button::S16, false); }},
     };
     for (const Command& command : commands)
         if (currentLine_ == command.name) command.run(*this, target_);

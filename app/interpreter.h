@@ -20,8 +20,8 @@ public:
 
     // Goes to the section of `appletId` and reads its panel flags. Unless the applet is the one
     // configured last, the flags then show and hide the panels, the commands run up to the
-    // next line "[" and the block after it becomes the description.
-    void configure(int appletId);
+    // next line "[" and the block after it becomes the description. Gives whether it did.
+    bool configure(int appletId);
 
 private:
     using Trackbar = ScriptTarget::Trackbar;

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // What the commands of the applet script may change in the window, by the names of the
-// controls they address. The window carries the operations out on its widgets and its state;
-// the commands know nothing else of it.
+// controls they address. The window carries the operations out on its widgets; the values and
+// switches the script sets reach the applet session through its settings (core/settings.h).
+// The commands know nothing else of the window.
 class ScriptTarget {
 public:
     enum class Trackbar { TB1, TB2, TB3, TB4, TB6, TB7, TB8 };
@@ -23,8 +24,6 @@ public:
     // Check boxes and radio buttons.
     enum class Check { CB1, CB2, CB3, CB4, CB5, CB6, CB7, r1, R2 };
     enum class Button { S10, S14, S16 };
-    // Layers of the picture that the script switches.
-    enum class Layer { Grid, FineGrid, Axes };
 
     virtual ~ScriptTarget() = default;
 
@@ -47,7 +46,6 @@ public:
     virtual void setShown(Panel panel, bool shown) = 0;
     virtual void setShown(Button button, bool shown) = 0;
     virtual void setChecked(Check control, bool checked) = 0;
-    virtual void setLayer(Layer layer, bool shown) = 0;
 
     // The value table: its row count, and the cells of its first row (beyond the last column
     // nothing happens).

@@ -31,7 +31,7 @@ ValueDialog::ValueDialog(const std::string& current, QWidget* parent) : QDialog(
     kind_->setCurrentIndex(start.hyperbola ? 1 : 0);
     anomaly_ = new QSpinBox(this);
     anomaly_->setObjectName(QStringLiteral("ValueAnomaly"));
-    anomaly_->setRange(FigureAnomalyMinimum, FigureAnomalyMaximum);
+    anomaly_->setRange(CarriedSettings().AnomalyMinimum, CarriedSettings().AnomalyMaximum);
     anomaly_->setSuffix(QStringLiteral("°"));
     anomaly_->setValue(QString::fromStdString(start.anomaly).toInt());
 

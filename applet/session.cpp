@@ -4,7 +4,6 @@
 #include "core/overlays.h"
 #include "core/resize.h"
 
-#include "core/applet29.h"
 #include "core/sim.h"
 #include "drawing/keyboard_ring.h"
 
@@ -14,9 +13,6 @@
 #include <utility>
 
 namespace {
-
-// The applet the window carries.
-constexpr int CarriedApplet = 29;
 
 // Run number of the simulation's steps in the history; a run of key steps has the number of its
 // handle.
@@ -85,20 +81,12 @@ std::string DescriptionText(const DerivedFigure& figure, bool equationShown) {
 }
 
 Session::Session(const AppletSettings& settings) : settings_(settings) {
-    state_.AppletId = CarriedApplet;
+    state_.AppletId = settings_.AppletId;
     state_.Tb1Value = settings_.AnomalyStart;
     state_.SimStep = settings_.StepStart;
-    state_.ShowAxes = settings_.Axes;
-    state_.ShowGrid = settings_.Grid;
-    state_.ShowFineGrid = settings_.FineGrid;
-    switches_ = {settings_.Directrix, settings_.Readouts};
-    punktBewegen_ = settings_.PunktBewegen;
     delay_ = settings_.DelayStart;
-}
-
-const AppletSettings& CarriedSettings() {
-    static const AppletSettings settings = ReadAppletSettings(Applet29Script(), CarriedApplet);
-    return settings;
+    on_ = settings_.Switches;
+    showSwitches();
 }
 
 Session::Session() : Session(CarriedSettings()) {}
@@ -113,25 +101,35 @@ template <class Change> Changes Session::withMarks(Change change) {
 }
 
 bool Session::switchOn(Switch which) const {
-    switch (which) {
-    case Switch::Leitlinie: return switches_.Cb1Checked;
-    case Switch::PunktBewegen: return punktBewegen_;
-    case Switch::Ergebnisse: return switches_.Cb3Checked;
-    case Switch::Achsen: return state_.ShowAxes;
-    case Switch::Gitter: return state_.ShowGrid;
-    case Switch::FeinGitter: return state_.ShowFineGrid;
-    case Switch::Probe: return probe_;
-    case Switch::Gleichung: return switches_.Equation;
-    case Switch::Asymptoten: return switches_.Asymptotes;
-    case Switch::Tangente: return switches_.Tangent;
-    case Switch::Scheitelkreise: return switches_.Circles;
-    }
-    return false;
+    return on_[which];
+}
+
+void Session::showSwitches() {
+    state_.ShowAxes = on_[Switch::Achsen];
+    state_.ShowGrid = on_[Switch::Gitter];
+    state_.ShowFineGrid = on_[Switch::FeinGitter];
+    switches_ = {on_[Switch::Leitlinie],  on_[Switch::Ergebnisse], on_[Switch::Gleichung],
+                 on_[Switch::Asymptoten], on_[Switch::Tangente],   on_[Switch::Scheitelkreise]};
 }
 
 Changes Session::start(const DrawArea& area) {
     *this = Session(settings_);
     return neuwert(area) | Changed::Controls;
+}
+
+Changes Session::setUp(const AppletSettings& settings) {
+    settings_ = settings;
+    state_.AppletId = settings_.AppletId;
+    state_.Tb1Value = settings_.AnomalyStart;
+    state_.SimStep = settings_.StepStart;
+    delay_ = settings_.DelayStart;
+    for (const FigureKey& k : FigureKeys()) {
+        if (k.kind != KeyKind::Flag) continue;
+        on_.set(k.which, settings_.Switches[k.which]);
+        if (k.excludes && settings_.Switches[k.which]) on_.set(*k.excludes, false);
+    }
+    showSwitches();
+    return Changed::Controls | render();
 }
 
 void Session::setArea(const DrawArea& area) {
@@ -379,26 +377,11 @@ Changes Session::setDelay(int ms) {
 // Every switch redraws, also one the picture does not show, like the window's check boxes.
 Changes Session::setSwitch(Switch which, bool on) {
     endRun();
-    const bool was = switchOn(which);
-    switch (which) {
-    case Switch::Leitlinie: switches_.Cb1Checked = on; break;
-    case Switch::PunktBewegen: punktBewegen_ = on; break;
-    case Switch::Ergebnisse: switches_.Cb3Checked = on; break;
-    case Switch::Achsen: state_.ShowAxes = on; break;
-    case Switch::Gitter:
-        state_.ShowGrid = on;
-        if (on) state_.ShowFineGrid = false;
-        break;
-    case Switch::FeinGitter:
-        state_.ShowFineGrid = on;
-        if (on) state_.ShowGrid = false;
-        break;
-    case Switch::Probe: probe_ = on; break;
-    case Switch::Gleichung: switches_.Equation = on; break;
-    case Switch::Asymptoten: switches_.Asymptotes = on; break;
-    case Switch::Tangente: switches_.Tangent = on; break;
-    case Switch::Scheitelkreise: switches_.Circles = on; break;
-    }
+    const bool was = on_[which];
+    on_.set(which, on);
+    if (const std::optional<Switch> other = KeyOf(which).excludes; on && other)
+        on_.set(*other, false);
+    showSwitches();
     return (was != on ? Changed::Controls : Changed::None) | render();
 }
 
@@ -410,7 +393,7 @@ Changes Session::setRunning(bool on) {
 }
 
 Changes Session::step() {
-    if (punktBewegen_) {
+    if (on_[Switch::PunktBewegen]) {
         const int next =
             std::clamp(NextAnomaly(state_.Tb1Value, state_.SimStep, settings_.AnomalyMaximum),
                        settings_.AnomalyMinimum, settings_.AnomalyMaximum);
@@ -434,7 +417,7 @@ Changes Session::render() {
     const Frame frame = MakeFrame(area_, state_.ViewScale);
     const ConicKind kind = figure_.kind;
     const std::array<std::string, 8> readouts = figure_.readouts;
-    figure_ = DeriveFigure(state_, frame, switches_.Cb1Checked, probe_);
+    figure_ = DeriveFigure(state_, frame, on_[Switch::Leitlinie], on_[Switch::Probe]);
     StoreForHandlers(state_, frame, figure_);
     DrawPicture(picture_, state_, frame, figure_, switches_);
     Changes c = Changed::Picture;
@@ -464,16 +447,10 @@ Changes Session::setFigure(const FigureValues& f) {
         std::clamp(state_.Tb1Value, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
     state_.SimStep = std::clamp(state_.SimStep, settings_.StepMinimum, settings_.StepMaximum);
     record(before);
-    const FigureSwitches next = SwitchesOf(f);
-    switches_.Cb1Checked = next.directrix;
-    switches_.Cb3Checked = next.readouts;
-    probe_ = next.probe;
-    punktBewegen_ = next.mode == SimulationMode::Anomaly;
-    delay_ = std::clamp(next.delay, settings_.DelayMinimum, settings_.DelayMaximum);
-    switches_.Equation = next.equation;
-    switches_.Asymptotes = next.asymptotes;
-    switches_.Tangent = next.tangent;
-    switches_.Circles = next.circles;
+    delay_ = std::clamp(f.delay, settings_.DelayMinimum, settings_.DelayMaximum);
+    for (const FigureKey& k : FigureKeys())
+        if (k.kind == KeyKind::Flag && !k.key.empty()) on_.set(k.which, f.switches[k.which]);
+    showSwitches();
     return c | render();
 }
 
@@ -506,26 +483,14 @@ Changes Session::putBack(const StepFigure& figure) {
 }
 
 std::string Session::figureText() const {
-    FigureSwitches switches;
-    switches.directrix = switches_.Cb1Checked;
-    switches.readouts = switches_.Cb3Checked;
-    switches.probe = probe_;
-    switches.mode = punktBewegen_ ? SimulationMode::Anomaly : SimulationMode::Point;
-    switches.delay = delay_;
-    switches.equation = switches_.Equation;
-    switches.asymptotes = switches_.Asymptotes;
-    switches.tangent = switches_.Tangent;
-    switches.circles = switches_.Circles;
-    return WriteFigure(FigureFromState(state_, ModelMidFor(state_.ViewScale), switches));
+    return WriteFigure(FigureFromState(state_, ModelMidFor(state_.ViewScale), on_, delay_));
 }
 
+// Recorded anew, so that the keyboard's ring, which belongs to the screen, stays out of it.
 DrawList Session::exportPicture(PictureLook look) const {
     DrawList list;
-    if (look == PictureLook::Print)
-        DrawPicture(list, state_, MakeFrame(area_, state_.ViewScale), figure_, switches_,
-                    PrintStyle);
-    else
-        list = picture_;
+    DrawPicture(list, state_, MakeFrame(area_, state_.ViewScale), figure_, switches_,
+                look == PictureLook::Print ? PrintStyle : ScreenStyle);
     list.figureText = figureText();
     return list;
 }

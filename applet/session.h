@@ -44,28 +44,9 @@ enum class FocusIn { Forward, Backward, Pointer, Returned };
 // How the focus left the drawing: by Tab or Shift+Tab past its handles, or any other way.
 enum class FocusOut { Tab, Other };
 
-// The switches of the applet.
-enum class Switch {
-    Leitlinie,
-    PunktBewegen, // the simulation turns the anomaly instead of moving A
-    Ergebnisse,
-    Achsen,
-    Gitter,
-    FeinGitter,
-    Probe,
-    // The overlays.
-    Gleichung,
-    Asymptoten,
-    Tangente,
-    Scheitelkreise,
-};
-
 // How an exported picture looks: as on the screen, or the print version for worksheets
 // (drawing/style.h).
 enum class PictureLook { Screen, Print };
-
-// The settings of the applet the window carries, read from its script once.
-const AppletSettings& CarriedSettings();
 
 // The German name of handle k (PointA, PointB, PointF1, PointHandle); empty for any other k.
 std::string HandleNameText(int k);
@@ -90,8 +71,6 @@ public:
 
     const AppletSettings& settings() const { return settings_; }
     const AppletState& state() const { return state_; }
-    // For faces that set the script's values up and for tests; a change needs render() after.
-    AppletState& state() { return state_; }
     const DrawArea& area() const { return area_; }
     const DerivedFigure& figure() const { return figure_; }
     const DrawList& picture() const { return picture_; }
@@ -105,6 +84,10 @@ public:
 
     // The start: the settings' values, then Neuwert at the area.
     Changes start(const DrawArea& area);
+    // The set-up of an applet script: its settings become the session's, the anomaly, the step
+    // and the delay take their start values and the switches the script's, the grids each
+    // switching the other off as setSwitch does; draws.
+    Changes setUp(const AppletSettings& settings);
     // Neuwert: stops the simulation, ends a drag and the key run, sets the figure up for the
     // area's paint box and draws. After the first set-up the new one is a step of the history,
     // whose figures keep their offsets from O, so that undo brings back the figure of before.
@@ -223,6 +206,7 @@ public:
     std::optional<std::string> announcement(std::int64_t nowMs);
 
 private:
+    friend struct SessionTestAccess; // tests/support/state_access.h
     // The canvas pixel of the ring about the selected handle while the marks show.
     std::optional<Point> ring() const;
     // Carries out `change` (which renders, if at all, after its last change of focus, marks or
@@ -236,12 +220,13 @@ private:
     // One step of the history from `before` to now, when it changed A, B, F1 or the anomaly.
     void record(const StepFigure& before);
     Changes putBack(const StepFigure& figure);
+    // The switches where the state and the picture read them.
+    void showSwitches();
 
     AppletSettings settings_;
     AppletState state_;
-    PictureSwitches switches_;
-    bool punktBewegen_ = false;
-    bool probe_ = false;
+    SwitchSet on_;
+    PictureSwitches switches_; // as the picture reads on_
     int delay_ = 1;
     DrawArea area_;
     DerivedFigure figure_;

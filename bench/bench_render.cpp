@@ -5,6 +5,7 @@
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
 #include "player/export.h"
+#include "tests/support/state_access.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -85,7 +86,7 @@ void PrepareFigure(int w, int h) {
 
 // F1 beyond A, B derived as a drag of F1 does: b^2 = e^2 - a^2.
 void MakeHyperbola() {
-    AppletState& s = Window->state();
+    AppletState& s = StateOf(*Window);
     const int m = ToPixels(200, s.ViewScale);
     const int ax = s.A().x - m;
     s.F1().x = m + ax * 4 / 3;

@@ -1,38 +1,14 @@
 #include "core/figure_text.h"
 
-#include "core/applet29.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
-#include "core/script.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-// ---- The start ----
-
-// Lines each command of the applet script reads after it, as the window's interpreter reads
-// them; every other line reads none.
-int ArgumentLines(std::string_view command) {
-    struct Entry {
-        std::string_view command;
-        int lines;
-    };
-    static constexpr Entry entries[] = {
-        {"#H", 1},  {"#1", 5},   {"#2", 5},  {"#3", 5},  {"#4", 6},   {"#RX", 6},
-        {"#R6", 1}, {"#13", 7},  {"#14", 2}, {"#10", 5}, {"#12", 5},  {"#15", 5},
-        {"#5", 2},  {"#12S", 1}, {"#1S", 1}, {"#6", 1},  {"#7", 1},   {"#8", 1},
-        {"#8b", 1}, {"#8c", 1},  {"#9", 1},  {"#11", 2}, {"#L5", 1},  {"#L6", 1},
-        {"#L4", 1}, {"#L3", 1},  {"#L2", 1}, {"#L1", 1}, {"#L22", 9}, {"#R", 5},
-    };
-    for (const Entry& e : entries)
-        if (e.command == command) return e.lines;
-    return 0;
-}
 
 // ---- Texts ----
 
@@ -166,51 +142,19 @@ std::string Number(int v) {
 
 // ---- The keys ----
 
-enum class Key {
-    A,
-    B,
-    E,
-    Art,
-    T,
-    Leitlinie,
-    Ergebnisse,
-    Probe,
-    Achsen,
-    Modus,
-    Schritt,
-    Verzoegerung,
-    Gleichung,
-    Asymptoten,
-    Tangente,
-    Scheitelkreise,
-};
-
-constexpr std::array<std::string_view, 16> KeyNames = {
-    "a",         "b",          "e",          "art",
-    "t",         "leitlinie",  "ergebnisse", "probe",
-    "achsen",    "modus",      "schritt",    "verzoegerung",
-    "gleichung", "asymptoten", "tangente",   "scheitelkreise",
-};
-
-std::optional<Key> KeyNamed(std::string_view name) {
-    for (std::size_t i = 0; i < KeyNames.size(); ++i)
-        if (KeyNames[i] == name) return static_cast<Key>(i);
-    return std::nullopt;
-}
-
-std::string Name(Key k) {
-    return std::string(KeyNames[static_cast<std::size_t>(k)]);
+std::string Name(const FigureKey& k) {
+    return std::string(k.key);
 }
 
 // What the keys of a text gave, before the lengths are put together.
 struct Given {
     std::optional<int> a, b, e; // pixels, positive on the set-up figure's side
     std::optional<bool> hyperbola;
-    bool seen[KeyNames.size()] = {};
+    std::vector<const FigureKey*> seen;
 };
 
 // Reads one pair into `given` and `f`; gives the message of a fault, else nothing.
-std::optional<std::string> ReadPair(Key key, std::string_view value, Given& given,
+std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value, Given& given,
                                     FigureValues& f) {
     const std::string name = Name(key);
     const auto lengthInto = [&](std::optional<int>& into) -> std::optional<std::string> {
@@ -236,43 +180,34 @@ std::optional<std::string> ReadPair(Key key, std::string_view value, Given& give
         return name + " = " + Shown(value) + " liegt außerhalb von " + Number(lo) + " bis " +
                Number(hi) + ".";
     };
-    const auto choiceInto = [&](std::string_view no, std::string_view yes,
-                                bool& into) -> std::optional<std::string> {
+    const auto choice = [&](std::string_view no, std::string_view yes) -> std::optional<bool> {
         const std::string word = LowerAscii(std::string(value));
-        if (word == no || word == yes) {
-            into = word == yes;
-            return std::nullopt;
-        }
+        if (word == no || word == yes) return word == yes;
+        return std::nullopt;
+    };
+    const auto refused = [&](std::string_view no, std::string_view yes) {
         return name + " braucht " + std::string(no) + " oder " + std::string(yes) + ", nicht " +
                Quoted(value) + ".";
     };
-    switch (key) {
-    case Key::A: return lengthInto(given.a);
-    case Key::B: return lengthInto(given.b);
-    case Key::E: return lengthInto(given.e);
-    case Key::Art: {
-        bool hyperbola = false;
-        if (auto fault = choiceInto("ellipse", "hyperbel", hyperbola)) return fault;
+    switch (key.kind) {
+    case KeyKind::Length:
+        return lengthInto(key.key == "a" ? given.a : key.key == "b" ? given.b : given.e);
+    case KeyKind::Shape: {
+        const std::optional<bool> hyperbola = choice("ellipse", "hyperbel");
+        if (!hyperbola) return refused("ellipse", "hyperbel");
         given.hyperbola = hyperbola;
         return std::nullopt;
     }
-    case Key::T: return integerInto(FigureAnomalyMinimum, FigureAnomalyMaximum, f.anomaly);
-    case Key::Leitlinie: return choiceInto("0", "1", f.directrix);
-    case Key::Ergebnisse: return choiceInto("0", "1", f.readouts);
-    case Key::Probe: return choiceInto("0", "1", f.probe);
-    case Key::Achsen: return choiceInto("0", "1", f.axes);
-    case Key::Modus: {
-        bool anomaly = false;
-        if (auto fault = choiceInto("punkt", "anomalie", anomaly)) return fault;
-        f.mode = anomaly ? SimulationMode::Anomaly : SimulationMode::Point;
+    case KeyKind::Number: {
+        const AppletSettings& settings = CarriedSettings();
+        return integerInto(settings.*key.least, settings.*key.most, f.*key.value);
+    }
+    case KeyKind::Flag: {
+        const std::optional<bool> on = choice(key.off, key.on);
+        if (!on) return refused(key.off, key.on);
+        f.switches.set(key.which, *on);
         return std::nullopt;
     }
-    case Key::Schritt: return integerInto(FigureStepMinimum, FigureStepMaximum, f.step);
-    case Key::Verzoegerung: return integerInto(FigureDelayMinimum, FigureDelayMaximum, f.delay);
-    case Key::Gleichung: return choiceInto("0", "1", f.equation);
-    case Key::Asymptoten: return choiceInto("0", "1", f.asymptotes);
-    case Key::Tangente: return choiceInto("0", "1", f.tangent);
-    case Key::Scheitelkreise: return choiceInto("0", "1", f.circles);
     }
     return std::nullopt;
 }
@@ -386,39 +321,18 @@ FigureReading Failed(std::string message) {
 
 } // namespace
 
-FigureValues StartFigureOf(const std::vector<std::string>& script) {
+FigureValues StartFigureOf(const AppletSettings& settings) {
     FigureValues f;
-    f.step = FigureStepStart;
-    f.delay = FigureDelayStart;
-    const std::size_t count = script.size();
-    // The section's first line holds the panel flags; its commands run up to a line "[".
-    std::size_t i = static_cast<std::size_t>(SectionStart(script, 29)) + 1;
-    while (i < count && script[i] != "[") {
-        const std::string& command = script[i++];
-        if (command == "#1" && i + 3 < count)
-            f.anomaly =
-                std::clamp(TextToInt(script[i + 3]), FigureAnomalyMinimum, FigureAnomalyMaximum);
-        else if (command == "#C1")
-            f.directrix = true;
-        else if (command == "#C1a")
-            f.directrix = false;
-        else if (command == "#C2")
-            f.mode = SimulationMode::Anomaly;
-        else if (command == "#C2a")
-            f.mode = SimulationMode::Point;
-        else if (command == "#C3")
-            f.readouts = true;
-        else if (command == "#Sa")
-            f.axes = true;
-        else if (command == "#Sb")
-            f.axes = false;
-        i += static_cast<std::size_t>(ArgumentLines(command));
+    for (const FigureKey& k : FigureKeys()) {
+        if (k.kind == KeyKind::Number) f.*k.value = settings.*k.start;
+        if (k.kind == KeyKind::Flag && !k.key.empty())
+            f.switches.set(k.which, settings.Switches[k.which]);
     }
     return f;
 }
 
 FigureValues StartFigure() {
-    static const FigureValues start = StartFigureOf(Applet29Script());
+    static const FigureValues start = StartFigureOf(CarriedSettings());
     return start;
 }
 
@@ -450,14 +364,14 @@ FigureReading ReadFigure(std::string_view text) {
                 const std::string value = Unescaped(Trimmed(pair.substr(eq + 1)));
                 if (keyText.empty())
                     return Failed("Vor " + Quoted(pair.substr(eq)) + " fehlt der Schlüssel.");
-                const std::optional<Key> key = KeyNamed(keyText);
+                const FigureKey* key = KeyNamed(keyText);
                 if (!key) {
                     notices.push_back("Unbekannter Schlüssel " + Quoted(keyText) +
                                       " wird übergangen.");
                 } else {
-                    bool& seen = given.seen[static_cast<std::size_t>(*key)];
-                    if (seen) return Failed(Name(*key) + " steht mehrfach im Text.");
-                    seen = true;
+                    if (std::find(given.seen.begin(), given.seen.end(), key) != given.seen.end())
+                        return Failed(Name(*key) + " steht mehrfach im Text.");
+                    given.seen.push_back(key);
                     if (auto fault = ReadPair(*key, Trimmed(value), given, f))
                         return Failed(std::move(*fault));
                 }
@@ -487,39 +401,32 @@ std::string FigureLengthText(int pixels) {
 std::string WriteFigure(const FigureValues& f, char separator) {
     const FigureValues& start = StartFigure();
     std::string text;
-    const auto put = [&](Key key, const std::string& value) {
+    const auto put = [&](std::string_view key, const std::string& value) {
         if (!text.empty()) text += separator;
-        text += Name(key) + "=" + value;
+        text += std::string(key) + "=" + value;
     };
     if (f.offsets) {
         const int a = -f.offsets->ax, b = -f.offsets->by, e = -f.offsets->fx;
-        put(Key::A, FigureLengthText(a));
+        put("a", FigureLengthText(a));
         if (b == SemiAxisFrom(a, e)) {
-            put(Key::E, FigureLengthText(e));
+            put("e", FigureLengthText(e));
         } else if (std::abs(b) <= std::abs(a) && e == EccentricityFrom(a, b, false)) {
-            put(Key::B, FigureLengthText(b));
+            put("b", FigureLengthText(b));
         } else if (e == EccentricityFrom(a, b, true)) {
-            put(Key::B, FigureLengthText(b));
-            put(Key::Art, "hyperbel");
+            put("b", FigureLengthText(b));
+            put("art", "hyperbel");
         } else {
-            put(Key::B, FigureLengthText(b));
-            put(Key::E, FigureLengthText(e));
+            put("b", FigureLengthText(b));
+            put("e", FigureLengthText(e));
         }
     }
-    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    if (f.anomaly != start.anomaly) put(Key::T, Number(f.anomaly));
-    if (f.directrix != start.directrix) put(Key::Leitlinie, flag(f.directrix));
-    if (f.readouts != start.readouts) put(Key::Ergebnisse, flag(f.readouts));
-    if (f.probe != start.probe) put(Key::Probe, flag(f.probe));
-    if (f.axes != start.axes) put(Key::Achsen, flag(f.axes));
-    if (f.mode != start.mode)
-        put(Key::Modus, f.mode == SimulationMode::Anomaly ? "anomalie" : "punkt");
-    if (f.step != start.step) put(Key::Schritt, Number(f.step));
-    if (f.delay != start.delay) put(Key::Verzoegerung, Number(f.delay));
-    if (f.equation != start.equation) put(Key::Gleichung, flag(f.equation));
-    if (f.asymptotes != start.asymptotes) put(Key::Asymptoten, flag(f.asymptotes));
-    if (f.tangent != start.tangent) put(Key::Tangente, flag(f.tangent));
-    if (f.circles != start.circles) put(Key::Scheitelkreise, flag(f.circles));
+    for (const FigureKey& k : FigureKeys()) {
+        if (k.kind == KeyKind::Number && f.*k.value != start.*k.value)
+            put(k.key, Number(f.*k.value));
+        if (k.kind == KeyKind::Flag && !k.key.empty() &&
+            f.switches[k.which] != start.switches[k.which])
+            put(k.key, std::string(f.switches[k.which] ? k.on : k.off));
+    }
     return text;
 }
 
@@ -534,16 +441,11 @@ void ApplyFigure(AppletState& s, const FigureValues& f, int modelMid) {
         s.F1() = {at(f.offsets->fx), modelMid};
     }
     s.Tb1Value = f.anomaly;
-    s.ShowAxes = f.axes;
     s.SimStep = f.step;
 }
 
-FigureSwitches SwitchesOf(const FigureValues& f) {
-    return {f.directrix, f.readouts,   f.probe,   f.mode,   f.delay,
-            f.equation,  f.asymptotes, f.tangent, f.circles};
-}
-
-FigureValues FigureFromState(const AppletState& s, int modelMid, const FigureSwitches& switches) {
+FigureValues FigureFromState(const AppletState& s, int modelMid, const SwitchSet& switches,
+                             int delay) {
     const auto offset = [modelMid](int v) {
         return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} - modelMid,
                                                          -FigureLengthLimit, FigureLengthLimit));
@@ -551,16 +453,9 @@ FigureValues FigureFromState(const AppletState& s, int modelMid, const FigureSwi
     FigureValues f;
     f.offsets = FigureOffsets{offset(s.A().x), offset(s.B().y), offset(s.F1().x)};
     f.anomaly = s.Tb1Value;
-    f.axes = s.ShowAxes;
     f.step = s.SimStep;
-    f.directrix = switches.directrix;
-    f.readouts = switches.readouts;
-    f.probe = switches.probe;
-    f.mode = switches.mode;
-    f.delay = switches.delay;
-    f.equation = switches.equation;
-    f.asymptotes = switches.asymptotes;
-    f.tangent = switches.tangent;
-    f.circles = switches.circles;
+    f.delay = delay;
+    for (const FigureKey& k : FigureKeys())
+        if (k.kind == KeyKind::Flag && !k.key.empty()) f.switches.set(k.which, switches[k.which]);
     return f;
 }

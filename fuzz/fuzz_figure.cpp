@@ -50,9 +50,10 @@ bool Within(int v, int lo, int hi) {
 }
 
 void CheckRanges(const FigureValues& f) {
-    Check(Within(f.anomaly, FigureAnomalyMinimum, FigureAnomalyMaximum));
-    Check(Within(f.step, FigureStepMinimum, FigureStepMaximum));
-    Check(Within(f.delay, FigureDelayMinimum, FigureDelayMaximum));
+    const AppletSettings& s = CarriedSettings();
+    Check(Within(f.anomaly, s.AnomalyMinimum, s.AnomalyMaximum));
+    Check(Within(f.step, s.StepMinimum, s.StepMaximum));
+    Check(Within(f.delay, s.DelayMinimum, s.DelayMaximum));
     if (f.offsets)
         for (const int v : {f.offsets->ax, f.offsets->by, f.offsets->fx})
             Check(Within(v, -CoordinateLimit, CoordinateLimit));
@@ -85,13 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int m = size > 0 ? data[0] * 8 : 0;
     AppletState s;
     ApplyFigure(s, f, m);
-    Check(s.Tb1Value == f.anomaly && s.ShowAxes == f.axes && s.SimStep == f.step);
+    Check(s.Tb1Value == f.anomaly && s.SimStep == f.step);
     if (f.offsets) {
         const FigureOffsets& o = *f.offsets;
         const bool inside = Within(m + o.ax, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.by, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.fx, -CoordinateLimit, CoordinateLimit);
-        const FigureValues back = FigureFromState(s, m, SwitchesOf(f));
+        const FigureValues back = FigureFromState(s, m, f.switches, f.delay);
         if (inside) Check(back == f);
     }
     return 0;

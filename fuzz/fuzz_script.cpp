@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    window->state().ScriptLines = splitLines(data, size);
-    window->state().ConfiguredApplet.clear();
+    window->script().ScriptLines = splitLines(data, size);
+    window->script().ConfiguredApplet.clear();
     window->Neuwert();
-    const AppletState& state = window->state();
+    const AppletState& state = window->script();
     if (state.Configuring) std::abort();
     if (state.CursorIndex < 0 ||
         static_cast<std::size_t>(state.CursorIndex) > state.ScriptLines.size())

@@ -7,10 +7,9 @@
 // the session's Changes bits: 1 picture, 2 read-outs, 4 selection, 8 cursor, 16 controls,
 // 32 description, 64 the keyboard's marks.
 //
-//   qn_setting(i)                  the settings of the applet script, i = 0..12: anomaly
+//   qn_setting(i)                  the settings of the applet script, i = 0..8: anomaly
 //                                  minimum, maximum, start; step minimum, maximum, start; delay
-//                                  minimum, maximum, start (ms); switches Leitlinie, Punkt
-//                                  bewegen, Ergebnisse, axes (0 or 1); 0 beyond
+//                                  minimum, maximum, start (ms); 0 beyond
 //   qn_start(w, h, pageH)          set-up for a drawing area of w x h CSS pixels; draws
 //   qn_press(x, y, button, kind, r)  press at canvas (x, y); button 0 is the primary one; kind 0
 //                                  mouse, 1 touch, 2 pen; r a finger's grab radius in canvas
@@ -37,10 +36,10 @@
 //   qn_anomaly(), qn_step(), qn_delay()  the values as the applet keeps them
 //   qn_set_step(n), qn_set_delay(ms)     kept within their ranges
 //   qn_set_running(on), qn_running()  the simulation's flag (the page owns the timer)
-//   qn_set_switch(id, on), qn_switch(id)  1 Leitlinie, 2 Punkt bewegen, 3 Ergebnisse, 4 axes,
-//                                  5 Probe, 6 Gleichung, 7 Asymptoten, 8 Tangente,
-//                                  9 Scheitelkreise
-//   qn_toggle_axes(), qn_axes()
+//   qn_switch_count()              the switches, numbered 0.. as in core/figure_keys.h
+//   qn_switch_control(i)           the id of the page's control of switch i, UTF-8; empty where
+//                                  the page has none
+//   qn_set_switch(i, on), qn_switch(i)  switch i; draws
 //   qn_selected()                  the keyboard's handle, 0 for none
 //   qn_handle_name(k)              the German name of handle k, UTF-8
 //   qn_key_handle_count(), qn_key_handle(i)  the handles Tab selects, in order (for the
@@ -114,19 +113,9 @@ int Bits(Changes c) {
 constexpr int KeyTaken = 256;
 static_assert(KeyTaken >= 2 * Changed::Marks, "above every bit of Changes");
 
-std::optional<Switch> SwitchOf(int id) {
-    switch (id) {
-    case 1: return Switch::Leitlinie;
-    case 2: return Switch::PunktBewegen;
-    case 3: return Switch::Ergebnisse;
-    case 4: return Switch::Achsen;
-    case 5: return Switch::Probe;
-    case 6: return Switch::Gleichung;
-    case 7: return Switch::Asymptoten;
-    case 8: return Switch::Tangente;
-    case 9: return Switch::Scheitelkreise;
-    default: return std::nullopt;
-    }
+std::optional<Switch> SwitchOf(int i) {
+    if (i < 0 || i >= static_cast<int>(SwitchCount)) return std::nullopt;
+    return static_cast<Switch>(i);
 }
 
 // The figure text the page hands over, at most one byte beyond what the reader takes.
@@ -173,10 +162,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int qn_setting(int i) {
     const AppletSettings& s = S().settings();
-    const int values[] = {
-        s.AnomalyMinimum, s.AnomalyMaximum, s.AnomalyStart, s.StepMinimum, s.StepMaximum,
-        s.StepStart,      s.DelayMinimum,   s.DelayMaximum, s.DelayStart,  s.Directrix,
-        s.PunktBewegen,   s.Readouts,       s.Axes};
+    const int values[] = {s.AnomalyMinimum, s.AnomalyMaximum, s.AnomalyStart,
+                          s.StepMinimum,    s.StepMaximum,    s.StepStart,
+                          s.DelayMinimum,   s.DelayMaximum,   s.DelayStart};
     return i >= 0 && i < static_cast<int>(std::size(values)) ? values[i] : 0;
 }
 EMSCRIPTEN_KEEPALIVE int qn_start(double w, double h, double pageH) {
@@ -262,19 +250,22 @@ EMSCRIPTEN_KEEPALIVE int qn_set_running(int on) {
 EMSCRIPTEN_KEEPALIVE int qn_running() {
     return S().state().SimRunning ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE int qn_set_switch(int id, int on) {
-    const std::optional<Switch> which = SwitchOf(id);
+EMSCRIPTEN_KEEPALIVE int qn_switch_count() {
+    return static_cast<int>(SwitchCount);
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_switch_control(int i) {
+    static std::string id;
+    const std::optional<Switch> which = SwitchOf(i);
+    id = which ? std::string(KeyOf(*which).page) : std::string();
+    return id.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qn_set_switch(int i, int on) {
+    const std::optional<Switch> which = SwitchOf(i);
     return which ? Bits(S().setSwitch(*which, on != 0)) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int qn_switch(int id) {
-    const std::optional<Switch> which = SwitchOf(id);
+EMSCRIPTEN_KEEPALIVE int qn_switch(int i) {
+    const std::optional<Switch> which = SwitchOf(i);
     return which && S().switchOn(*which) ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int qn_toggle_axes() {
-    return Bits(S().setSwitch(Switch::Achsen, !S().switchOn(Switch::Achsen)));
-}
-EMSCRIPTEN_KEEPALIVE int qn_axes() {
-    return S().switchOn(Switch::Achsen) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int qn_selected() {
     return S().selected();

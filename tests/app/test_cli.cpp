@@ -114,9 +114,9 @@ TEST(CommandLine, ReadsTheRequestAndKeepsTheOrderOfTheHandles) {
             EXPECT_EQ(r.moves[i].point, c.moves[i].first);
             EXPECT_EQ(r.moves[i].offset, c.moves[i].second);
         }
-        EXPECT_EQ(r.directrix, c.directrix);
-        EXPECT_EQ(r.axes, c.axes);
-        EXPECT_EQ(r.readouts, c.readouts);
+        EXPECT_EQ(r.switches[Switch::Leitlinie], c.directrix);
+        EXPECT_EQ(r.switches[Switch::Achsen], c.axes);
+        EXPECT_EQ(r.switches[Switch::Ergebnisse], c.readouts);
     }
 }
 
@@ -758,6 +758,19 @@ TEST_F(CommandLineRun, PlacesOfTheSetUpPicture) {
 
 // ---- The figure on the command line ----
 
+// The picture's file carries the whole figure: its simulation's settings and its probe too, with
+// the options merged in the order of the canonical text.
+TEST(CommandLineFigure, ThePictureCarriesTheWholeFigure) {
+    const CliCommand command =
+        ParseCommandLine({"--export", "x.svg", "--axes", "--figure",
+                          "verzoegerung=9&modus=anomalie&schritt=4&probe=1&a=5&e=3&t=90"});
+    ASSERT_EQ(command.mode, CliMode::Export) << command.error.toStdString();
+    DrawList list;
+    BuildExportPicture(command.request, list);
+    EXPECT_EQ(list.figureText,
+              "a=5&e=3&t=90&probe=1&achsen=1&modus=anomalie&schritt=4&verzoegerung=9");
+}
+
 // The figure comes first and the other options act after it, wherever they stand: --anomaly
 // replaces its anomaly, --directrix and --axes switch on, --no-readouts switches off.
 TEST(CommandLineFigure, OptionsActAfterTheFigure) {
@@ -796,10 +809,10 @@ TEST(CommandLineFigure, OptionsActAfterTheFigure) {
         const ExportRequest& r = command.request;
         ASSERT_TRUE(r.figure.has_value());
         EXPECT_EQ(r.anomaly, c.anomaly);
-        EXPECT_EQ(r.directrix, c.directrix);
-        EXPECT_EQ(r.axes, c.axes);
-        EXPECT_EQ(r.readouts, c.readouts);
-        EXPECT_EQ(r.figure->probe, c.probe);
+        EXPECT_EQ(r.switches[Switch::Leitlinie], c.directrix);
+        EXPECT_EQ(r.switches[Switch::Achsen], c.axes);
+        EXPECT_EQ(r.switches[Switch::Ergebnisse], c.readouts);
+        EXPECT_EQ(r.switches[Switch::Probe], c.probe);
         EXPECT_TRUE(command.notices.isEmpty());
     }
     // The lengths of a = 5, e = 3: 250 and 150 pixels, b = sqrt(250^2 - 150^2) = 200.
@@ -811,8 +824,9 @@ TEST(CommandLineFigure, OptionsActAfterTheFigure) {
     const ExportRequest overlays =
         ParseCommandLine({"--export", "x.pdf", "--figure", "gleichung=1&tangente=1", "--circles"})
             .request;
-    EXPECT_TRUE(overlays.equation && overlays.tangent && overlays.circles);
-    EXPECT_FALSE(overlays.asymptotes);
+    EXPECT_TRUE(overlays.switches[Switch::Gleichung] && overlays.switches[Switch::Tangente] &&
+                overlays.switches[Switch::Scheitelkreise]);
+    EXPECT_FALSE(overlays.switches[Switch::Asymptoten]);
 
     const CliCommand unknown = ParseCommandLine({"--export", "x.pdf", "--figure", "t=1&farbe=rot"});
     EXPECT_EQ(unknown.mode, CliMode::Export);
@@ -1021,19 +1035,20 @@ TEST(CommandLine, FigureFromPicturesOfEitherEdition) {
 
 TEST(CommandLine, OverlaySwitchesAreOffUnlessGiven) {
     const ExportRequest none = ParseCommandLine({"--export", "x.png"}).request;
-    EXPECT_FALSE(none.equation || none.asymptotes || none.tangent || none.circles);
-    const std::pair<const char*, bool ExportRequest::*> flags[] = {
-        {"--equation", &ExportRequest::equation},
-        {"--asymptotes", &ExportRequest::asymptotes},
-        {"--tangent", &ExportRequest::tangent},
-        {"--circles", &ExportRequest::circles},
+    EXPECT_FALSE(none.switches[Switch::Gleichung] || none.switches[Switch::Asymptoten] ||
+                 none.switches[Switch::Tangente] || none.switches[Switch::Scheitelkreise]);
+    const std::pair<const char*, Switch> flags[] = {
+        {"--equation", Switch::Gleichung},
+        {"--asymptotes", Switch::Asymptoten},
+        {"--tangent", Switch::Tangente},
+        {"--circles", Switch::Scheitelkreise},
     };
     for (const auto& [flag, field] : flags) {
         SCOPED_TRACE(flag);
         const CliCommand c = ParseCommandLine({"--export", "x.pdf", QLatin1String(flag)});
         ASSERT_EQ(c.mode, CliMode::Export);
         for (const auto& [other, otherField] : flags)
-            EXPECT_EQ(c.request.*otherField, other == flag);
+            EXPECT_EQ(c.request.switches[otherField], other == flag);
     }
     // No value is taken: the next argument is read on its own.
     EXPECT_EQ(ParseCommandLine({"--export", "x.png", "--tangent", "stray"}).mode,

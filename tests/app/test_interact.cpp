@@ -1,5 +1,6 @@
 #include "app/finter.h"
 #include "core/numbers.h"
+#include "tests/support/state_access.h"
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ TEST_F(Window, LeftPressHitsOnlyInsideTheBox) {
     const QPoint a(157, 331);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
-        w->state().CursorIndex = -1;
+        StateOf(*w).CursorIndex = -1;
         const int before = w->renderCount();
         press(Qt::LeftButton, a + QPoint(c.dx, c.dy));
         EXPECT_EQ(w->state().Dragging, c.hit);
@@ -111,7 +112,7 @@ TEST_F(Window, LeftPressHitsOnlyInsideTheBox) {
 }
 
 TEST_F(Window, F1LyingOnAIsGrabbedAsF1) {
-    w->state().F1() = w->state().A();
+    StateOf(*w).F1() = w->state().A();
     w->Darstellung();
     press(Qt::LeftButton, {157, 331});
     EXPECT_EQ(w->state().CursorIndex, 3);
@@ -142,7 +143,7 @@ TEST_F(Window, F1DraggedOntoOIsGrabbedAsF1) {
 }
 
 TEST_F(Window, RightPressStartsNoDragAndDoesNotRedraw) {
-    w->state().CursorIndex = 0;
+    StateOf(*w).CursorIndex = 0;
     const int before = w->renderCount();
     press(Qt::RightButton, {157, 331});
     EXPECT_EQ(w->state().CursorIndex, 1);
@@ -221,9 +222,9 @@ TEST_F(Window, TrackbarIgnoresSetUpAndRepeatedPositions) {
     const int before = w->renderCount();
     w->TB1C(); // position already held
     EXPECT_EQ(w->renderCount(), before);
-    w->state().Configuring = true;
+    w->script().Configuring = true;
     w->ui().TB1->setValue(90);
-    w->state().Configuring = false;
+    w->script().Configuring = false;
     EXPECT_EQ(w->state().Tb1Value, 45);
     EXPECT_EQ(w->ui().L7->text(), QStringLiteral("45°"));
     EXPECT_EQ(w->renderCount(), before);

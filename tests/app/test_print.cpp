@@ -117,8 +117,8 @@ ExportRequest Printed(std::vector<HandleMove> moves, bool axes, bool directrix, 
     ExportRequest r;
     r.print = true;
     r.moves = std::move(moves);
-    r.axes = axes;
-    r.directrix = directrix;
+    r.switches.set(Switch::Achsen, axes);
+    r.switches.set(Switch::Leitlinie, directrix);
     r.anomaly = anomaly;
     return r;
 }
@@ -144,7 +144,7 @@ TEST(PrintVersion, TheSetUpFigureAndAHyperbolaWithAxesAndDirectrix) {
         const Findings f = Check(c.request);
         EXPECT_EQ(f.problems, "");
         EXPECT_EQ(f.labels, c.labels);
-        EXPECT_EQ(f.ticks > 0, c.request.axes);
+        EXPECT_EQ(f.ticks > 0, c.request.switches[Switch::Achsen]);
     }
 }
 
@@ -162,7 +162,8 @@ TEST(PrintVersion, TwentyRandomFigures) {
         std::string trace = "figure " + std::to_string(i) + ":";
         for (const HandleMove& m : moves)
             trace += " " + std::to_string(m.point) + "@" + std::to_string(m.offset);
-        SCOPED_TRACE(trace + (r.axes ? " axes" : "") + (r.directrix ? " directrix" : ""));
+        SCOPED_TRACE(trace + (r.switches[Switch::Achsen] ? " axes" : "") +
+                     (r.switches[Switch::Leitlinie] ? " directrix" : ""));
         const Findings f = Check(r);
         EXPECT_EQ(f.problems, "");
     }
@@ -171,7 +172,7 @@ TEST(PrintVersion, TwentyRandomFigures) {
 // The screen's picture keeps its colours: the print style is only taken when asked for.
 TEST(PrintVersion, TheScreensPictureKeepsItsLook) {
     ExportRequest r;
-    r.axes = true;
+    r.switches.set(Switch::Achsen, true);
     DrawList list;
     BuildExportPicture(r, list);
     std::set<Rgb> fills;

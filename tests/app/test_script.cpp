@@ -1,5 +1,6 @@
 #include "app/finter.h"
 #include "core/applet29.h"
+#include "tests/support/state_access.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ std::vector<std::pair<const char*, tk::Panel*>> flaggedPanels(TFInter& w) {
 void runSection(TFInter& w, const Lines& section) {
     Lines lines = {"[", "Titel", "[29"};
     lines.insert(lines.end(), section.begin(), section.end());
-    w.state().ScriptLines = lines;
-    w.state().ConfiguredApplet.clear();
+    w.script().ScriptLines = lines;
+    w.script().ConfiguredApplet.clear();
     w.Neuwert();
 }
 
@@ -46,9 +47,9 @@ TEST(Applet29Script, IsTheWindowsScript) {
     EXPECT_EQ(script[31], "[#]");
 
     TFInter w;
-    ASSERT_EQ(w.state().ScriptLines.size(), 32u);
+    ASSERT_EQ(w.script().ScriptLines.size(), 32u);
     for (std::size_t i = 0; i < script.size(); ++i)
-        EXPECT_EQ(w.state().ScriptLines[i], script[i]) << "line " << i;
+        EXPECT_EQ(w.script().ScriptLines[i], script[i]) << "line " << i;
 }
 
 TEST(ScriptSetUp, Applet29AtStart) {
@@ -102,16 +103,16 @@ TEST(ScriptSetUp, Applet29AtStart) {
     EXPECT_EQ(s.A(), (Point{107, 331}));
     EXPECT_EQ(s.B(), (Point{331, 139}));
     EXPECT_EQ(s.F1(), (Point{215, 331}));
-    EXPECT_EQ(s.ConfiguredApplet, "29");
-    EXPECT_EQ(s.CursorIndex, 32); // behind the end marker "[#]"
-    EXPECT_FALSE(s.Configuring);
+    EXPECT_EQ(w.script().ConfiguredApplet, "29");
+    EXPECT_EQ(w.script().CursorIndex, 32); // behind the end marker "[#]"
+    EXPECT_FALSE(w.script().Configuring);
     EXPECT_EQ(w.titleList(), QStringList{"Quirinel"});
 }
 
 // With the directrix off the scene keeps the three start points as the movable ones.
 TEST(ScriptSetUp, ResetClearsThePointTable) {
     TFInter w;
-    AppletState& s = w.state();
+    AppletState& s = StateOf(w);
     w.ui().CB1->setChecked(false);
     s.PointCount = 9;
     s.Points[12] = {5, 5};
@@ -126,12 +127,11 @@ TEST(ScriptSetUp, ResetClearsThePointTable) {
 
 TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
     TFInter w;
-    AppletState& s = w.state();
+    AppletState& s = StateOf(w);
     w.ui().TB1->setValue(120);
-    s.Tb1Value = 120;
     w.ui().CB1->click(); // on
     w.ui().CB3->click(); // off
-    s.ShowAxes = true;
+    w.ksclick();         // the axes on
     s.A() = {10, 20};
     s.Points[6] = {1, 2};
     s.SimRunning = true;
@@ -145,7 +145,7 @@ TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
     w.Neuwert();
 
     EXPECT_EQ(w.renderCount(), before + 1);
-    EXPECT_FALSE(s.Configuring);
+    EXPECT_FALSE(w.script().Configuring);
     EXPECT_EQ(w.ui().TB1->value(), 120);
     EXPECT_EQ(s.Tb1Value, 120);
     EXPECT_TRUE(w.ui().CB1->isChecked());
@@ -166,7 +166,7 @@ TEST(ScriptSetUp, SecondNeuwertResetsTheFigureOnly) {
 
 TEST(ScriptReading, OutsideTheScriptReadsTheEndMarker) {
     TFInter w;
-    w.state().ScriptLines = {"[", "#H", "12"};
+    w.script().ScriptLines = {"[", "#H", "12"};
     const struct {
         int cursor;
         int cursorAfter;
@@ -174,11 +174,11 @@ TEST(ScriptReading, OutsideTheScriptReadsTheEndMarker) {
     } cases[] = {{0, 1, "["}, {2, 3, "12"}, {3, 3, "["}, {-1, -1, "["}, {INT_MAX, INT_MAX, "["}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cursor);
-        w.state().CursorIndex = c.cursor;
+        w.script().CursorIndex = c.cursor;
         EXPECT_EQ(w.ReadScriptLine(), c.line);
-        EXPECT_EQ(w.state().CursorIndex, c.cursorAfter);
+        EXPECT_EQ(w.script().CursorIndex, c.cursorAfter);
     }
-    w.state().CursorIndex = 2;
+    w.script().CursorIndex = 2;
     EXPECT_EQ(w.ReadScriptNumber(), 12);
     EXPECT_EQ(w.ReadScriptNumber(), 0);
 }
@@ -199,7 +199,7 @@ TEST(ScriptReading, TitleList) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w.state().ScriptLines = c.script;
+        w.script().ScriptLines = c.script;
         w.listeerstellen();
         EXPECT_EQ(w.titleList(), c.titles);
         EXPECT_EQ(w.titleIndex(), 0);
@@ -234,13 +234,13 @@ TEST(ScriptSetUp, MalformedScripts) {
         TFInter w;
         w.ui().M2->setPlainText("alt");
         w.ui().CB2->setText("");
-        w.state().ScriptLines = c.script;
-        w.state().ConfiguredApplet.clear();
+        w.script().ScriptLines = c.script;
+        w.script().ConfiguredApplet.clear();
         const int before = w.renderCount();
         w.Neuwert();
         EXPECT_GT(w.renderCount(), before);
-        EXPECT_FALSE(w.state().Configuring);
-        EXPECT_EQ(w.state().ConfiguredApplet, "29");
+        EXPECT_FALSE(w.script().Configuring);
+        EXPECT_EQ(w.script().ConfiguredApplet, "29");
         EXPECT_EQ(memoText(w), c.memo);
         EXPECT_EQ(w.ui().CB2->text(), c.cb2);
         EXPECT_TRUE(w.ui().P23->isHidden());
@@ -292,21 +292,21 @@ TEST(ScriptCommands, TrackbarSetUps) {
     EXPECT_EQ(w.ui().TB2->minimum(), 50);
     EXPECT_EQ(w.ui().TB2->maximum(), 50);
     EXPECT_EQ(w.ui().TB2->value(), 50);
-    EXPECT_EQ(s.Tb2Value, 20);
+    EXPECT_EQ(w.script().Tb2Value, 20);
     EXPECT_EQ(w.ui().L8->text(), "20");
     EXPECT_EQ(w.ui().L3->text(), "Zwei");
 
     EXPECT_EQ(w.ui().TB8->minimum(), -180);
     EXPECT_EQ(w.ui().TB8->maximum(), 180);
     EXPECT_EQ(w.ui().TB8->value(), -90);
-    EXPECT_EQ(s.Tb8Value, -90);
+    EXPECT_EQ(w.script().Tb8Value, -90);
     EXPECT_EQ(w.ui().tb8y->text(), "-90°");
     EXPECT_EQ(w.ui().tb8x->text(), "Winkel");
 
     EXPECT_EQ(w.ui().P20->height(), 144);
     EXPECT_FALSE(w.ui().TB6->isHidden());
     EXPECT_EQ(w.ui().TB4->maximum(), 99);
-    EXPECT_EQ(s.Tb4Value, 12);
+    EXPECT_EQ(w.script().Tb4Value, 12);
     EXPECT_EQ(w.ui().L12->text(), "12");
     EXPECT_EQ(w.ui().L11->text(), "Vier");
 
@@ -314,7 +314,7 @@ TEST(ScriptCommands, TrackbarSetUps) {
     runSection(w, {"0", "#4", "1", "50", "0", "5", "7", "Eine", "["});
     EXPECT_EQ(w.ui().P20->height(), 48);
     EXPECT_TRUE(w.ui().TB6->isHidden());
-    EXPECT_EQ(s.Tb4Value, 7);
+    EXPECT_EQ(w.script().Tb4Value, 7);
     EXPECT_EQ(w.ui().L11->text(), "Eine");
 }
 
@@ -406,8 +406,8 @@ TEST(ScriptCommands, SwitchesAndFlags) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         TFInter w; // a checked radio button cannot be unchecked, so each case starts afresh
-        AppletState& s = w.state();
-        s.ShowGrid = s.ShowFineGrid = s.ShowAxes = false;
+        // The layers come from the script's settings alone.
+        const AppletState& s = w.state();
         for (QCheckBox* box :
              {w.ui().CB1, w.ui().CB2, w.ui().CB3, w.ui().CB4, w.ui().CB5, w.ui().CB6, w.ui().CB7})
             if (box->isChecked()) box->click(); // through the handler, which tells the session
@@ -428,6 +428,15 @@ TEST(ScriptCommands, SwitchesAndFlags) {
         if (!w.ui().S14->isHidden()) state << "S14";
         if (s.ShowAxes) state << "axes";
         EXPECT_EQ(state.join(' '), c.expected);
+    }
+
+    // The fine grid switches the grid off as its button does, and the grid the fine grid.
+    for (const auto& [first, second] : {std::pair{"#G", "#M"}, std::pair{"#M", "#G"}}) {
+        SCOPED_TRACE(std::string(first) + " " + second);
+        TFInter w;
+        runSection(w, {"0", first, second, "["});
+        EXPECT_EQ(w.state().ShowGrid, std::string(second) == "#G");
+        EXPECT_EQ(w.state().ShowFineGrid, std::string(second) == "#M");
     }
 
     // Switching off, each from a set start.
@@ -478,7 +487,7 @@ TEST(ScriptCommands, CurrentLineAfterArguments) {
         runSection(w, c.section);
         EXPECT_EQ(w.ui().CB1->text() + "|" + w.ui().CB2->text() + "|" + w.ui().CB3->text(),
                   c.captions);
-        EXPECT_FALSE(w.state().Configuring);
+        EXPECT_FALSE(w.script().Configuring);
     }
 }
 
@@ -508,7 +517,7 @@ TEST(ScriptCommands, ExtremeNumbers) {
         SCOPED_TRACE(c.name);
         TFInter w;
         runSection(w, c.section);
-        EXPECT_FALSE(w.state().Configuring);
+        EXPECT_FALSE(w.script().Configuring);
         if (c.p20 >= 0) {
             EXPECT_EQ(w.ui().P20->height(), c.p20);
         }

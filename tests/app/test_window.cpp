@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "core/figure_text.h"
 #include "core/numbers.h"
+#include "tests/support/state_access.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -133,12 +134,12 @@ TEST(Window, FormCreateSetsUpTheApplet) {
     const AppletState& s = w->state();
     EXPECT_EQ(s.AppletId, 29);
     EXPECT_EQ(s.SimStep, 1);
-    EXPECT_FALSE(s.Configuring);
-    EXPECT_EQ(s.ConfiguredApplet, "29");
-    ASSERT_EQ(s.ScriptLines.size(), static_cast<std::size_t>(w->ui().ListBox1->count()));
-    ASSERT_EQ(s.ScriptLines.size(), 32u);
-    EXPECT_EQ(s.ScriptLines[2], "[29");
-    EXPECT_EQ(s.ScriptLines[11], "45\xC2\xB0"); // UTF-8 of "45°"
+    EXPECT_FALSE(w->script().Configuring);
+    EXPECT_EQ(w->script().ConfiguredApplet, "29");
+    ASSERT_EQ(w->script().ScriptLines.size(), static_cast<std::size_t>(w->ui().ListBox1->count()));
+    ASSERT_EQ(w->script().ScriptLines.size(), 32u);
+    EXPECT_EQ(w->script().ScriptLines[2], "[29");
+    EXPECT_EQ(w->script().ScriptLines[11], "45\xC2\xB0"); // UTF-8 of "45°"
     EXPECT_EQ(w->titleList(), QStringList{QStringLiteral("Quirinel")});
     EXPECT_EQ(w->ui().P14->caption(), QStringLiteral("Quirinel"));
     EXPECT_EQ(w->helpContext(), AppletHelpContext);
@@ -161,11 +162,11 @@ TEST(Window, StartsAsTheFigureTextsStart) {
     const FigureValues start = StartFigure();
     EXPECT_EQ(w->ui().TB1->value(), start.anomaly);
     EXPECT_EQ(w->state().Tb1Value, start.anomaly);
-    EXPECT_EQ(w->ui().CB1->isChecked(), start.directrix);
-    EXPECT_EQ(w->ui().CB2->isChecked(), start.mode == SimulationMode::Anomaly);
-    EXPECT_EQ(w->ui().CB3->isChecked(), start.readouts);
-    EXPECT_EQ(w->probeShown(), start.probe);
-    EXPECT_EQ(w->state().ShowAxes, start.axes);
+    EXPECT_EQ(w->ui().CB1->isChecked(), start.switches[Switch::Leitlinie]);
+    EXPECT_EQ(w->ui().CB2->isChecked(), start.switches[Switch::PunktBewegen]);
+    EXPECT_EQ(w->ui().CB3->isChecked(), start.switches[Switch::Ergebnisse]);
+    EXPECT_EQ(w->probeShown(), start.switches[Switch::Probe]);
+    EXPECT_EQ(w->state().ShowAxes, start.switches[Switch::Achsen]);
     EXPECT_EQ(w->ui().rx2->value(), start.step);
     EXPECT_EQ(w->state().SimStep, start.step);
     EXPECT_EQ(w->ui().Rx1->value(), start.delay);
@@ -189,7 +190,7 @@ TEST(Window, ShowingRendersAndKeepsTheFigure) {
     const int before = w->renderCount();
     showAndWait(*w);
     EXPECT_GT(w->renderCount(), before);
-    EXPECT_FALSE(w->state().Configuring);
+    EXPECT_FALSE(w->script().Configuring);
     EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
     EXPECT_EQ(w->state().A(), (Point{107, 331}));
 }
@@ -268,7 +269,7 @@ TEST(Window, MaximisingAndRestoringKeepTheLearnersFigure) {
 TEST(Window, TheBorderDoesNotResizeTheWindow) {
     auto w = makeWindow();
     showAndWait(*w);
-    w->state().A().x = 5; // a reset would put A back
+    StateOf(*w).A().x = 5; // a reset would put A back
     w->resize(1400, 900);
     EXPECT_EQ(w->size(), QSize(1400, 900));
     EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));

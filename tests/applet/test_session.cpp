@@ -35,10 +35,10 @@ TEST(Settings, CarriedScriptAndItsVariants) {
     EXPECT_EQ(carried.DelayMinimum, 1);
     EXPECT_EQ(carried.DelayMaximum, 50);
     EXPECT_EQ(carried.DelayStart, 1);
-    EXPECT_FALSE(carried.Directrix);
-    EXPECT_FALSE(carried.PunktBewegen);
-    EXPECT_TRUE(carried.Readouts);
-    EXPECT_FALSE(carried.Axes);
+    EXPECT_FALSE(carried.Switches[Switch::Leitlinie]);
+    EXPECT_FALSE(carried.Switches[Switch::PunktBewegen]);
+    EXPECT_TRUE(carried.Switches[Switch::Ergebnisse]);
+    EXPECT_FALSE(carried.Switches[Switch::Achsen]);
 
     struct Case {
         const char* name;
@@ -93,11 +93,70 @@ TEST(Settings, CarriedScriptAndItsVariants) {
         EXPECT_EQ(s.AnomalyMinimum, c.minimum);
         EXPECT_EQ(s.AnomalyMaximum, c.maximum);
         EXPECT_EQ(s.AnomalyStart, c.start);
-        EXPECT_EQ(s.Directrix, c.directrix);
-        EXPECT_EQ(s.PunktBewegen, c.punkt);
-        EXPECT_EQ(s.Readouts, c.readouts);
-        EXPECT_EQ(s.Axes, c.axes);
+        EXPECT_EQ(s.Switches[Switch::Leitlinie], c.directrix);
+        EXPECT_EQ(s.Switches[Switch::PunktBewegen], c.punkt);
+        EXPECT_EQ(s.Switches[Switch::Ergebnisse], c.readouts);
+        EXPECT_EQ(s.Switches[Switch::Achsen], c.axes);
     }
+}
+
+// The script's values: the lines a command reads are no commands, however they read, and the
+// grids switch each other off.
+TEST(Settings, ArgumentLinesAndTheGrids) {
+    const struct {
+        const char* name;
+        std::vector<std::string> script;
+        bool readouts, grid, fine;
+    } cases[] = {
+        {"a caption that reads like a command",
+         {"[29", "1", "#7", "#C3", "["},
+         false,
+         false,
+         false},
+        {"a height that reads like a command",
+         {"[29", "1", "#9", "#G", "#M", "["},
+         false,
+         false,
+         true},
+        {"the fine grid after the grid", {"[29", "1", "#G", "#M", "["}, false, false, true},
+        {"the grid after the fine grid", {"[29", "1", "#M", "#G", "#C3", "["}, true, true, false},
+        {"the grid buttons taken away",
+         {"[29", "1", "#G", "#D10", "#M", "#D16", "["},
+         false,
+         false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppletSettings s = ReadAppletSettings(c.script, 29);
+        EXPECT_EQ(s.Switches[Switch::Ergebnisse], c.readouts);
+        EXPECT_EQ(s.Switches[Switch::Gitter], c.grid);
+        EXPECT_EQ(s.Switches[Switch::FeinGitter], c.fine);
+    }
+}
+
+// The script's set-up through the session: its ranges and start values, its switches and no
+// other, the grids through setSwitch's rule.
+TEST(Session, SetUpTakesTheScriptsSettings) {
+    Session s = Started();
+    s.setAnomaly(200);
+    s.setSwitch(Switch::Gleichung, true);
+    s.setSwitch(Switch::Ergebnisse, false);
+    AppletSettings settings = ReadAppletSettings(Applet29Script(), 29);
+    settings.AnomalyMaximum = 90;
+    settings.AnomalyStart = 60;
+    settings.Switches.set(Switch::Gitter, true);
+    settings.Switches.set(Switch::FeinGitter, true);
+    const Changes c = s.setUp(settings);
+    EXPECT_TRUE(c & Changed::Controls);
+    EXPECT_TRUE(c & Changed::Picture);
+    EXPECT_EQ(s.state().Tb1Value, 60);
+    EXPECT_TRUE(s.switchOn(Switch::Ergebnisse));
+    EXPECT_FALSE(s.switchOn(Switch::Gleichung));
+    EXPECT_FALSE(s.state().ShowGrid);
+    EXPECT_TRUE(s.state().ShowFineGrid);
+    s.setAnomaly(120);
+    EXPECT_EQ(s.state().Tb1Value, 90);
 }
 
 TEST(Session, StartTakesTheSettings) {
@@ -105,7 +164,7 @@ TEST(Session, StartTakesTheSettings) {
     settings.AnomalyStart = 90;
     settings.StepStart = 7;
     settings.DelayStart = 30;
-    settings.Directrix = true;
+    settings.Switches.set(Switch::Leitlinie, true);
     Session s(settings);
     const Changes c = s.start(Design);
     EXPECT_TRUE(c & Changed::Picture);

@@ -22,11 +22,14 @@ void PrintTo(const FigureValues& f, std::ostream* os) {
         *os << "{ax " << f.offsets->ax << ", by " << f.offsets->by << ", fx " << f.offsets->fx;
     else
         *os << "{no offsets";
-    *os << ", t " << f.anomaly << ", leitlinie " << f.directrix << ", ergebnisse " << f.readouts
-        << ", probe " << f.probe << ", achsen " << f.axes << ", modus "
-        << (f.mode == SimulationMode::Anomaly ? "anomalie" : "punkt") << ", schritt " << f.step
-        << ", verzoegerung " << f.delay << ", gleichung " << f.equation << ", asymptoten "
-        << f.asymptotes << ", tangente " << f.tangent << ", scheitelkreise " << f.circles << "}";
+    *os << ", t " << f.anomaly << ", leitlinie " << f.switches[Switch::Leitlinie] << ", ergebnisse "
+        << f.switches[Switch::Ergebnisse] << ", probe " << f.switches[Switch::Probe] << ", achsen "
+        << f.switches[Switch::Achsen] << ", modus "
+        << (f.switches[Switch::PunktBewegen] ? "anomalie" : "punkt") << ", schritt " << f.step
+        << ", verzoegerung " << f.delay << ", gleichung " << f.switches[Switch::Gleichung]
+        << ", asymptoten " << f.switches[Switch::Asymptoten] << ", tangente "
+        << f.switches[Switch::Tangente] << ", scheitelkreise " << f.switches[Switch::Scheitelkreise]
+        << "}";
 }
 
 namespace {
@@ -37,7 +40,7 @@ namespace {
 FigureValues Start() {
     FigureValues f;
     f.anomaly = 45;
-    f.readouts = true;
+    f.switches.set(Switch::Ergebnisse, true);
     f.step = 1;
     f.delay = 1;
     return f;
@@ -60,11 +63,11 @@ TEST(FigureStart, IsWhatTheAppletScriptSetsUp) {
     };
     FigureValues f;
     f.anomaly = 360; // the trackbar keeps 400 within 0..360
-    f.axes = true;
-    f.mode = SimulationMode::Anomaly;
+    f.switches.set(Switch::Achsen, true);
+    f.switches.set(Switch::PunktBewegen, true);
     f.step = 1;
     f.delay = 1;
-    EXPECT_EQ(StartFigureOf(script), f);
+    EXPECT_EQ(StartFigureOf(ReadAppletSettings(script, 29)), f);
 }
 
 // Lengths by hand, 50 pixels an axis unit, positive values on the set-up side (offsets
@@ -203,23 +206,34 @@ TEST(FigureReader, EveryKeyAtItsBoundsAndBeyond) {
         {"verzoegerung=50", With(Start(), [](FigureValues& f) { f.delay = 50; }), ""},
         {"verzoegerung=0", std::nullopt, "verzoegerung = 0 liegt außerhalb von 1 bis 50."},
         {"verzoegerung=51", std::nullopt, "verzoegerung = 51 liegt außerhalb von 1 bis 50."},
-        {"leitlinie=1", With(Start(), [](FigureValues& f) { f.directrix = true; }), ""},
+        {"leitlinie=1",
+         With(Start(), [](FigureValues& f) { f.switches.set(Switch::Leitlinie, true); }), ""},
         {"leitlinie=0", Start(), ""},
         {"leitlinie=2", std::nullopt, "leitlinie braucht 0 oder 1, nicht „2“."},
-        {"ergebnisse=0", With(Start(), [](FigureValues& f) { f.readouts = false; }), ""},
+        {"ergebnisse=0",
+         With(Start(), [](FigureValues& f) { f.switches.set(Switch::Ergebnisse, false); }), ""},
         {"ergebnisse=ja", std::nullopt, "ergebnisse braucht 0 oder 1, nicht „ja“."},
-        {"probe=1", With(Start(), [](FigureValues& f) { f.probe = true; }), ""},
+        {"probe=1", With(Start(), [](FigureValues& f) { f.switches.set(Switch::Probe, true); }),
+         ""},
         {"probe=", std::nullopt, "probe braucht 0 oder 1, nicht „“."},
-        {"achsen=1", With(Start(), [](FigureValues& f) { f.axes = true; }), ""},
+        {"achsen=1", With(Start(), [](FigureValues& f) { f.switches.set(Switch::Achsen, true); }),
+         ""},
         {"achsen=-1", std::nullopt, "achsen braucht 0 oder 1, nicht „-1“."},
-        {"gleichung=1", With(Start(), [](FigureValues& f) { f.equation = true; }), ""},
+        {"gleichung=1",
+         With(Start(), [](FigureValues& f) { f.switches.set(Switch::Gleichung, true); }), ""},
         {"asymptoten=1&tangente=1&scheitelkreise=1",
-         With(Start(), [](FigureValues& f) { f.asymptotes = f.tangent = f.circles = true; }), ""},
+         With(Start(),
+              [](FigureValues& f) {
+                  f.switches.set(Switch::Asymptoten, true);
+                  f.switches.set(Switch::Tangente, true);
+                  f.switches.set(Switch::Scheitelkreise, true);
+              }),
+         ""},
         {"tangente=2", std::nullopt, "tangente braucht 0 oder 1, nicht „2“."},
-        {"modus=anomalie", With(Start(), [](FigureValues& f) { f.mode = SimulationMode::Anomaly; }),
-         ""},
-        {"modus=Anomalie", With(Start(), [](FigureValues& f) { f.mode = SimulationMode::Anomaly; }),
-         ""},
+        {"modus=anomalie",
+         With(Start(), [](FigureValues& f) { f.switches.set(Switch::PunktBewegen, true); }), ""},
+        {"modus=Anomalie",
+         With(Start(), [](FigureValues& f) { f.switches.set(Switch::PunktBewegen, true); }), ""},
         {"modus=punkt", Start(), ""},
         {"modus=kreis", std::nullopt, "modus braucht punkt oder anomalie, nicht „kreis“."},
         {"a=5&b=4&art=kreis", std::nullopt, "art braucht ellipse oder hyperbel, nicht „kreis“."},
@@ -298,14 +312,16 @@ TEST(FigureWriter, WritesOneCanonicalForm) {
     };
     FigureValues all = WithOffsets(-250, -200, -150);
     all.anomaly = 90;
-    all.directrix = true;
-    all.readouts = false;
-    all.probe = true;
-    all.axes = true;
-    all.mode = SimulationMode::Anomaly;
+    all.switches.set(Switch::Leitlinie, true);
+    all.switches.set(Switch::Ergebnisse, false);
+    all.switches.set(Switch::Probe, true);
+    all.switches.set(Switch::Achsen, true);
+    all.switches.set(Switch::PunktBewegen, true);
     all.step = 20;
     all.delay = 50;
-    all.equation = all.asymptotes = all.tangent = all.circles = true;
+    for (Switch w :
+         {Switch::Gleichung, Switch::Asymptoten, Switch::Tangente, Switch::Scheitelkreise})
+        all.switches.set(w, true);
     const Case cases[] = {
         {Start(), ""},
         {Teachers(), "a=5&e=3"},
@@ -382,7 +398,7 @@ TEST(FigureOnAState, SameOffsetsAtEverySize) {
         EXPECT_EQ(s.B(), (Point{m, m - 200}));
         EXPECT_EQ(s.F1(), (Point{m - 150, m}));
         EXPECT_EQ(s.Tb1Value, 90);
-        EXPECT_TRUE(s.ShowAxes);
+        EXPECT_TRUE(r.figure->switches[Switch::Achsen]);
         EXPECT_EQ(s.SimStep, 7);
         const Frame f = MakeFrame({w, h, w, h, h + 29}, s.ViewScale);
         const DerivedFigure d = DeriveFigure(s, f, false);
@@ -393,9 +409,8 @@ TEST(FigureOnAState, SameOffsetsAtEverySize) {
         EXPECT_EQ(d.readouts[6], "PF2 = 5");
         EXPECT_EQ(d.readouts[7], "PO = 4");
 
-        FigureSwitches sw;
-        sw.readouts = true;
-        EXPECT_EQ(WriteFigure(FigureFromState(s, m, sw)), "a=5&e=3&t=90&achsen=1&schritt=7");
+        EXPECT_EQ(WriteFigure(FigureFromState(s, m, r.figure->switches, 1)),
+                  "a=5&e=3&t=90&achsen=1&schritt=7");
     }
 }
 
@@ -411,14 +426,18 @@ TEST(FigureOnAState, KeepsThePointsWithoutLengthsAndTakesTheSwitches) {
     // 100000, and a state's offsets beyond 2000 units at 2000.
     ApplyFigure(s, *ReadFigure("a=-2000&e=0").figure, 200);
     EXPECT_EQ(s.A().x, CoordinateLimit);
-    const FigureSwitches sw{true, false, true, SimulationMode::Anomaly, 9};
+    // The switches the text holds are taken, the grids are not.
+    SwitchSet sw;
+    for (Switch on : {Switch::Leitlinie, Switch::Probe, Switch::PunktBewegen, Switch::Gitter})
+        sw.set(on, true);
     s.A().x = -CoordinateLimit;
-    const FigureValues f = FigureFromState(s, 200, sw);
+    const FigureValues f = FigureFromState(s, 200, sw, 9);
     EXPECT_EQ(f.offsets->ax, -CoordinateLimit);
-    EXPECT_TRUE(f.directrix);
-    EXPECT_FALSE(f.readouts);
-    EXPECT_TRUE(f.probe);
-    EXPECT_EQ(f.mode, SimulationMode::Anomaly);
+    EXPECT_TRUE(f.switches[Switch::Leitlinie]);
+    EXPECT_FALSE(f.switches[Switch::Ergebnisse]);
+    EXPECT_TRUE(f.switches[Switch::Probe]);
+    EXPECT_TRUE(f.switches[Switch::PunktBewegen]);
+    EXPECT_FALSE(f.switches[Switch::Gitter]);
     EXPECT_EQ(f.delay, 9);
 }
 
@@ -435,17 +454,17 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
     };
     const auto randomSwitches = [&](FigureValues& f) {
         f.anomaly = uniform(0, 360);
-        f.directrix = uniform(0, 1) != 0;
-        f.readouts = uniform(0, 1) != 0;
-        f.probe = uniform(0, 1) != 0;
-        f.axes = uniform(0, 1) != 0;
-        f.mode = uniform(0, 1) != 0 ? SimulationMode::Anomaly : SimulationMode::Point;
+        f.switches.set(Switch::Leitlinie, uniform(0, 1) != 0);
+        f.switches.set(Switch::Ergebnisse, uniform(0, 1) != 0);
+        f.switches.set(Switch::Probe, uniform(0, 1) != 0);
+        f.switches.set(Switch::Achsen, uniform(0, 1) != 0);
+        f.switches.set(Switch::PunktBewegen, uniform(0, 1) != 0);
         f.step = uniform(0, 20);
         f.delay = uniform(1, 50);
-        f.equation = uniform(0, 1) != 0;
-        f.asymptotes = uniform(0, 1) != 0;
-        f.tangent = uniform(0, 1) != 0;
-        f.circles = uniform(0, 1) != 0;
+        f.switches.set(Switch::Gleichung, uniform(0, 1) != 0);
+        f.switches.set(Switch::Asymptoten, uniform(0, 1) != 0);
+        f.switches.set(Switch::Tangente, uniform(0, 1) != 0);
+        f.switches.set(Switch::Scheitelkreise, uniform(0, 1) != 0);
     };
     int conics = 0, refused = 0;
     for (int run = 0; run < 20000; ++run) {
@@ -479,9 +498,9 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         FigureValues f;
         randomSwitches(f);
         s.Tb1Value = f.anomaly;
-        s.ShowAxes = f.axes;
+        s.ShowAxes = f.switches[Switch::Achsen];
         s.SimStep = f.step;
-        f = FigureFromState(s, m, SwitchesOf(f));
+        f = FigureFromState(s, m, f.switches, f.delay);
         const bool anywhere = kind == 4;
         const std::string text = WriteFigure(f);
         SCOPED_TRACE(text);
@@ -505,7 +524,7 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         const int farthest =
             std::max({std::abs(f.offsets->ax), std::abs(f.offsets->by), std::abs(f.offsets->fx)});
         if (otherMid + farthest <= CoordinateLimit) {
-            ASSERT_EQ(FigureFromState(other, otherMid, SwitchesOf(f)), f);
+            ASSERT_EQ(FigureFromState(other, otherMid, f.switches, f.delay), f);
         }
     }
     // Both kinds of outcome were met.

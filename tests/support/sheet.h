@@ -1,13 +1,14 @@
 #pragma once
 
+#include "applet/session.h"
 #include "core/figure.h"
 #include "core/frame.h"
 #include "drawing/drawcontext.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
-#include "applet/session.h"
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
+#include "tests/support/state_access.h"
 
 #include <QImage>
 
@@ -56,7 +57,7 @@ private:
 inline QImage RenderPicture(AppletState& s, const DrawArea& area, bool cb1, bool cb3,
                             QRgb background = 0xFF808080) {
     Session session;
-    session.state() = s;
+    StateOf(session) = s;
     session.setArea(area);
     session.setSwitch(Switch::Leitlinie, cb1);
     session.setSwitch(Switch::Ergebnisse, cb3);

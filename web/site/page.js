@@ -20,12 +20,10 @@ if (new URLSearchParams(location.search).get("eingebettet") === "1")
 const canvas = $("figure");
 const surface = openSurface(canvas);
 const ui = {
-  area: $("area"), axes: $("axes"), tb1: $("tb1"), l7: $("l7"), up: $("s13up"),
-  down: $("s13down"), rx1: $("rx1"), rx2: $("rx2"), d2: $("d2"), cb1: $("cb1"), cb2: $("cb2"),
-  cb3: $("cb3"), readouts: $("readouts"), ov1: $("ov1"), ov2: $("ov2"), ov3: $("ov3"),
-  ov4: $("ov4"),
-  // The desktop's steps and check.
-  undo: $("undo"), redo: $("redo"), reset: $("reset"), probe: $("probe"), selection: $("selection"),
+  area: $("area"), tb1: $("tb1"), l7: $("l7"), up: $("s13up"), down: $("s13down"),
+  rx1: $("rx1"), rx2: $("rx2"), d2: $("d2"), readouts: $("readouts"),
+  // The desktop's steps.
+  undo: $("undo"), redo: $("redo"), reset: $("reset"), selection: $("selection"),
 };
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
@@ -308,22 +306,37 @@ function setUpControls() {
   showControls();
 }
 
-// The overlays' check boxes and the module's switch numbers: Gleichung, Asymptoten, Tangente,
-// Scheitelkreise.
-function overlaySwitches() {
-  return [[ui.ov1, 6], [ui.ov2, 7], [ui.ov3, 8], [ui.ov4, 9]];
+// The switches' controls as the module's table names them: [element, switch number], a check
+// box or a button that toggles.
+let switchControls = null;
+function switches() {
+  if (!switchControls) {
+    switchControls = [];
+    for (let i = 0; i < M._qn_switch_count(); ++i) {
+      const element = $(M.UTF8ToString(M._qn_switch_control(i)));
+      if (element) switchControls.push([element, i]);
+    }
+  }
+  return switchControls;
+}
+
+function switchNumber(element) {
+  return switches().find(([e]) => e === element)?.[1] ?? -1;
+}
+
+function isBox(element) {
+  return element.type === "checkbox";
 }
 
 function showControls() {
   showAnomaly();
   ui.rx1.value = String(M._qn_delay());
   ui.rx2.value = String(M._qn_step());
-  ui.cb1.checked = !!M._qn_switch(1);
-  ui.cb2.checked = !!M._qn_switch(2);
-  ui.cb3.checked = !!M._qn_switch(3);
-  ui.probe.checked = !!M._qn_switch(5);
-  for (const [box, id] of overlaySwitches()) box.checked = !!M._qn_switch(id);
-  ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
+  for (const [element, i] of switches()) {
+    const on = !!M._qn_switch(i);
+    if (isBox(element)) element.checked = on;
+    else element.setAttribute("aria-pressed", on ? "true" : "false");
+  }
 }
 
 // A number field takes a whole value within its range; anything else leaves the last value,
@@ -360,19 +373,12 @@ function bindControls() {
       field.dispatchEvent(new Event("change"));
     });
   ui.d2.addEventListener("click", () => (M._qn_running() ? stopSimulation() : startSimulation()));
-  const switches = [[ui.cb1, 1], [ui.cb2, 2], [ui.cb3, 3], [ui.probe, 5], ...overlaySwitches()];
-  for (const [box, id] of switches)
-    box.addEventListener("change", () => {
+  for (const [element, i] of switches())
+    element.addEventListener(isBox(element) ? "change" : "click", () => {
       renderSteps();
-      show(M._qn_set_switch(id, box.checked ? 1 : 0));
+      const on = isBox(element) ? element.checked : !M._qn_switch(i);
+      show(M._qn_set_switch(i, on ? 1 : 0));
     });
-  ui.axes.addEventListener("click", () => {
-    renderSteps();
-    M._qn_toggle_axes();
-    ui.axes.setAttribute("aria-pressed", M._qn_axes() ? "true" : "false");
-    draw();
-    followFigure();
-  });
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) stopSimulation();
   });
@@ -525,7 +531,8 @@ function bindSteps() {
     } else if (key === "k" && !e.shiftKey) {
       e.preventDefault();
       renderSteps();
-      show(M._qn_set_switch(5, M._qn_switch(5) ? 0 : 1));
+      const probe = switchNumber($("probe"));
+      show(M._qn_set_switch(probe, M._qn_switch(probe) ? 0 : 1));
     }
   });
 }

@@ -35,7 +35,7 @@ QString AppletHelp() {
         if (!file.open(QIODevice::ReadOnly)) return QString();
         // The page's own passages are left out.
         static const QRegularExpression pageOnly(
-            QStringLiteral(R"(<(span|li|p)\s+class="web">.*?</\1>)"),
+            QStringLiteral(R"(<(span|li|p|ul)\s+class="web">.*?</\1>)"),
             QRegularExpression::DotMatchesEverythingOption);
         return QString::fromUtf8(file.readAll()).remove(pageOnly);
     }();

@@ -1016,8 +1016,8 @@ TEST(CommandLine, FigureFromPicturesOfEitherEdition) {
         ASSERT_TRUE(command.request.figure && command.request.figure->offsets)
             << command.error.toStdString();
         EXPECT_EQ(*command.request.figure->offsets, c.offsets);
-        EXPECT_EQ(command.request.axes, c.axes);
-        EXPECT_EQ(command.request.directrix, c.directrix);
+        EXPECT_EQ(command.request.switches[Switch::Achsen], c.axes);
+        EXPECT_EQ(command.request.switches[Switch::Leitlinie], c.directrix);
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

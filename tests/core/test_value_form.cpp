@@ -60,7 +60,7 @@ TEST(ValueForm, TheReaderDecidesAndOneNumberAField) {
         EXPECT_EQ(check.message, c.message);
         EXPECT_EQ(check.figure.has_value(), c.message.empty());
         if (check.figure) {
-            EXPECT_TRUE(check.figure->directrix);
+            EXPECT_TRUE(check.figure->switches[Switch::Leitlinie]);
         }
     }
     ASSERT_FALSE(ReadFigure("a=5&b=6&art=ellipse&t=60").error.empty());

@@ -57,10 +57,12 @@ private:
 inline QImage RenderPicture(AppletState& s, const DrawArea& area, bool cb1, bool cb3,
                             QRgb background = 0xFF808080) {
     Session session;
-    StateOf(session) = s;
-    session.setArea(area);
     session.setSwitch(Switch::Leitlinie, cb1);
     session.setSwitch(Switch::Ergebnisse, cb3);
+    // The state as given, its grid and axes flags too, which a switch would set from its own.
+    StateOf(session) = s;
+    session.setArea(area);
+    session.render();
     s = session.state();
     QImage image(area.AreaWidth, area.AreaHeight, QImage::Format_RGB32);
     image.fill(background);

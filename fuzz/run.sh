@@ -1,10 +1,11 @@
 #!/bin/bash
 # Builds fuzz targets with clang in their own build directory and runs each on a fresh copy of
 # its seed corpus.
-#   run.sh [reader|script|figure|all] [seconds | libFuzzer flags ...]
+#   run.sh [reader|script|figure|file|all] [seconds | libFuzzer flags ...]
 # reader: the script reader of the core, no Qt; script: the applet set-up on a shown window;
-# figure: the reader of the figure text of the core, no Qt; all (the default): each, one after
-# the other. Seconds (default 60) or flags such as -max_total_time=60 apply to each target.
+# figure: the reader of the figure text of the core, no Qt; file: the reader of figure files and
+# pictures (PNG text chunks, compressed ones too, and SVG metadata), no Qt; all (the default):
+# each, one after the other. Seconds (default 60) or flags such as -max_total_time=60 apply to each target.
 # Inputs that crash, leak or hang are written into the build directory as <target>-crash-...,
 # the output goes to <target>.log there.
 set -euo pipefail
@@ -13,12 +14,12 @@ root=$(dirname "$here")
 build=${QUIRINEL_FUZZ_BUILD:-$root/build-fuzz}
 work=$root/fuzz-corpus-work
 
-targets=(reader script figure)
+targets=(reader script figure file)
 case "${1-}" in
-reader | script | figure) targets=("$1"); shift ;;
+reader | script | figure | file) targets=("$1"); shift ;;
 all) shift ;;
 "" | -* | [0-9]*) ;;
-*) echo "run.sh: unknown target '$1' (reader, script, figure, all)" >&2; exit 2 ;;
+*) echo "run.sh: unknown target '$1' (reader, script, figure, file, all)" >&2; exit 2 ;;
 esac
 
 flags=()
@@ -60,6 +61,11 @@ for target in "${targets[@]}"; do
         # the reader's limit of 4096 bytes, so that the limit itself is run into.
         corpus=("$here"/corpus-figure/*)
         [[ " ${flags[*]} " == *" -max_len="* ]] || extra+=("-max_len=4200")
+    elif [ "$target" = file ]; then
+        # Small PNGs with the figure in each kind of text chunk (compressed ones too), before and
+        # after the pixels, an SVG the page saved and a figure file.
+        corpus=("$here"/corpus-file/*)
+        [[ " ${flags[*]} " == *" -max_len="* ]] || extra+=("-max_len=16384")
     fi
     rm -rf "${work:?}/$target"
     mkdir -p "$work/$target"

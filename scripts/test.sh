@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: a short fuzzing run of each
 # fuzz target (the script reader alone, the set-up on a window, the figure text and the figure
-# files), the tests
-# under AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the normal build, the
-# browser edition's, and the Debian package installed and tried.
+# files), the tests under AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the
+# normal build, the browser edition's, and the Debian package installed and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build test

@@ -240,19 +240,16 @@ TEST(Window, MaximisingAndRestoringSetTheStartFigureUpAtTheNewScale) {
 }
 
 // A figure the learner made keeps its text, its anomaly on the slider and its switches through a
-// maximise and a restore, at O of each size; the simulation stops.
+// maximise and a restore, at O of each size; a simulation under way stops at a new size (started
+// only after the figure was compared, since each of its ticks moves A).
 TEST(Window, MaximisingAndRestoringKeepTheLearnersFigure) {
     auto w = makeWindow();
     showAndWait(*w);
     ASSERT_EQ(w->takeFigureText("a=5&e=3&t=60&leitlinie=1").error, "");
     const std::string text = w->session().figureText();
-    w->ui().D2->click();
-    ASSERT_TRUE(w->state().SimRunning);
 
     w->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
-    EXPECT_FALSE(w->state().SimRunning);
-    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
     const int m = ToPixels(200, w->state().ViewScale);
     EXPECT_EQ(w->state().A(), (Point{m - 250, m}));
     EXPECT_EQ(w->session().figureText(), text);
@@ -264,6 +261,13 @@ TEST(Window, MaximisingAndRestoringKeepTheLearnersFigure) {
     EXPECT_EQ(w->state().A(), (Point{331 - 250, 331}));
     EXPECT_EQ(w->session().figureText(), text);
     EXPECT_EQ(w->ui().TB1->value(), 60);
+
+    w->ui().D2->click();
+    ASSERT_TRUE(w->state().SimRunning);
+    w->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
+    EXPECT_FALSE(w->state().SimRunning);
+    EXPECT_EQ(w->ui().D2->text(), QStringLiteral("Simulation"));
 }
 
 TEST(Window, TheBorderDoesNotResizeTheWindow) {

@@ -7,6 +7,7 @@
 // that reader.
 #include "core/figure_file.h"
 #include "core/figure_text.h"
+#include "fuzz/checks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,27 +17,8 @@
 
 namespace {
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-// Well-formed UTF-8 without C0 controls or DEL, which a message shown in a dialog must be.
-bool IsCleanText(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) return false;
-        const std::size_t length = c < 0x80           ? 1
-                                   : (c >> 5) == 0x6  ? 2
-                                   : (c >> 4) == 0xE  ? 3
-                                   : (c >> 3) == 0x1E ? 4
-                                                      : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += length;
-    }
-    return true;
-}
+using fuzz::Check;
+using fuzz::IsCleanText;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/script.h"
 #include "core/state.h"
+#include "fuzz/checks.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,9 +37,7 @@ std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) 
     return lines;
 }
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz::Check;
 
 int Sign(int v) {
     return (v > 0) - (v < 0);

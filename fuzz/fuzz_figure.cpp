@@ -5,9 +5,9 @@
 // back as the identical figure without notices and is written again the same; and the figure
 // on a state at the first byte's size of the model square is taken back unchanged.
 #include "core/figure_text.h"
-#include "fuzz/checks.h"
 #include "core/numbers.h"
 #include "core/state.h"
+#include "fuzz/checks.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -72,8 +72,11 @@ echo "Package: $deb"
 # The browser edition: the built site under a folder named like the archive.
 bash scripts/web.sh build
 web="$out/quirinel-web-$version.tar.gz"
+# The licence's text beside the page.
 tar --sort=name --owner=0 --group=0 --numeric-owner --mode=u+rwX,go+rX,go-w \
-    --transform "s|^site|quirinel-web-$version|" -C build-web -czf "$web" site
+    --transform "s|^site|quirinel-web-$version|" --transform "s|^COPYING|quirinel-web-$version/COPYING|" \
+    -czf "$web" -C build-web site -C "$PWD" COPYING
+tar -tzf "$web" | grep -x "quirinel-web-$version/COPYING" >/dev/null
 echo "Browser edition: $web"
 
 echo "== lintian"

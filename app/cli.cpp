@@ -373,8 +373,15 @@ QString DisplayMissingMessage(const QStringList& args, const QString& platformVa
                           "quirinel --export DATEI auch ohne Anzeige.");
 }
 
+// The version and the licence in the lines GNU programs print.
 QString VersionText() {
-    return QStringLiteral("quirinel %1\n").arg(QStringLiteral(QUIRINEL_VERSION));
+    return QStringLiteral("quirinel %1\n"
+                          "Copyright (C) 2026 Quirinel-Projekt\n"
+                          "Lizenz GPLv3+: GNU GPL Version 3 oder neuer "
+                          "<https://gnu.org/licenses/gpl.html>.\n"
+                          "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+                          "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n")
+        .arg(QStringLiteral(QUIRINEL_VERSION));
 }
 
 std::pair<QString, QString> ReadoutRow(const QString& line) {

@@ -14,7 +14,6 @@ case "$command" in
 esac
 bash scripts/setup.sh build package
 out=build-deb
-homepage=https://quirinel.example.org
 
 # Debian's build flags (hardening, fortified functions) for the program only, not the browser
 # edition; CMake reads no CPPFLAGS of its own.
@@ -23,10 +22,10 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    -DQUIRINEL_TESTS=OFF -DQUIRINEL_HOMEPAGE="$homepage" "${launcher[@]}" >/dev/null
+    -DQUIRINEL_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$out/build" -j"$(nproc)"
 
-version=$("$out/build/app/quirinel" --version | sed -n 's/^quirinel //p')
+version=$("$out/build/app/quirinel" --version | sed -n '1s/^quirinel //p')
 changelog_version=$(sed -n '1s/^quirinel (\([^)]*\)).*/\1/p' packaging/changelog)
 if [ "$version" != "$changelog_version" ]; then
     echo "package.sh: the program is version $version, packaging/changelog names $changelog_version" >&2
@@ -62,7 +61,7 @@ printf 'Source: quirinel\n\nPackage: quirinel\nArchitecture: any\n' >"$work/debi
 depends=$(cd "$work" && dpkg-shlibdeps -O debian/quirinel/usr/bin/quirinel |
           sed -n 's/^shlibs:Depends=//p')
 sed -e "s|@VERSION@|$version|" -e "s|@ARCH@|$arch|" -e "s|@DEPENDS@|$depends|" \
-    -e "s|@HOMEPAGE@|$homepage|" -e "s|@SIZE@|$(du -sk --exclude=DEBIAN "$root" | cut -f1)|" \
+    -e "s|@SIZE@|$(du -sk --exclude=DEBIAN "$root" | cut -f1)|" \
     packaging/control >"$root/DEBIAN/control"
 (cd "$root" && find usr -type f -printf '%P\n' | LC_ALL=C sort | sed 's|^|usr/|' |
      xargs md5sum) >"$root/DEBIAN/md5sums"
@@ -73,12 +72,21 @@ echo "Package: $deb"
 # The browser edition: the built site under a folder named like the archive.
 bash scripts/web.sh build
 web="$out/quirinel-web-$version.tar.gz"
+# The licence's text beside the page.
 tar --sort=name --owner=0 --group=0 --numeric-owner --mode=u+rwX,go+rX,go-w \
-    --transform "s|^site|quirinel-web-$version|" -C build-web -czf "$web" site
+    --transform "s|^site|quirinel-web-$version|" --transform "s|^COPYING|quirinel-web-$version/COPYING|" \
+    -czf "$web" -C build-web site -C "$PWD" COPYING
+tar -tzf "$web" | grep -x "quirinel-web-$version/COPYING" >/dev/null
 echo "Browser edition: $web"
 
 echo "== lintian"
 lintian --fail-on error --info "$deb"
+# The software centre's entry without errors or warnings, also where the validator may
+# look at the network (it names no address to fetch).
+echo "== appstreamcli"
+metainfo="$root/usr/share/metainfo/io.github.quirinel.Quirinel.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo"
+appstreamcli validate --pedantic "$metainfo"
 
 [ "$command" = check ] || exit 0
 echo "== The installed package"
@@ -87,12 +95,15 @@ sudo_cmd=()
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "./$deb"
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq quirinel' EXIT
 test "$(command -v quirinel)" = /usr/bin/quirinel
-test "$(quirinel --version)" = "quirinel $version"
+test "$(quirinel --version | head -n 1)" = "quirinel $version"
+grep -qx 'Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.' \
+    <<<"$(quirinel --version)"
+grep -qx 'License: GPL-3+' /usr/share/doc/quirinel/copyright
 picture=$(mktemp -d)
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM quirinel --export "$picture/bild.png" --axes
 test -s "$picture/bild.png"
 rm -rf "$picture"
 desktop-file-validate /usr/share/applications/quirinel.desktop
-appstreamcli validate --no-net /usr/share/metainfo/io.github.quirinel.Quirinel.metainfo.xml
+appstreamcli validate --pedantic /usr/share/metainfo/io.github.quirinel.Quirinel.metainfo.xml
 grep -q '^[0-9]*:application/x-quirinel:\*\.quirinel$' /usr/share/mime/globs2
 echo "Installed, tried and checked."

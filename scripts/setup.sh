@@ -12,7 +12,7 @@ for purpose in "$@"; do
         build) ;;
         test) packages+=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev poppler-utils
                          librsvg2-bin
-                         xvfb xdotool dbus python3-pyatspi at-spi2-core) ;;
+                         xvfb xdotool dbus python3-pyatspi at-spi2-core reuse) ;;
         web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest librsvg2-bin fonttools
                       python3-fonttools python3-brotli) ;;
         package) packages+=(dpkg-dev lintian librsvg2-bin appstream desktop-file-utils

@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh build test
 jobs=$(nproc)
 
+# Every file names its copyright and licence (a comment, or .reuse/dep5), and every licence
+# named has its text under LICENSES/.
+echo "== reuse lint"
+reuse lint
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRINEL_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 

@@ -1,8 +1,9 @@
 # Writes the site's service worker from its template: the list of the site's files and the
-# build's version, "quirinel-" and the first 16 hex digits of a SHA-256 over every file's name
-# and content, so that any changed file gives a new cache.
-#   cmake -DSITE=<site folder> -DTEMPLATE=<sw.js.in> -DFILES=<name,name,...> -P service_worker.cmake
-foreach(var SITE TEMPLATE FILES)
+# build's version, "quirinel-", the program's version and the first 16 hex digits of a SHA-256
+# over every file's name and content, so that any changed file gives a new cache.
+#   cmake -DSITE=<site folder> -DTEMPLATE=<sw.js.in> -DFILES=<name,name,...> -DVERSION=<x.y.z>
+#         -P service_worker.cmake
+foreach(var SITE TEMPLATE FILES VERSION)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "service_worker.cmake: ${var} not given")
     endif()
@@ -24,7 +25,7 @@ foreach(name IN LISTS names)
 endforeach()
 string(SHA256 sum "${digest}")
 string(SUBSTRING "${sum}" 0 16 sum)
-set(QUIRINEL_SITE_VERSION "quirinel-${sum}")
+set(QUIRINEL_SITE_VERSION "quirinel-${VERSION}-${sum}")
 set(QUIRINEL_SITE_FILES "[${json}]")
 configure_file("${TEMPLATE}" "${SITE}/sw.js.new" @ONLY)
 file(RENAME "${SITE}/sw.js.new" "${SITE}/sw.js")

@@ -504,7 +504,7 @@ TEST_F(CommandLineRun, HelpAndVersion) {
 
     const Outcome version = Quirinel({"--version"}, Start::Plain);
     EXPECT_EQ(version.code, 0);
-    EXPECT_EQ(version.out, QStringLiteral("quirinel 1.0\n"));
+    EXPECT_EQ(version.out, VersionText());
 }
 
 // The window without a display: one German line that points to --export, exit code 1, instead

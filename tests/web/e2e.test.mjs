@@ -992,6 +992,31 @@ test("the help opens with its headings by F1 and by the button, and closes again
   }
 });
 
+// The help ends with "Über Quirinel": the version of the project's CMakeLists.txt, the licence
+// and the font's licence, as the window's dialog; the service worker's cache names the version.
+test("the help tells the version, the licence and the font's licence", async (t) => {
+  const version = fs.readFileSync(path.join(here, "../../CMakeLists.txt"), "utf8")
+    .match(/^project\(Quirinel VERSION ([0-9.]+) /m)[1];
+  const page = await open(t);
+  await page.click("#helpbutton");
+  await page.waitForFunction(() => document.getElementById("help").open);
+  const about = page.locator("#help").getByRole("heading", { level: 3, name: "Über Quirinel" });
+  await about.scrollIntoViewIfNeeded();
+  assert.ok(await about.isVisible());
+  const text = (await page.locator("#help-text").textContent()).replace(/\s+/g, " ");
+  for (const part of [
+    `Quirinel ${version} ist ein Lernprogramm für den Mathematikunterricht`,
+    "Copyright © 2026 Quirinel-Projekt",
+    "Lizenz GPLv3+: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).",
+    "Der Lizenztext steht unter www.gnu.org/licenses/gpl-3.0.html.",
+    "Die Schrift DejaVu Sans, die die Browser-Ausgabe mitbringt, hat ihre eigene Lizenz",
+  ]) assert.ok(text.includes(part), part);
+  assert.equal(await page.locator("#help a").last().getAttribute("href"),
+               "https://www.gnu.org/licenses/gpl-3.0.html");
+  const worker = fs.readFileSync(path.join(site, "sw.js"), "utf8");
+  assert.match(worker, new RegExp(`^const Version = "quirinel-${version.replaceAll(".", "\\.")}-[0-9a-f]{16}";$`, "m"));
+});
+
 // The text of a PNG's text chunk of `key` (tEXt, or iTXt uncompressed), read by the test's own
 // walk over the chunks; null without one.
 function pngText(png, key) {

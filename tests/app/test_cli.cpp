@@ -853,6 +853,57 @@ QStringList PdfLines(const QString& file) {
     return lines;
 }
 
+// The figure by focus and directrix from the command line, read back from the PDF by pdftotext:
+// the parabola p = 2 is y² = 2px = 4x; the ellipse ε = 0,5, p = 2 has a = p / (1 − ε²) = 8/3,
+// b = p / √(1 − ε²) = 2,31 and e = ε·a = 4/3 (worked out by hand).
+TEST_F(CommandLineRun, TheFormByFocusAndDirectrixInAPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    struct Case {
+        const char* eps;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"1", {"Parabel", "p = 2", "y² = 4x", "r = 2 / (1 + 1·cos φ)", "a = -"}},
+        {"0,5",
+         {"Ellipse", "a = 2,67", "b = 2,31", "e = 1,33", "r = 2 / (1 + 0,5·cos φ)",
+          "x²/2,67² + y²/2,31² = 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eps);
+        const QString file = path(QStringLiteral("x.pdf"));
+        const Outcome run = Quirinel(
+            {"--form", "leitlinie", "--eps", c.eps, "--p", "2", "--equation", "--export", file},
+            Start::NoPlatform);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QStringList lines = PdfLines(file);
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(lines.contains(line))
+                << line.toStdString() << " in " << lines.join('|').toStdString();
+    }
+    // The options give their values to the one reader of the figure text, never more pairs.
+    struct Refused {
+        QStringList args;
+        const char* error;
+    };
+    for (const Refused& r : {
+             Refused{{"--export", "x.pdf", "--eps", "1"}, "eps gilt nur mit --form leitlinie."},
+             Refused{{"--export", "x.pdf", "--form", "leitlinie", "--eps", "1&a=5"},
+                     "Ungültiger Wert „1&a=5“ bei „--eps“."},
+             Refused{{"--export", "x.pdf", "--form", "leitlinie", "--p", "0"},
+                     "p = 0 liegt außerhalb von 0,02 bis 2000."},
+         }) {
+        const CliCommand bad = ParseCommandLine(r.args);
+        EXPECT_EQ(bad.mode, CliMode::UsageError);
+        EXPECT_EQ(bad.error.toStdString(), r.error);
+    }
+    // After --figure its ε stays where only p is given.
+    const CliCommand both =
+        ParseCommandLine({"--export", "x.pdf", "--figure", "form=leitlinie&eps=1,5", "--p", "3"});
+    ASSERT_EQ(both.mode, CliMode::Export) << both.error.toStdString();
+    EXPECT_EQ(both.request.figure->family, (FocusDirectrix{1.5, 3.0}));
+}
+
 // a = 5, e = 3 at t = 90 degrees, by hand: b = sqrt(5^2 - 3^2) = 4, P = (0, 4) from O, so
 // PF1 = PF2 = sqrt(3^2 + 4^2) = 5 and PO = 4, at every size that holds the figure (O at least
 // 250 pixels from the left and right and 200 from the top and bottom); the figure as a file,

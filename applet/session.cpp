@@ -271,9 +271,13 @@ Changes Session::cancel() {
     state_.Dragging = false;
     grabOffset_ = {};
     familyGrab_ = FamilyHandle::None;
-    if (familyDragStart_) family_ = *std::exchange(familyDragStart_, std::nullopt);
+    Changes c = Changed::None;
+    if (familyDragStart_) {
+        family_ = *std::exchange(familyDragStart_, std::nullopt);
+        c = Changed::Controls;
+    }
     if (dragStart_) state_.Points = *std::exchange(dragStart_, std::nullopt);
-    return Changed::Controls | render();
+    return c | render();
 }
 
 Changes Session::drag(int k, int x, int y) {

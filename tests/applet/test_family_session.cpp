@@ -133,6 +133,13 @@ TEST(FamilySession, DraggingTheVertexThroughTheParabolaEachWayAndUndo) {
     s.release();
     s.undo();
     EXPECT_EQ(*s.family(), (FocusDirectrix{1.0, 2.0}));
+    // Escape puts back ε as it was at the press.
+    s.press(start.x, start.y, true);
+    const Point away = Canvas(s, -0.5, 0);
+    s.move(away.x, away.y);
+    EXPECT_NEAR(s.family()->eps, 3.0, 1e-9);
+    EXPECT_TRUE(s.cancel() & Changed::Controls);
+    EXPECT_EQ(*s.family(), (FocusDirectrix{1.0, 2.0}));
     s.redo();
     EXPECT_NEAR(s.family()->eps, 0.25, 1e-9);
     // L dragged to 6 units left of F: p = ε·d at the same ε.

@@ -3,6 +3,7 @@
 #include "app/export_file.h"
 #include "app/figure_file.h"
 #include "core/drag.h"
+#include "core/family.h"
 #include "core/figure.h"
 #include "core/frame.h"
 #include "core/numbers.h"
@@ -115,6 +116,16 @@ QString FigureOptionsHelp() {
                            "Die übrigen Optionen wirken danach."));
     for (const FigureKey& k : FigureKeys())
         if (!k.flag.empty()) help += OptionHelp(Text(k.flag), Text(k.flagHelp));
+    help += OptionHelp(QStringLiteral("--form F"),
+                       QStringLiteral("mitte (Vorgabe) oder leitlinie: die Figur durch "
+                                      "Brennpunkt F und Leitlinie L, alle Punkte mit PF : PL = ε, "
+                                      "von Kreis und Ellipse über die Parabel zur Hyperbel."));
+    help += OptionHelp(QStringLiteral("--eps E"),
+                       QStringLiteral("Mit --form leitlinie: die numerische Exzentrizität ε, "
+                                      "0 bis 3 (Vorgabe 0,5; 1 ist die Parabel)."));
+    help += OptionHelp(QStringLiteral("--p P"),
+                       QStringLiteral("Mit --form leitlinie: der Halbparameter p in "
+                                      "Achseneinheiten, 0,02 bis 2000 (Vorgabe 2)."));
     return help;
 }
 
@@ -140,6 +151,8 @@ CliCommand ParseCommandLine(const QStringList& args) {
     bool haveAnomaly = false;
     std::optional<FigureReading> figure;
     std::vector<const FigureKey*> switchOptions; // in the order given
+    // --form, --eps and --p: the pairs of the figure text they stand for.
+    std::optional<QString> formOption, epsOption, pOption;
     for (qsizetype i = 0; i < args.size(); ++i) {
         // "--option=VALUE" is "--option VALUE" in one argument; only this form takes a value
         // that starts with "--".
@@ -229,6 +242,18 @@ CliCommand ParseCommandLine(const QStringList& args) {
                 return UsageError(isText ? message
                                          : QStringLiteral("In %1: %2").arg(Quoted(*v), message));
             }
+        } else if (option == QLatin1String("--form") || option == QLatin1String("--eps") ||
+                   option == QLatin1String("--p")) {
+            const auto v = value();
+            if (!v) return missing();
+            // One value, never further pairs of the figure text.
+            static const QRegularExpression plain(QStringLiteral("^[0-9A-Za-z.,+-]{1,40}$"));
+            if (!plain.match(*v).hasMatch())
+                return UsageError(
+                    QStringLiteral("Ungültiger Wert %1 bei %2.").arg(Quoted(*v), Quoted(option)));
+            (option == QLatin1String("--form")  ? formOption
+             : option == QLatin1String("--eps") ? epsOption
+                                                : pOption) = *v;
         } else if (const FigureKey* k = SwitchOption(option)) {
             switchOptions.push_back(k);
         } else if (option == QLatin1String("--print")) {
@@ -268,6 +293,27 @@ CliCommand ParseCommandLine(const QStringList& args) {
             command.notices.append(QString::fromStdString(notice));
     }
     for (const FigureKey* k : switchOptions) r.switches.set(k->which, k->flagSets);
+    if (formOption || epsOption || pOption) {
+        // Through the one reader of the figure text, after the figure of --figure.
+        const std::optional<FocusDirectrix> had = r.figure ? r.figure->family : std::nullopt;
+        const QString form =
+            formOption.value_or(had ? QStringLiteral("leitlinie") : QStringLiteral("mitte"));
+        QString text = QStringLiteral("form=") + form;
+        const bool byFocus = form.toLower() == QLatin1String("leitlinie");
+        if (epsOption || (had && byFocus))
+            text += QStringLiteral("&eps=") +
+                    epsOption.value_or(QString::fromStdString(EpsText(had ? had->eps : 0)));
+        if (pOption || (had && byFocus))
+            text += QStringLiteral("&p=") +
+                    pOption.value_or(QString::fromStdString(FormatNumber(had ? had->p : 0, 1, 3)));
+        const FigureReading reading = ReadFigure(text.toStdString());
+        if (!reading.figure)
+            return UsageError(
+                QString::fromStdString(reading.error)
+                    .replace(QLatin1String("form=leitlinie"), QLatin1String("--form leitlinie")));
+        if (!r.figure) r.figure = StartFigure();
+        r.figure->family = reading.figure->family;
+    }
     if (r.page && ExportFormatFor(r.file) != ExportFormat::Pdf)
         return UsageError(QStringLiteral("--page gibt es nur für PDF-Dateien (.pdf)."));
     if (!r.title.isEmpty() && !r.page)
@@ -416,7 +462,10 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
     }
     s.render();
     list = s.exportPicture(r.print ? PictureLook::Print : PictureLook::Screen);
-    if (readoutsInTable)
+    if (readoutsInTable && s.familyForm())
+        for (const std::string& line : s.familyFigure().readouts)
+            table->push_back(ReadoutRow(QString::fromStdString(line)));
+    else if (readoutsInTable)
         for (const std::string& line : s.figure().readouts)
             table->push_back(ReadoutRow(QString::fromStdString(line)));
     // The file carries the figure with the read-outs as asked, in the picture or the table.

@@ -5,10 +5,12 @@
 #include "core/resize.h"
 
 #include "core/sim.h"
+#include "drawing/family_scene.h"
 #include "drawing/keyboard_ring.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -77,6 +79,16 @@ std::string DescriptionText(const DerivedFigure& figure, bool equationShown) {
     if (equationShown)
         text += '\n' +
                 EquationText(figure.kind, figure.quantities.semiAxisA, figure.quantities.semiAxisB);
+    return text;
+}
+
+std::string FamilyDescriptionText(const FamilyFigure& figure, bool equationShown, bool probeShown) {
+    std::string text;
+    for (const std::string& line : figure.readouts) text += (text.empty() ? "" : "\n") + line;
+    if (probeShown && figure.probe) text += '\n' + *figure.probe;
+    if (equationShown)
+        for (const std::string& line : figure.equations) text += '\n' + line;
+    if (!figure.noPoint.empty()) text += '\n' + figure.noPoint;
     return text;
 }
 
@@ -179,6 +191,24 @@ Changes Session::press(int x, int y, bool primary, Pointer kind, int touchRadius
         focused_ = true;
         marks_ = false;
         grabOffset_ = {};
+        if (family_) {
+            // S within its marker's box, L within four pixels of its column.
+            const RealPoint sAt = ToCanvas(familyView_, {-NearVertexDistance(*family_), 0});
+            const auto d = DirectrixDistance(*family_);
+            familyGrab_ = FamilyHandle::None;
+            if (std::abs(x - RoundHalfEven(sAt.x)) <= 4 && std::abs(y - RoundHalfEven(sAt.y)) <= 4)
+                familyGrab_ = FamilyHandle::Vertex;
+            else if (d && on_[Switch::Leitlinie] &&
+                     std::abs(x - RoundHalfEven(ToCanvas(familyView_, {-*d, 0}).x)) <= 4)
+                familyGrab_ = FamilyHandle::Directrix;
+            if (!primary || familyGrab_ == FamilyHandle::None) {
+                familyGrab_ = FamilyHandle::None;
+                return primary ? render() : Changed::None;
+            }
+            state_.Dragging = true;
+            if (!familyDragStart_) familyDragStart_ = family_;
+            return Changed::None;
+        }
         std::optional<int> hit = PressedCandidate(state_, x, y);
         if (!hit && kind == Pointer::Touch && touchRadius > 0) {
             hit = NearestCandidate(state_, x, y, touchRadius);
@@ -206,6 +236,13 @@ Changes Session::move(int x, int y) {
         hover_ = over;
         return Changed::Cursor;
     }
+    if (family_ && familyGrab_ != FamilyHandle::None) {
+        // Along the axis: the distance from F to the pointer's column, left of F.
+        const double distance = -FromCanvas(familyView_, {static_cast<double>(x), 0.0}).x;
+        family_ = familyGrab_ == FamilyHandle::Vertex ? WithVertexAt(*family_, distance)
+                                                      : WithDirectrixAt(*family_, distance);
+        return Changed::Controls | render();
+    }
     ApplyDrag(state_, state_.CursorIndex, Saturated(std::int64_t{x} + grabOffset_.x),
               Saturated(std::int64_t{y} + grabOffset_.y));
     return render();
@@ -214,8 +251,14 @@ Changes Session::move(int x, int y) {
 Changes Session::release() {
     state_.Dragging = false;
     grabOffset_ = {};
+    familyGrab_ = FamilyHandle::None;
+    if (familyDragStart_) {
+        StepFigure before = stepFigure();
+        before.family = *std::exchange(familyDragStart_, std::nullopt);
+        record(before);
+    }
     if (!dragStart_) return Changed::None;
-    record({*std::exchange(dragStart_, std::nullopt), state_.Tb1Value});
+    record({*std::exchange(dragStart_, std::nullopt), state_.Tb1Value, family_});
     return Changed::None;
 }
 
@@ -227,8 +270,14 @@ Changes Session::cancel() {
     if (!state_.Dragging) return Changed::None;
     state_.Dragging = false;
     grabOffset_ = {};
+    familyGrab_ = FamilyHandle::None;
+    Changes c = Changed::None;
+    if (familyDragStart_) {
+        family_ = *std::exchange(familyDragStart_, std::nullopt);
+        c = Changed::Controls;
+    }
     if (dragStart_) state_.Points = *std::exchange(dragStart_, std::nullopt);
-    return render();
+    return c | render();
 }
 
 Changes Session::drag(int k, int x, int y) {
@@ -318,7 +367,8 @@ int Session::nextHandle(bool backward) const {
 }
 
 Changes Session::keyStep(int dx, int dy) {
-    if (selected_ == 0 || state_.Dragging) return Changed::None;
+    // The form by focus and directrix has no keyboard handles of the centre form.
+    if (selected_ == 0 || state_.Dragging || family_) return Changed::None;
     const StepFigure before = stepFigure();
     if (!KeyStep(state_, run_, selected_, dx, dy)) return Changed::None;
     history_.record(before, selected_);
@@ -393,6 +443,18 @@ Changes Session::setRunning(bool on) {
 }
 
 Changes Session::step() {
+    if (family_ && !on_[Switch::PunktBewegen]) {
+        // The sweep of ε keeps S; a run of it is one step of the history.
+        if (state_.Dragging) return Changed::None;
+        const StepFigure before = stepFigure();
+        const Sweep next = SweepStep({*family_, familyRising_}, 0.01);
+        family_ = next.figure;
+        familyRising_ = next.rising;
+        if (!FiguresDiffer(before, stepFigure())) return Changed::None;
+        run_ = {};
+        history_.record(before, SimulationRun);
+        return Changed::Controls;
+    }
     if (on_[Switch::PunktBewegen]) {
         const int next =
             std::clamp(NextAnomaly(state_.Tb1Value, state_.SimStep, settings_.AnomalyMaximum),
@@ -413,7 +475,87 @@ Changes Session::tick() {
     return step() | render();
 }
 
+Changes Session::renderFamily() {
+    const FamilyFigure before = familyFigure_;
+    familyView_ = FamilyViewFor(area_.BoxWidth, area_.BoxHeight, familyZoom_);
+    familyFigure_ = DeriveFamily(*family_, state_.Tb1Value);
+    DrawFamilyPicture(picture_, area_.AreaWidth, area_.AreaHeight, familyFigure_, familyView_,
+                      switches_, on_[Switch::Probe]);
+    Changes c = Changed::Picture;
+    if (familyFigure_.readouts != before.readouts) c |= Changed::Readouts;
+    std::string text = FamilyDescriptionText(familyFigure_, switches_.Equation, on_[Switch::Probe]);
+    if (text != description_) {
+        description_ = std::move(text);
+        c |= Changed::Description;
+    }
+    return c;
+}
+
+Changes Session::setForm(bool byFocusAndDirectrix) {
+    if (byFocusAndDirectrix == family_.has_value()) return Changed::None;
+    const Changes c = release() | Changed::Controls;
+    endRun();
+    state_.SimRunning = false;
+    const StepFigure before = stepFigure();
+    formNote_.clear();
+    if (byFocusAndDirectrix) {
+        // F = F1 and A keep their places: b from a and e as the exact conic has it, so that
+        // the way back puts A and F1 where they were.
+        const ConicQuantities& q = figure_.quantities;
+        const double b =
+            std::sqrt(std::fabs(q.semiAxisA * q.semiAxisA - q.eccentricity * q.eccentricity));
+        family_ = FromCentreForm(q.semiAxisA, b, q.eccentricity).value_or(FocusDirectrix{});
+    } else {
+        // The parabola comes back as the ellipse whose a fills half the paint box's width.
+        const CentreForm back = ToCentreForm(*family_, area_.BoxWidth / 100.0);
+        formNote_ = back.note;
+        const int m = ModelMidFor(state_.ViewScale);
+        const auto at = [m](int offset) {
+            return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m} + offset,
+                                                             -CoordinateLimit, CoordinateLimit));
+        };
+        const int ax = -RoundClamp(back.a * 50.0L);
+        const int fx = -RoundClamp(back.e * 50.0L);
+        state_.A() = {at(ax), m};
+        state_.F1() = {at(fx), m};
+        state_.B() = {m, SemiAxisBeforeCentre(m, ax, fx)};
+        family_.reset();
+    }
+    record(before);
+    return c | render();
+}
+
+Changes Session::setFamily(FocusDirectrix f) {
+    if (!family_) return Changed::None;
+    f = Limited(f);
+    if (f == *family_) return Changed::None;
+    const StepFigure before = stepFigure();
+    family_ = f;
+    record(before);
+    return Changed::Controls | render();
+}
+
+Changes Session::setEps(double eps) {
+    if (!family_) return Changed::None;
+    return setFamily(WithEpsKeepingVertex(*family_, eps));
+}
+
+Changes Session::zoomBy(double factor) {
+    if (!family_ || !(factor > 0)) return Changed::None;
+    const double zoom = Zoomed(familyView_, familyZoom_ * factor).zoom;
+    if (zoom == familyZoom_) return Changed::None;
+    familyZoom_ = zoom;
+    return render();
+}
+
+Changes Session::fitView() {
+    if (!family_) return Changed::None;
+    familyZoom_ = FittedView(*family_, area_.BoxWidth, area_.BoxHeight).zoom;
+    return render();
+}
+
 Changes Session::render() {
+    if (family_) return renderFamily();
     const Frame frame = MakeFrame(area_, state_.ViewScale);
     const ConicKind kind = figure_.kind;
     const std::array<std::string, 8> readouts = figure_.readouts;
@@ -446,6 +588,7 @@ Changes Session::setFigure(const FigureValues& f) {
     state_.Tb1Value =
         std::clamp(state_.Tb1Value, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
     state_.SimStep = std::clamp(state_.SimStep, settings_.StepMinimum, settings_.StepMaximum);
+    family_ = f.family ? std::optional(Limited(*f.family)) : std::nullopt;
     record(before);
     delay_ = std::clamp(f.delay, settings_.DelayMinimum, settings_.DelayMaximum);
     for (const FigureKey& k : FigureKeys())
@@ -467,7 +610,7 @@ Session::Opening Session::openFigure(std::string_view text) {
 }
 
 StepFigure Session::stepFigure() const {
-    return {state_.Points, state_.Tb1Value};
+    return {state_.Points, state_.Tb1Value, family_};
 }
 
 void Session::record(const StepFigure& before) {
@@ -477,18 +620,31 @@ void Session::record(const StepFigure& before) {
 // Undo and redo put back the anomaly too, and the controls show it.
 Changes Session::putBack(const StepFigure& figure) {
     const bool turned = figure.anomaly != state_.Tb1Value;
+    const bool form = figure.family != family_;
     state_.Points = figure.points;
     state_.Tb1Value = figure.anomaly;
-    return (turned ? Changed::Controls : Changed::None) | render();
+    family_ = figure.family;
+    return (turned || form ? Changed::Controls : Changed::None) | render();
 }
 
 std::string Session::figureText() const {
-    return WriteFigure(FigureFromState(state_, ModelMidFor(state_.ViewScale), on_, delay_));
+    FigureValues f = FigureFromState(state_, ModelMidFor(state_.ViewScale), on_, delay_);
+    // The form by focus and directrix holds no centre figure.
+    f.family = family_;
+    if (family_) f.offsets.reset();
+    return WriteFigure(f);
 }
 
 // Recorded anew, so that the keyboard's ring, which belongs to the screen, stays out of it.
 DrawList Session::exportPicture(PictureLook look) const {
     DrawList list;
+    if (family_) {
+        DrawFamilyPicture(list, area_.AreaWidth, area_.AreaHeight, familyFigure_, familyView_,
+                          switches_, on_[Switch::Probe],
+                          look == PictureLook::Print ? PrintStyle : ScreenStyle);
+        list.figureText = figureText();
+        return list;
+    }
     DrawPicture(list, state_, MakeFrame(area_, state_.ViewScale), figure_, switches_,
                 look == PictureLook::Print ? PrintStyle : ScreenStyle);
     list.figureText = figureText();

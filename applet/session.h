@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drag.h"
+#include "core/family_view.h"
 #include "core/figure.h"
 #include "core/figure_text.h"
 #include "core/frame.h"
@@ -54,6 +55,10 @@ std::string HandleNameText(int k);
 // The kind of the curve and the read-out lines without their padding, one a line, then the lines
 // of the check while it is switched on and the equation while it is shown; UTF-8.
 std::string DescriptionText(const DerivedFigure& figure, bool equationShown = false);
+// The same for the form by focus and directrix: its read-out lines (the kind first), the check
+// while it is switched on, the equations while they are shown, and what stands in for P where
+// the angle has no point.
+std::string FamilyDescriptionText(const FamilyFigure& figure, bool equationShown, bool probeShown);
 
 // One applet: its state, switches, sizes and simulation settings, the history of the learner's
 // steps, the drag and the key run under way, the derived figure, the picture as a drawing list
@@ -200,6 +205,28 @@ public:
     // beside it (core/figure_file.h).
     DrawList exportPicture(PictureLook look) const;
 
+    // The form of the figure: by its centre O (the start) or by its focus F and directrix L.
+    bool familyForm() const { return family_.has_value(); }
+    const std::optional<FocusDirectrix>& family() const { return family_; }
+    const FamilyView& familyView() const { return familyView_; }
+    const FamilyFigure& familyFigure() const { return familyFigure_; }
+    // The note of the last switch back to the centre form when it could not keep the curve.
+    const std::string& formNote() const { return formNote_; }
+    // Switches the form keeping the curve where it can: from the centre form the same ellipse
+    // or hyperbola with F = F1 and the same ε and p; back the same curve, or for the parabola
+    // the nearest ellipse the drawing holds, with a note. One step of the history; stops the
+    // simulation and ends a drag as at its release.
+    Changes setForm(bool byFocusAndDirectrix);
+    // ε and p of the form by focus and directrix, kept within their ranges; one step of the
+    // history. Nothing in the centre form.
+    Changes setFamily(FocusDirectrix f);
+    // ε changed as by the slider: the near vertex S stays where it is.
+    Changes setEps(double eps);
+    // The zoom of the form by focus and directrix: by a factor about F ("+", "−", the wheel, a
+    // pinch), or "Einpassen", which fits F, S and L into the paint box.
+    Changes zoomBy(double factor);
+    Changes fitView();
+
     // The description to hand to screen readers now, if any: whenever it differs from the one
     // handed out last, but while the simulation runs at most once per AnnounceIntervalMs, so
     // that the state when it stops is the one left pending.
@@ -244,4 +271,15 @@ private:
     bool marks_ = false;   // the keyboard was used on the drawing since the last press
     bool hover_ = false;
     bool setUp_ = false; // a figure was set up, so that the next set-up is a step of the history
+    std::optional<FocusDirectrix> family_; // the form by focus and directrix while chosen
+    double familyZoom_ = 1.0;
+    FamilyView familyView_;
+    FamilyFigure familyFigure_;
+    bool familyRising_ = true; // the simulation's sweep of ε
+    std::string formNote_;
+    // The drag of S or L under way in the form by focus and directrix, with ε and p at its press.
+    enum class FamilyHandle { None, Vertex, Directrix };
+    FamilyHandle familyGrab_ = FamilyHandle::None;
+    std::optional<FocusDirectrix> familyDragStart_;
+    Changes renderFamily();
 };

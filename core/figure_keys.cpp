@@ -94,6 +94,10 @@ constexpr std::array Keys = {
                         "CirclesAction", "ov4")),
            "--circles",
            "Die Scheitelkreise der Ellipse und die Konstruktion von P aus der Anomalie zeigen."),
+    // The form by focus and directrix with its two values.
+    FigureKey{.key = "form", .kind = KeyKind::Form, .name = "Form"},
+    FigureKey{.key = "eps", .kind = KeyKind::Ratio, .name = "ε"},
+    FigureKey{.key = "p", .kind = KeyKind::Parameter, .name = "p"},
     // The grids, which the text does not hold, each switching the other off.
     Excluding(Shown(Flag("", Switch::Gitter, "Gitter"), "S10", ""), Switch::FeinGitter),
     Excluding(Shown(Flag("", Switch::FeinGitter, "Feines Gitter"), "S16", ""), Switch::Gitter),

@@ -40,10 +40,13 @@ private:
 
 // What the value of a key is.
 enum class KeyKind {
-    Length, // a, b, e: axis units with a decimal comma
-    Shape,  // art: ellipse or hyperbel
-    Number, // a whole number within the settings' range
-    Flag,   // a switch: its `off` or `on` word
+    Length,    // a, b, e: axis units with a decimal comma
+    Shape,     // art: ellipse or hyperbel
+    Number,    // a whole number within the settings' range
+    Flag,      // a switch: its `off` or `on` word
+    Form,      // form: mitte (by the centre O) or leitlinie (by focus and directrix)
+    Ratio,     // eps: the numerical eccentricity of the form by focus and directrix
+    Parameter, // p: its semi-latus rectum in axis units
 };
 
 // One key of the figure text or one switch; a switch with every name the faces know it by, empty

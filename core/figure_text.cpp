@@ -136,6 +136,36 @@ Fault ReadInteger(std::string_view v, int lo, int hi, int& value) {
     return Fault::None;
 }
 
+// A decimal number with at most three decimals, rounded to thousandths (an exact half to the
+// even neighbour); `most` bounds it.
+Fault ReadDecimal(std::string_view v, double most, double& value) {
+    if (TakeSign(v)) return v.empty() ? Fault::Malformed : Fault::OutOfRange;
+    const std::size_t point = v.find_first_of(".,");
+    const std::string_view whole = v.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : v.substr(point + 1);
+    if (whole.empty() && decimals.empty()) return Fault::Malformed;
+    if (!std::all_of(whole.begin(), whole.end(), IsDigit) ||
+        !std::all_of(decimals.begin(), decimals.end(), IsDigit))
+        return Fault::Malformed;
+    std::int64_t n = 0;
+    for (const char c : whole) {
+        n = n * 10 + (c - '0');
+        if (n > most) return Fault::OutOfRange;
+    }
+    for (std::size_t i = 0; i < 3; ++i) n = n * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+    const std::string_view rest = decimals.size() > 3 ? decimals.substr(3) : std::string_view();
+    if (!rest.empty()) {
+        const bool above =
+            rest[0] > '5' ||
+            (rest[0] == '5' && rest.substr(1).find_first_not_of('0') != std::string_view::npos);
+        if (above || (rest[0] == '5' && n % 2 != 0)) ++n;
+    }
+    value = static_cast<double>(n) / 1000.0;
+    if (value > most) return Fault::OutOfRange;
+    return Fault::None;
+}
+
 std::string Number(int v) {
     return std::to_string(v);
 }
@@ -150,6 +180,8 @@ std::string Name(const FigureKey& k) {
 struct Given {
     std::optional<int> a, b, e; // pixels, positive on the set-up figure's side
     std::optional<bool> hyperbola;
+    std::optional<bool> family;
+    std::optional<double> eps, p;
     std::vector<const FigureKey*> seen;
 };
 
@@ -208,6 +240,27 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
         f.switches.set(key.which, *on);
         return std::nullopt;
     }
+    case KeyKind::Form: {
+        const std::optional<bool> family = choice("mitte", "leitlinie");
+        if (!family) return refused("mitte", "leitlinie");
+        given.family = family;
+        return std::nullopt;
+    }
+    case KeyKind::Ratio:
+    case KeyKind::Parameter: {
+        const bool ratio = key.kind == KeyKind::Ratio;
+        const double least = ratio ? 0.0 : FamilyPMinimum;
+        const double most = ratio ? FamilyEpsMaximum : FamilyPMaximum;
+        double v = 0.0;
+        const Fault fault = ReadDecimal(value, most, v);
+        if (fault == Fault::Malformed)
+            return name + " braucht eine Zahl wie 0,5, nicht " + Quoted(value) + ".";
+        if (fault == Fault::OutOfRange || v < least)
+            return name + " = " + Shown(value) + " liegt außerhalb von " +
+                   FormatNumber(least, 1, 3) + " bis " + FormatNumber(most, 1, 3) + ".";
+        (ratio ? given.eps : given.p) = v;
+        return std::nullopt;
+    }
     }
     return std::nullopt;
 }
@@ -263,6 +316,14 @@ std::string Length(const char* name, int px) {
 
 // The offsets from the lengths given; the message of a fault, else nothing.
 std::optional<std::string> PutTogether(const Given& g, FigureValues& f) {
+    if ((g.eps || g.p) && !g.family.value_or(false))
+        return std::string(g.eps ? "eps" : "p") + " gilt nur mit form=leitlinie.";
+    if (g.family.value_or(false)) {
+        FocusDirectrix family;
+        if (g.eps) family.eps = *g.eps;
+        if (g.p) family.p = *g.p;
+        f.family = family;
+    }
     if (!g.a && !g.b && !g.e && !g.hyperbola) return std::nullopt;
     if (!g.a) {
         const char* first = g.b ? "b" : g.e ? "e" : "art";
@@ -426,6 +487,9 @@ std::string WriteFigure(const FigureValues& f, char separator) {
         if (k.kind == KeyKind::Flag && !k.key.empty() &&
             f.switches[k.which] != start.switches[k.which])
             put(k.key, std::string(f.switches[k.which] ? k.on : k.off));
+        if (f.family && k.kind == KeyKind::Form) put(k.key, "leitlinie");
+        if (f.family && k.kind == KeyKind::Ratio) put(k.key, FormatNumber(f.family->eps, 1, 3));
+        if (f.family && k.kind == KeyKind::Parameter) put(k.key, FormatNumber(f.family->p, 1, 3));
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/family.h"
 #include "core/figure_keys.h"
 #include "core/numbers.h"
 #include "core/settings.h"
@@ -24,6 +25,10 @@
 //   t, schritt, verzoegerung   the anomaly in degrees, the step in pixels or degrees per tick,
 //                 the delay in milliseconds: whole numbers within the settings' ranges.
 //   the switches  their two words, "0" or "1" (modus: punkt or anomalie).
+//   form          mitte (the default) or leitlinie: the figure by its focus F and directrix L,
+//                 with eps, its numerical eccentricity ε from 0 to 3, and p, its semi-latus
+//                 rectum in axis units (each with at most three decimals, decimal comma or
+//                 point; 0,5 and 2 where missing). eps and p need form=leitlinie.
 // The keys, their kinds and words are the rows of FigureKeys (figure_keys.h).
 //
 // A key that is missing keeps its start value. The reader also takes the form of a file, one
@@ -47,6 +52,8 @@ struct FigureValues {
     int step = 0;  // "Schrittweite"
     int delay = 0; // "Verzögerung", milliseconds
     SwitchSet switches;
+    // The form by focus and directrix, when the text chooses it.
+    std::optional<FocusDirectrix> family;
     friend bool operator==(const FigureValues&, const FigureValues&) = default;
 };
 

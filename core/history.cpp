@@ -12,7 +12,7 @@ bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b) {
 }
 
 bool FiguresDiffer(const StepFigure& a, const StepFigure& b) {
-    return a.anomaly != b.anomaly || HandlesDiffer(a.points, b.points);
+    return a.anomaly != b.anomaly || a.family != b.family || HandlesDiffer(a.points, b.points);
 }
 
 FigurePoints Shifted(const FigurePoints& figure, int dx, int dy) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/family.h"
 #include "core/state.h"
 
 #include <array>
@@ -14,12 +15,15 @@ using FigurePoints = std::array<Point, PointTableSize + 1>;
 struct StepFigure {
     FigurePoints points{};
     int anomaly = 0;
+    // The form by focus and directrix while it is chosen, with its ε and p.
+    std::optional<FocusDirectrix> family;
 };
 
 // Whether two figures differ in a handle the learner moves: A, B or F1. The other entries follow
 // from these at the next rendering.
 bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b);
-// Whether two figures differ in A, B, F1 or the anomaly: whether a step changed anything.
+// Whether two figures differ in A, B, F1, the anomaly or the form: whether a step changed
+// anything.
 bool FiguresDiffer(const StepFigure& a, const StepFigure& b);
 
 // The figure moved by (dx, dy), each coordinate kept within ±CoordinateLimit.

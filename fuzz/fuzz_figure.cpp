@@ -32,6 +32,9 @@ void CheckRanges(const FigureValues& f) {
     if (f.offsets)
         for (const int v : {f.offsets->ax, f.offsets->by, f.offsets->fx})
             Check(Within(v, -CoordinateLimit, CoordinateLimit));
+    if (f.family)
+        Check(f.family->eps >= 0 && f.family->eps <= FamilyEpsMaximum &&
+              f.family->p >= FamilyPMinimum && f.family->p <= FamilyPMaximum);
 }
 
 } // namespace
@@ -67,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool inside = Within(m + o.ax, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.by, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.fx, -CoordinateLimit, CoordinateLimit);
-        const FigureValues back = FigureFromState(s, m, f.switches, f.delay);
+        FigureValues back = FigureFromState(s, m, f.switches, f.delay);
+        back.family = f.family; // the state holds the centre form only
+
         if (inside) Check(back == f);
     }
     return 0;

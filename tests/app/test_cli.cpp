@@ -728,6 +728,53 @@ TEST_F(CommandLineRun, PicturesEqualTheWindowsAfterTheSameDrags) {
     }
 }
 
+// The form by focus and directrix at ratio 1: the parabola ε = 1, p = 2 and the hyperbola ε = 2,
+// p = 2 against their reference bitmaps (made by this command line and looked at), and places
+// worked out by hand. F lies at three fifths of 826 and half of 661 pixels, rounded: (496, 331);
+// 50 pixels a unit. The parabola y² = 4x from S = (-1, 0) passes (3, ±4) from F and L is x = -2;
+// the hyperbola's near branch (x + 4/3)² / (2/3)² − y² / (4/3) = 1 about its centre (-4/3, 0)
+// passes y = ±2 at x = -4/3 + (2/3)·√(1 + 3) = 0, its L is x = -1 and its second branch passes
+// (-8/3, ±2).
+TEST_F(CommandLineRun, TheFamilysParabolaAndHyperbola) {
+    struct Case {
+        const char* golden;
+        const char* eps;
+        std::vector<std::pair<double, double>> curve; // units from F, y up
+        double directrix;
+    };
+    const Case cases[] = {
+        {"family_parabola", "1", {{3, 4}, {3, -4}, {0, 2}, {0, -2}}, -2},
+        {"family_hyperbola", "2", {{0, 2}, {0, -2}, {-8.0 / 3, 2}, {-8.0 / 3, -2}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QString file = path(QLatin1String(c.golden) + ".png");
+        QStringList args{"--export", file, "--form", "leitlinie", "--eps", c.eps, "--p", "2",
+                         "--directrix"};
+        if (QLatin1String(c.eps) == QLatin1String("2")) args << "--equation";
+        const Outcome run = Quirinel(args, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
+        const QImage golden = QImage(QStringLiteral(QUIRINEL_GOLDEN_DIR "/") + c.golden + ".png")
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(golden.isNull());
+        EXPECT_TRUE(written == golden);
+        // A blue pixel of the curve within one pixel of each place.
+        for (const auto& [x, y] : c.curve) {
+            const int cx = static_cast<int>(std::lround(496 + 50 * x));
+            const int cy = static_cast<int>(std::lround(331 - 50 * y));
+            bool blue = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    blue = blue || written.pixel(cx + dx, cy + dy) == qRgb(0, 0, 255);
+            EXPECT_TRUE(blue) << x << "," << y;
+        }
+        const int lx = static_cast<int>(std::lround(496 + 50 * c.directrix));
+        EXPECT_EQ(written.pixel(lx, 600), qRgb(255, 0, 0));
+        EXPECT_EQ(written.pixel(lx, 100), qRgb(255, 0, 0));
+    }
+}
+
 // A few places of the set-up picture worked out by hand: O's dot at canvas (381, 331) is
 // yellow; the directrix of the set-up ellipse (a = 224, e = 116, so 224²/116 = 432.6 right of
 // O) is the red column 814; the read-outs fill the top left corner.
@@ -851,6 +898,59 @@ QStringList PdfLines(const QString& file) {
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         lines.append(line.trimmed());
     return lines;
+}
+
+// The figure by focus and directrix from the command line, read back from the PDF by pdftotext:
+// the parabola p = 2 is y² = 2px = 4x; the ellipse ε = 0,5, p = 2 has a = p / (1 − ε²) = 8/3,
+// b = p / √(1 − ε²) = 2,31 and e = ε·a = 4/3 (worked out by hand).
+TEST_F(CommandLineRun, TheFormByFocusAndDirectrixInAPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    struct Case {
+        const char* eps;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"1", {"Parabel", "p = 2", "y² = 4x", "r = 2 / (1 + 1·cos φ)"}},
+        {"0,5",
+         {"Ellipse", "a = 2,67", "b = 2,31", "e = 1,33", "r = 2 / (1 + 0,5·cos φ)",
+          "x²/2,67² + y²/2,31² = 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eps);
+        const QString file = path(QStringLiteral("x.pdf"));
+        const Outcome run = Quirinel(
+            {"--form", "leitlinie", "--eps", c.eps, "--p", "2", "--equation", "--export", file},
+            Start::NoPlatform);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        // pdftotext leaves out the blanks of some short lines ("p=2"): compared without blanks.
+        QStringList lines = PdfLines(file);
+        for (QString& line : lines) line.remove(QLatin1Char(' '));
+        for (QString line : c.lines)
+            EXPECT_TRUE(lines.contains(line.remove(QLatin1Char(' '))))
+                << line.toStdString() << " in " << lines.join('|').toStdString();
+    }
+    // The options give their values to the one reader of the figure text, never more pairs.
+    struct Refused {
+        QStringList args;
+        const char* error;
+    };
+    for (const Refused& r : {
+             Refused{{"--export", "x.pdf", "--eps", "1"}, "eps gilt nur mit --form leitlinie."},
+             Refused{{"--export", "x.pdf", "--form", "leitlinie", "--eps", "1&a=5"},
+                     "Ungültiger Wert „1&a=5“ bei „--eps“."},
+             Refused{{"--export", "x.pdf", "--form", "leitlinie", "--p", "0"},
+                     "p = 0 liegt außerhalb von 0,02 bis 2000."},
+         }) {
+        const CliCommand bad = ParseCommandLine(r.args);
+        EXPECT_EQ(bad.mode, CliMode::UsageError);
+        EXPECT_EQ(bad.error.toStdString(), r.error);
+    }
+    // After --figure its ε stays where only p is given.
+    const CliCommand both =
+        ParseCommandLine({"--export", "x.pdf", "--figure", "form=leitlinie&eps=1,5", "--p", "3"});
+    ASSERT_EQ(both.mode, CliMode::Export) << both.error.toStdString();
+    EXPECT_EQ(both.request.figure->family, (FocusDirectrix{1.5, 3.0}));
 }
 
 // a = 5, e = 3 at t = 90 degrees, by hand: b = sqrt(5^2 - 3^2) = 4, P = (0, 4) from O, so

@@ -1,0 +1,62 @@
+#include "core/family_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+FamilyView FamilyViewFor(int boxWidth, int boxHeight, double zoom) {
+    FamilyView v;
+    v.focus = {std::round(boxWidth * 0.6), std::round(boxHeight * 0.5)};
+    v.zoom = std::clamp(zoom, FamilyZoomMinimum, FamilyZoomMaximum);
+    return v;
+}
+
+RealPoint ToCanvas(const FamilyView& v, FamilyPoint p) {
+    return {v.focus.x + p.x * v.unit(), v.focus.y - p.y * v.unit()};
+}
+
+FamilyPoint FromCanvas(const FamilyView& v, RealPoint c) {
+    return {(c.x - v.focus.x) / v.unit(), (v.focus.y - c.y) / v.unit()};
+}
+
+FamilyView Zoomed(const FamilyView& v, double zoom) {
+    if (std::isnan(zoom)) return v;
+    FamilyView z = v;
+    z.zoom = std::clamp(zoom, FamilyZoomMinimum, FamilyZoomMaximum);
+    return z;
+}
+
+FamilyView FittedView(const FocusDirectrix& f, int boxWidth, int boxHeight) {
+    constexpr double Margin = 40.0;
+    FamilyView v = FamilyViewFor(boxWidth, boxHeight);
+    // The lengths in axis units that must fit left of F, right of F and above and below it.
+    double left = NearVertexDistance(f);
+    if (const auto d = DirectrixDistance(f)) left = std::max(left, *d);
+    double right = 0.0;
+    double half = 0.0;
+    if (f.eps == 0.0) right = half = f.p;
+    const double roomLeft = v.focus.x - Margin;
+    const double roomRight = boxWidth - Margin - v.focus.x;
+    const double roomHalf = boxHeight * 0.5 - Margin;
+    double unit = roomLeft / std::max(left, 1e-9);
+    if (right > 0) unit = std::min(unit, roomRight / right);
+    if (half > 0) unit = std::min(unit, roomHalf / half);
+    return Zoomed(v, unit / 50.0);
+}
+
+FamilyFigure DeriveFamily(const FocusDirectrix& f, int anomalyDegrees) {
+    constexpr double Degree = 3.14159265358979323846 / 180.0;
+    FamilyFigure d;
+    d.shape = f;
+    d.anomaly = anomalyDegrees;
+    // The anomaly runs 0..360; φ is taken within -180..180 so that φ = 0 is S.
+    const int turned = anomalyDegrees > 180 ? anomalyDegrees - 360 : anomalyDegrees;
+    d.p = PolarPoint(f, turned * Degree);
+    d.readouts = FamilyReadouts(f, d.p);
+    d.equations = FamilyEquations(f);
+    if (d.p) {
+        d.probe = FamilyProbeText(f, *d.p);
+    } else {
+        d.noPoint = "Bei φ = " + std::to_string(turned) + "° liegt kein Punkt auf dem Ast um F.";
+    }
+    return d;
+}

@@ -1,0 +1,244 @@
+#include "applet/session.h"
+#include "core/family.h"
+#include "core/figure_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DrawArea Design{826, 661, 826, 661, 690};
+
+Session Opened(const char* text) {
+    Session s;
+    s.start(Design);
+    const Session::Opening o = s.openFigure(text);
+    EXPECT_EQ(o.error, "");
+    return s;
+}
+
+// The canvas point of a point given in axis units from F, written out: 50 pixels a unit, y up.
+Point Canvas(const Session& s, double x, double y) {
+    const FamilyView& v = s.familyView();
+    return {static_cast<int>(std::lround(v.focus.x + x * v.unit())),
+            static_cast<int>(std::lround(v.focus.y - y * v.unit()))};
+}
+
+// Whether a polyline of the curve's pen passes within `slack` pixels of c.
+bool CurveThrough(const DrawList& list, Point c, int slack = 1) {
+    for (const DrawOp& op : list.ops) {
+        if (op.kind != DrawOpKind::Polyline || op.pen.color != colors::clBlue) continue;
+        for (const Point p : list.pointsOf(op))
+            if (std::abs(p.x - c.x) <= slack && std::abs(p.y - c.y) <= slack) return true;
+    }
+    return false;
+}
+
+std::string AllText(const DrawList& list) {
+    std::string text;
+    for (const char16_t c : list.text) text += c < 0x80 ? static_cast<char>(c) : '?';
+    return text;
+}
+
+TEST(FamilyFigureText, KeysReadAndWriteBack) {
+    struct Row {
+        const char* text;
+        std::optional<FocusDirectrix> family;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"form=leitlinie&eps=1&p=2", FocusDirectrix{1.0, 2.0}, "form=leitlinie&eps=1&p=2"},
+        {"form=leitlinie", FocusDirectrix{}, "form=leitlinie&eps=0,5&p=2"},
+        {"form=Leitlinie&eps=0.9995&p=2,5", FocusDirectrix{1.0, 2.5}, "form=leitlinie&eps=1&p=2,5"},
+        {"form=mitte", std::nullopt, ""},
+        {"a=5&e=3&form=leitlinie&eps=1,8&p=0,125", FocusDirectrix{1.8, 0.125},
+         "a=5&e=3&form=leitlinie&eps=1,8&p=0,125"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const FigureReading reading = ReadFigure(r.text);
+        ASSERT_TRUE(reading.figure) << reading.error;
+        EXPECT_EQ(reading.figure->family, r.family);
+        EXPECT_EQ(WriteFigure(*reading.figure), r.written);
+    }
+    struct Refused {
+        const char* text;
+        const char* error;
+    };
+    for (const Refused& r : {
+             Refused{"eps=1", "eps gilt nur mit form=leitlinie."},
+             Refused{"form=mitte&p=2", "p gilt nur mit form=leitlinie."},
+             Refused{"form=kegel", "form braucht mitte oder leitlinie, nicht „kegel“."},
+             Refused{"form=leitlinie&eps=3,5", "eps = 3,5 liegt außerhalb von 0 bis 3."},
+             Refused{"form=leitlinie&eps=-1", "eps = -1 liegt außerhalb von 0 bis 3."},
+             Refused{"form=leitlinie&p=0", "p = 0 liegt außerhalb von 0,02 bis 2000."},
+             Refused{"form=leitlinie&p=1e3", "p braucht eine Zahl wie 0,5, nicht „1e3“."},
+             Refused{"form=leitlinie&p=99999999999999999999", "p = 99999999999999999999 liegt "
+                                                              "außerhalb von 0,02 bis 2000."},
+         }) {
+        SCOPED_TRACE(r.text);
+        const FigureReading reading = ReadFigure(r.text);
+        EXPECT_FALSE(reading.figure);
+        EXPECT_EQ(reading.error, r.error);
+    }
+}
+
+TEST(FamilySession, TheParabolaOpensWithItsReadoutsCurveAndEquations) {
+    Session s = Opened("form=leitlinie&eps=1&p=2&gleichung=1&leitlinie=1");
+    ASSERT_TRUE(s.familyForm());
+    EXPECT_EQ(s.figureText(), "leitlinie=1&gleichung=1&form=leitlinie&eps=1&p=2");
+    const std::string& d = s.description();
+    for (const char* part :
+         {"Parabel\n", "ε = 1\n", "p = 2\n", "a = -\n", "y² = 4x\n", "r = 2 / (1 + 1·cos φ)"})
+        EXPECT_NE(d.find(part), std::string::npos) << part << " in " << d;
+    // S halfway between F and L, the ends of the latus rectum above and below F, and a point
+    // of y² = 4x from S: x = 4, y = 4 from S is (3, 4) from F.
+    for (const Point c :
+         {Canvas(s, -1, 0), Canvas(s, 0, 2), Canvas(s, 0, -2), Canvas(s, 3, 4), Canvas(s, 3, -4)})
+        EXPECT_TRUE(CurveThrough(s.picture(), c)) << c.x << "," << c.y;
+    EXPECT_FALSE(CurveThrough(s.picture(), Canvas(s, -1.2, 0)));
+    // L at x = -2: a red column through the whole height.
+    const int lx = Canvas(s, -2, 0).x;
+    bool directrix = false;
+    for (const DrawOp& op : s.picture().ops)
+        if (op.kind == DrawOpKind::Polyline && op.pen.color == colors::clRed) {
+            const auto p = s.picture().pointsOf(op);
+            directrix = directrix || (p.size() == 2 && p[0].x == lx && p[1].x == lx);
+        }
+    EXPECT_TRUE(directrix);
+}
+
+TEST(FamilySession, DraggingTheVertexThroughTheParabolaEachWayAndUndo) {
+    Session s = Opened("form=leitlinie&eps=1&p=2");
+    const Point start = Canvas(s, -1, 0);
+    struct Row {
+        double q; // where S is dragged, units left of F
+        double eps;
+        const char* kind;
+    };
+    s.press(start.x, start.y, true);
+    for (const Row r : {Row{1.2, 2 / 1.2 - 1, "Ellipse"}, Row{0.8, 1.5, "Hyperbel"},
+                        Row{1.0, 1.0, "Parabel"}, Row{1.6, 0.25, "Ellipse"}}) {
+        SCOPED_TRACE(r.q);
+        const Point to = Canvas(s, -r.q, 0);
+        s.move(to.x, to.y + 3); // off the axis the drag keeps to it
+        EXPECT_NEAR(s.family()->eps, r.eps, 1e-9);
+        EXPECT_EQ(s.family()->p, 2.0);
+        EXPECT_EQ(s.description().substr(0, s.description().find('\n')), r.kind);
+        EXPECT_TRUE(CurveThrough(s.picture(), to));
+    }
+    s.release();
+    s.undo();
+    EXPECT_EQ(*s.family(), (FocusDirectrix{1.0, 2.0}));
+    // Escape puts back ε as it was at the press.
+    s.press(start.x, start.y, true);
+    const Point away = Canvas(s, -0.5, 0);
+    s.move(away.x, away.y);
+    EXPECT_NEAR(s.family()->eps, 3.0, 1e-9);
+    EXPECT_TRUE(s.cancel() & Changed::Controls);
+    EXPECT_EQ(*s.family(), (FocusDirectrix{1.0, 2.0}));
+    s.redo();
+    EXPECT_NEAR(s.family()->eps, 0.25, 1e-9);
+    // L dragged to 6 units left of F: p = ε·d at the same ε.
+    const Point l = Canvas(s, -8, 0);
+    s.setSwitch(Switch::Leitlinie, true);
+    s.press(l.x, 20, true);
+    const Point to = Canvas(s, -6, 0);
+    s.move(to.x, 20);
+    s.release();
+    EXPECT_NEAR(s.family()->p, 1.5, 1e-9);
+    EXPECT_NEAR(s.family()->eps, 0.25, 1e-9);
+}
+
+TEST(FamilySession, SwitchingFormsKeepsTheCurveAndUndoCoversIt) {
+    Session s;
+    s.start(Design);
+    const ConicQuantities q = s.figure().quantities;
+    const std::string centre = s.figureText();
+    s.setForm(true);
+    ASSERT_TRUE(s.familyForm());
+    // b from a and e, which the rounded B of the centre form gives within a pixel.
+    const double a = q.semiAxisA, e = q.eccentricity;
+    EXPECT_NEAR(s.family()->eps, e / a, 1e-12);
+    EXPECT_NEAR(s.family()->p, (a * a - e * e) / a, 1e-12);
+    EXPECT_NEAR(s.family()->p, q.semiAxisB * q.semiAxisB / a, 2 * q.semiAxisB / a / 50);
+    s.setForm(false);
+    EXPECT_EQ(s.figureText(), centre);
+    EXPECT_EQ(s.formNote(), "");
+    s.undo();
+    EXPECT_TRUE(s.familyForm());
+    s.undo();
+    EXPECT_FALSE(s.familyForm());
+    EXPECT_EQ(s.figureText(), centre);
+
+    // The parabola comes back as an ellipse of the same p, with a note.
+    s = Opened("form=leitlinie&eps=1&p=2");
+    s.setForm(false);
+    EXPECT_FALSE(s.familyForm());
+    EXPECT_EQ(s.description().substr(0, 7), "Ellipse");
+    EXPECT_NE(s.formNote().find("Die Parabel hat keinen Mittelpunkt"), std::string::npos);
+    const ConicQuantities back = s.figure().quantities;
+    EXPECT_NEAR(back.semiAxisB * back.semiAxisB / back.semiAxisA, 2.0, 0.05);
+    EXPECT_NEAR(back.semiAxisA, Design.BoxWidth / 100.0, 0.02);
+    s.undo();
+    EXPECT_EQ(*s.family(), (FocusDirectrix{1.0, 2.0}));
+}
+
+TEST(FamilySession, SimulationSweepsThroughTheParabolaKeepingTheVertex) {
+    Session s = Opened("form=leitlinie&eps=0&p=2");
+    const double q = NearVertexDistance(*s.family());
+    s.setRunning(true);
+    bool parabola = false, hyperbola = false;
+    double top = 0;
+    for (int i = 0; i < 600; ++i) {
+        s.tick();
+        parabola = parabola || s.family()->eps == 1.0;
+        hyperbola = hyperbola || s.description().rfind("Hyperbel", 0) == 0;
+        top = std::max(top, s.family()->eps);
+        ASSERT_NEAR(NearVertexDistance(*s.family()), q, 1e-9);
+    }
+    EXPECT_TRUE(parabola);
+    EXPECT_TRUE(hyperbola);
+    EXPECT_EQ(top, FamilySweepTop);
+    s.setRunning(false);
+    s.undo(); // the run is one step
+    EXPECT_EQ(s.family()->eps, 0.0);
+}
+
+TEST(FamilySession, DirectrixOutOfSightIsMarkedAndPlIsDrawnBesidePf) {
+    // ε = 0,1 and p = 2: L lies 20 units (1000 pixels) left of F, beyond the drawing.
+    Session s = Opened("form=leitlinie&eps=0,1&p=2&leitlinie=1&probe=1&t=90");
+    const std::string text = AllText(s.picture());
+    EXPECT_NE(text.find("Leitlinie 20 links von F"), std::string::npos) << text;
+    EXPECT_NE(s.description().find("PF : PL = 0,1 = ε"), std::string::npos) << s.description();
+    // PL: a dotted red line from P (φ = 90°: below F at p) to the left edge and beyond.
+    const Point p = Canvas(s, 0, -2);
+    bool pl = false;
+    for (const DrawOp& op : s.picture().ops) {
+        if (op.kind != DrawOpKind::Polyline || op.pen.style != PenStyle::Dot ||
+            op.pen.color != colors::clRed)
+            continue;
+        const auto pts = s.picture().pointsOf(op);
+        pl = pl || (pts[0] == p && pts[1].y == p.y && pts[1].x == Canvas(s, -20, 0).x);
+    }
+    EXPECT_TRUE(pl);
+    // "Einpassen" brings L into the drawing; "+" and "−" zoom about F.
+    s.fitView();
+    EXPECT_EQ(AllText(s.picture()).find("links von F"), std::string::npos);
+    EXPECT_GE(Canvas(s, -20, 0).x, 40 - 1);
+    const double unit = s.familyView().unit();
+    s.zoomBy(FamilyZoomStep);
+    EXPECT_NEAR(s.familyView().unit(), unit * FamilyZoomStep, 1e-9);
+}
+
+TEST(FamilySession, AnglesWithoutAPointSaySo) {
+    Session s = Opened("form=leitlinie&eps=2&p=2&t=150");
+    EXPECT_NE(s.description().find("Bei φ = 150° liegt kein Punkt auf dem Ast um F."),
+              std::string::npos);
+    EXPECT_NE(s.description().find("PF = -"), std::string::npos);
+}
+
+} // namespace

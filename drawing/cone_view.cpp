@@ -114,8 +114,9 @@ std::optional<Mapping> MappingOf(const ConeViewInput& in, ViewBox box) {
     return m;
 }
 
+// Nearest pixel, halves to even; the view's positions lie within a few thousand pixels.
 int Round(double v) {
-    return RoundHalfEven(static_cast<long double>(v));
+    return static_cast<int>(std::nearbyint(std::clamp(v, -1e6, 1e6)));
 }
 
 // The part of the segment p-q inside the box (Liang and Barsky), as parameters of p-q.
@@ -175,10 +176,13 @@ public:
         }
     }
 
+    // A straight line, in pieces of about four pixels as drawn, so that the place where a
+    // sphere or the plane begins to hide it is found to within them.
     void Segment(Vec3 p, Vec3 q, Rgb colour, int width) {
+        const Screen a = m_.At(p), b = m_.At(q);
+        const int steps = std::clamp(static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 4), 1, 64);
         std::vector<Vec3> points;
-        constexpr int Steps = 48;
-        for (int i = 0; i <= Steps; ++i) points.push_back(p + (double(i) / Steps) * (q - p));
+        for (int i = 0; i <= steps; ++i) points.push_back(p + (double(i) / steps) * (q - p));
         Curve(points, colour, width);
     }
 
@@ -258,7 +262,7 @@ std::string Decimal(double v, int decimals) {
     return s;
 }
 
-std::vector<Vec3> Circle(Vec3 centre, Vec3 u, Vec3 v, double r, int steps = 96) {
+std::vector<Vec3> Circle(Vec3 centre, Vec3 u, Vec3 v, double r, int steps = 72) {
     std::vector<Vec3> points;
     for (int i = 0; i <= steps; ++i) {
         const double t = 2 * 3.14159265358979323846 * i / steps;

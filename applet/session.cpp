@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -430,16 +429,6 @@ Changes Session::render() {
     if (const std::optional<Point> at = ring()) DrawKeyboardRing(picture_, *at);
     if (figure_.kind != kind || figure_.readouts != readouts) c |= Changed::Readouts;
     std::string text = DescriptionText(figure_, switches_.Equation);
-    if (coneShown_) {
-        const ConeViewInput in = coneInput();
-        cone_.clear();
-        cone_.width = coneBox().width;
-        cone_.height = coneBox().height;
-        Recorder canvas(cone_);
-        DrawConeView(canvas, coneBox(), in);
-        if (const auto scene = DandelinFor(in.kind, in.a, in.e, in.f1Side))
-            for (const std::string& line : ConeLegend(*scene)) text += '\n' + line;
-    }
     if (text != description_) {
         description_ = std::move(text);
         c |= Changed::Description;
@@ -513,63 +502,4 @@ std::optional<std::string> Session::announcement(std::int64_t nowMs) {
     announced_ = description_;
     announcedAt_ = nowMs;
     return announced_;
-}
-
-ViewBox Session::coneBox() const {
-    return {0, 0, ConeViewWidth, std::max(area_.AreaHeight, 0)};
-}
-
-ConeViewInput Session::coneInput() const {
-    return ConeViewOf(figure_, state_.Tb1Value, coneDirection_, on_[Switch::Leitlinie],
-                      on_[Switch::Ergebnisse]);
-}
-
-Changes Session::showCone(bool on) {
-    if (on == coneShown_) return Changed::None;
-    coneShown_ = on;
-    coneHoldsP_.reset();
-    if (!on) cone_.clear();
-    return render() | Changed::Controls;
-}
-
-Changes Session::turnCone(double azimuthBy, double elevationBy) {
-    const ViewDirection turned = Turned(coneDirection_, azimuthBy, elevationBy);
-    if (turned == coneDirection_) return Changed::None;
-    coneDirection_ = turned;
-    return coneShown_ ? render() : Changed::None;
-}
-
-Session::KeyResult Session::coneKey(Key which, bool shift) {
-    const double step = shift ? 3 * ConeKeyDegrees : ConeKeyDegrees;
-    switch (which) {
-    case Key::Left: return {turnCone(-step, 0), true};
-    case Key::Right: return {turnCone(step, 0), true};
-    case Key::Up: return {turnCone(0, step), true};
-    case Key::Down: return {turnCone(0, -step), true};
-    default: return {};
-    }
-}
-
-Changes Session::pressCone(int x, int y) {
-    if (!coneShown_) return Changed::None;
-    const auto p = ConePointAt(coneInput(), coneBox(), state_.Tb1Value);
-    coneHoldsP_ = p && std::hypot(p->x - x, p->y - y) <= ConeGrabRadius;
-    conePointer_ = {x, y};
-    return Changed::None;
-}
-
-Changes Session::moveCone(int x, int y) {
-    if (!coneHoldsP_) return Changed::None;
-    const Point from = conePointer_;
-    conePointer_ = {x, y};
-    if (!*coneHoldsP_)
-        return turnCone(-(x - from.x) * ConeDegreesPerPixel, (y - from.y) * ConeDegreesPerPixel);
-    const auto nearest = NearestAnomaly(coneInput(), coneBox(), x, y);
-    if (!nearest || nearest->degrees == state_.Tb1Value) return Changed::None;
-    return setAnomaly(nearest->degrees);
-}
-
-Changes Session::releaseCone() {
-    coneHoldsP_.reset();
-    return Changed::None;
 }

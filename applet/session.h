@@ -7,7 +7,6 @@
 #include "core/history.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "drawing/cone_view.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
 
@@ -201,31 +200,6 @@ public:
     // beside it (core/figure_file.h).
     DrawList exportPicture(PictureLook look) const;
 
-    // The view of the cone beside the figure: its own picture, ConeViewWidth pixels wide and as
-    // high as the drawing area, recorded at every rendering while it is shown, in the same
-    // rendering as the figure; the faces place it. Its legend follows "Ergebnisse", its
-    // directrices "Leitlinie", and while it is shown the description ends with the legend.
-    static constexpr int ConeViewWidth = 420;
-    Changes showCone(bool on);
-    bool coneShown() const { return coneShown_; }
-    const DrawList& conePicture() const { return cone_; }
-    ViewDirection coneDirection() const { return coneDirection_; }
-    ViewBox coneBox() const;
-    // Turns the view by degrees, its elevation kept within ±ElevationLimit.
-    Changes turnCone(double azimuthBy, double elevationBy);
-    // An arrow key while the view has the focus: ConeKeyDegrees a step, three times that with
-    // Shift; left and right turn about the axis, up and down tilt. Other keys are not taken.
-    static constexpr double ConeKeyDegrees = 5.0;
-    KeyResult coneKey(Key which, bool shift);
-    // A press in the view (its own pixels): within ConeGrabRadius of P it grabs P, which the
-    // moves then carry along the curve (the anomaly of the P drawn nearest the pointer);
-    // anywhere else the moves turn the view, ConeDegreesPerPixel for each pixel.
-    static constexpr double ConeGrabRadius = 8.0;
-    static constexpr double ConeDegreesPerPixel = 0.5;
-    Changes pressCone(int x, int y);
-    Changes moveCone(int x, int y);
-    Changes releaseCone();
-
     // The description to hand to screen readers now, if any: whenever it differs from the one
     // handed out last, but while the simulation runs at most once per AnnounceIntervalMs, so
     // that the state when it stops is the one left pending.
@@ -270,11 +244,4 @@ private:
     bool marks_ = false;   // the keyboard was used on the drawing since the last press
     bool hover_ = false;
     bool setUp_ = false; // a figure was set up, so that the next set-up is a step of the history
-    bool coneShown_ = false;
-    ViewDirection coneDirection_;
-    DrawList cone_;
-    ConeViewInput coneInput() const;
-    // The press of a drag in the view: whether it holds P, and the pointer's last place.
-    std::optional<bool> coneHoldsP_;
-    Point conePointer_;
 };

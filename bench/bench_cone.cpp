@@ -1,3 +1,4 @@
+#include "applet/cone_viewer.h"
 #include "applet/session.h"
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
@@ -43,23 +44,24 @@ double RenderMs(bool cone) {
     Session s;
     s.start(Design);
     s.openFigure("a=5&e=3&leitlinie=1&t=45");
-    s.showCone(cone);
+    ConeViewer viewer;
     QImage figure(Design.AreaWidth, Design.AreaHeight, QImage::Format_RGB32);
-    QImage view(Session::ConeViewWidth, Design.AreaHeight, QImage::Format_RGB32);
+    QImage view(ConeViewer::Width, Design.AreaHeight, QImage::Format_RGB32);
     return MedianMs([&](int i) {
         // A moves back and forth by one pixel, changing the figure and the cone each time.
         s.drag(PointA, 150 + (i % 2), 331);
         tk::Canvas canvas(figure);
         PlayOnCanvas(s.picture(), canvas);
         if (cone) {
+            viewer.record(s);
             tk::Canvas side(view);
-            PlayOnCanvas(s.conePicture(), side);
+            PlayOnCanvas(viewer.picture(), side);
         }
     });
 }
 
 double FloorMs() {
-    const int w = Design.AreaWidth + Session::ConeViewWidth;
+    const int w = Design.AreaWidth + ConeViewer::Width;
     QImage bitmap(w, Design.AreaHeight, QImage::Format_RGB32), target = bitmap;
     return MedianMs([&](int) {
         {
@@ -78,8 +80,8 @@ int main(int argc, char** argv) {
     const double floor = FloorMs();
     const double without = RenderMs(false);
     const double with = RenderMs(true);
-    std::printf("floor (clear and copy %d x %d): %.3f ms\n",
-                Design.AreaWidth + Session::ConeViewWidth, Design.AreaHeight, floor);
+    std::printf("floor (clear and copy %d x %d): %.3f ms\n", Design.AreaWidth + ConeViewer::Width,
+                Design.AreaHeight, floor);
     std::printf("figure alone: %.3f ms\nfigure and cone: %.3f ms\n", without, with);
     std::printf("cone on / off: %.2f\ncone on / floor: %.2f\n", with / without, with / floor);
     {
@@ -87,16 +89,15 @@ int main(int argc, char** argv) {
         Session s;
         s.start(Design);
         s.openFigure("a=5&e=3&leitlinie=1&t=45");
-        s.showCone(true);
-        QImage view(Session::ConeViewWidth, Design.AreaHeight, QImage::Format_RGB32);
-        std::printf("record: %.3f ms\n",
-                    MedianMs([&](int i) { s.drag(PointA, 150 + (i % 2), 331); }));
+        ConeViewer viewer;
+        QImage view(ConeViewer::Width, Design.AreaHeight, QImage::Format_RGB32);
+        std::printf("record: %.3f ms\n", MedianMs([&](int) { viewer.record(s); }));
         std::printf("play: %.3f ms\n", MedianMs([&](int) {
                         tk::Canvas side(view);
-                        PlayOnCanvas(s.conePicture(), side);
+                        PlayOnCanvas(viewer.picture(), side);
                     }));
-        std::printf("ops %zu points %zu\n", s.conePicture().ops.size(),
-                    s.conePicture().points.size());
+        std::printf("ops %zu points %zu\n", viewer.picture().ops.size(),
+                    viewer.picture().points.size());
     }
     return 0;
 }

@@ -1,0 +1,74 @@
+#include "applet/cone_viewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+ViewBox ConeViewer::box(const Session& s) const {
+    return {0, 0, Width, std::max(s.area().AreaHeight, 0)};
+}
+
+ConeViewInput ConeViewer::input(const Session& s) const {
+    return ConeViewOf(s.figure(), s.state().Tb1Value, direction_, s.switchOn(Switch::Leitlinie),
+                      s.switchOn(Switch::Ergebnisse));
+}
+
+Changes ConeViewer::record(const Session& s) {
+    const ConeViewInput in = input(s);
+    const ViewBox b = box(s);
+    picture_.clear();
+    picture_.width = b.width;
+    picture_.height = b.height;
+    Recorder canvas(picture_);
+    DrawConeView(canvas, b, in);
+    std::string text;
+    if (const auto scene = DandelinFor(in.kind, in.a, in.e, in.f1Side))
+        for (const std::string& line : ConeLegend(*scene))
+            text += (text.empty() ? "" : "\n") + line;
+    Changes c = Changed::Picture;
+    if (text != description_) {
+        description_ = std::move(text);
+        c |= Changed::Description;
+    }
+    return c;
+}
+
+Changes ConeViewer::turn(const Session& s, double azimuthBy, double elevationBy) {
+    const ViewDirection turned = Turned(direction_, azimuthBy, elevationBy);
+    if (turned == direction_) return Changed::None;
+    direction_ = turned;
+    return record(s);
+}
+
+Session::KeyResult ConeViewer::key(const Session& s, Key which, bool shift) {
+    const double step = shift ? 3 * KeyDegrees : KeyDegrees;
+    switch (which) {
+    case Key::Left: return {turn(s, -step, 0), true};
+    case Key::Right: return {turn(s, step, 0), true};
+    case Key::Up: return {turn(s, 0, step), true};
+    case Key::Down: return {turn(s, 0, -step), true};
+    default: return {};
+    }
+}
+
+Changes ConeViewer::press(const Session& s, int x, int y) {
+    const auto p = ConePointAt(input(s), box(s), s.state().Tb1Value);
+    holdsP_ = p && std::hypot(p->x - x, p->y - y) <= GrabRadius;
+    pointer_ = {x, y};
+    return Changed::None;
+}
+
+Changes ConeViewer::move(Session& s, int x, int y) {
+    if (!holdsP_) return Changed::None;
+    const Point from = pointer_;
+    pointer_ = {x, y};
+    if (!*holdsP_) return turn(s, -(x - from.x) * DegreesPerPixel, (y - from.y) * DegreesPerPixel);
+    const auto nearest = NearestAnomaly(input(s), box(s), x, y);
+    if (!nearest || nearest->degrees == s.state().Tb1Value) return Changed::None;
+    const Changes c = s.setAnomaly(nearest->degrees);
+    return c & Changed::Picture ? c | record(s) : c;
+}
+
+Changes ConeViewer::release() {
+    holdsP_.reset();
+    return Changed::None;
+}

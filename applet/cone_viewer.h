@@ -1,0 +1,50 @@
+#pragma once
+
+#include "applet/session.h"
+#include "core/cone.h"
+#include "drawing/cone_view.h"
+#include "drawing/drawlist.h"
+
+#include <optional>
+#include <string>
+
+// The view of the cone beside the figure of a session: its own picture, Width pixels wide and
+// as high as the session's drawing area, with the direction it is seen from. A face that shows
+// it records it anew whenever the session reports a new picture (record), so that the view
+// follows every drag, key step, anomaly and simulation tick in the same frame; its legend
+// follows "Ergebnisse", its directrices "Leitlinie". Dragging P in the view sets the session's
+// anomaly. Positions are the view's own pixels.
+class ConeViewer {
+public:
+    static constexpr int Width = 420;
+    // An arrow key turns by KeyDegrees, with Shift three times that; a drag on anything but P
+    // turns by DegreesPerPixel for each pixel; a press within GrabRadius of P grabs it.
+    static constexpr double KeyDegrees = 5.0;
+    static constexpr double DegreesPerPixel = 0.5;
+    static constexpr double GrabRadius = 8.0;
+
+    const DrawList& picture() const { return picture_; }
+    ViewDirection direction() const { return direction_; }
+    ViewBox box(const Session& s) const;
+    // The legend's lines joined by line breaks, to follow the session's description; empty
+    // without a cone.
+    const std::string& description() const { return description_; }
+
+    // Records the view of the session's figure.
+    Changes record(const Session& s);
+    Changes turn(const Session& s, double azimuthBy, double elevationBy);
+    // Left and right turn about the axis, up and down tilt; other keys are not taken.
+    Session::KeyResult key(const Session& s, Key which, bool shift);
+    Changes press(const Session& s, int x, int y);
+    Changes move(Session& s, int x, int y);
+    Changes release();
+
+private:
+    ConeViewInput input(const Session& s) const;
+
+    ViewDirection direction_;
+    DrawList picture_;
+    std::string description_;
+    std::optional<bool> holdsP_; // during a drag: whether it carries P
+    Point pointer_;
+};

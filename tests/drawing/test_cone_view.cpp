@@ -1,0 +1,114 @@
+#include "core/cone.h"
+#include "drawing/cone_view.h"
+#include "drawing/drawlist.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr ViewBox Box{826, 0, 420, 661};
+
+ConeViewInput Input(ConicKind kind, double a, double e, ViewDirection v = {}) {
+    ConeViewInput in;
+    in.kind = kind;
+    in.a = a;
+    in.e = e;
+    in.anomaly = 45;
+    in.view = v;
+    in.legend = true;
+    in.directrices = true;
+    return in;
+}
+
+std::string Comma(double v, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    std::string s = buffer;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+// The legend from the formulas: ε = e / a; the ellipse's cone keeps α = 30° and tilts the plane
+// to cos β = ε cos α, the hyperbola's plane keeps β = 30° and the cone opens to
+// cos α = cos 30° / ε. The plane meets the axis at h = a |sin²β - sin²α| / (sin β sin α cos α),
+// and the spheres' centres lie at z = h sin β / (sin β ± sin α), with r = |z| sin α.
+TEST(ConeView, LegendFromTheFormulas) {
+    struct Case {
+        ConicKind kind;
+        double a, e;
+    };
+    for (const Case& c :
+         {Case{ConicKind::Ellipse, 5, 3}, Case{ConicKind::Ellipse, 2.5, 0},
+          Case{ConicKind::Hyperbola, 3, 5}, Case{ConicKind::Hyperbola, 1.32, 2.3}}) {
+        SCOPED_TRACE(c.a);
+        const double eps = c.e / c.a, base = Pi / 6;
+        const double alpha = eps <= 1 ? base : std::acos(std::cos(base) / eps);
+        const double beta = eps <= 1 ? std::acos(eps * std::cos(base)) : base;
+        const double sa = std::sin(alpha), sb = std::sin(beta), ca = std::cos(alpha);
+        const double h = c.a * std::abs(sb * sb - sa * sa) / (sb * sa * ca);
+        const double r1 = h * sb / (sb + sa) * sa, r2 = std::abs(h * sb / (sb - sa)) * sa;
+        const auto s = DandelinFor(c.kind, c.a, c.e, 1);
+        ASSERT_TRUE(s);
+        const std::vector<std::string> expected = {"α = " + Comma(alpha * 180 / Pi, 1) + "°",
+                                                   "β = " + Comma(beta * 180 / Pi, 1) + "°",
+                                                   "r₁ = " + Comma(r1, 2), "r₂ = " + Comma(r2, 2)};
+        EXPECT_EQ(ConeLegend(*s), expected);
+    }
+    // The worked case a = 5, e = 3: β = arccos(0,6 cos 30°) = 58,7°.
+    EXPECT_EQ(ConeLegend(*DandelinFor(ConicKind::Ellipse, 5, 3, 1))[1], "β = 58,7°");
+}
+
+// The view records its legend only with "Ergebnisse", keeps every operation inside its box,
+// and says why there is no cone for A on O and for ε = 1.
+TEST(ConeView, RecordsInsideItsBox) {
+    for (const ConeViewInput& in :
+         {Input(ConicKind::Ellipse, 5, 3), Input(ConicKind::Hyperbola, 3, 5, {200, -25}),
+          Input(ConicKind::Hyperbola, 0.5, 8, {90, 60}), Input(ConicKind::Hyperbola, 3, 3),
+          Input(ConicKind::Hyperbola, 0, 3)}) {
+        for (bool legend : {false, true}) {
+            DrawList list;
+            Recorder rec(list);
+            ConeViewInput shown = in;
+            shown.legend = legend;
+            shown.anomaly = 170; // far out on a hyperbola's branch
+            DrawConeView(rec, Box, shown);
+            for (const Point p : list.points) {
+                EXPECT_GE(p.x, Box.left);
+                EXPECT_LE(p.x, Box.left + Box.width);
+                EXPECT_GE(p.y, Box.top);
+                EXPECT_LE(p.y, Box.top + Box.height);
+            }
+            const std::u16string text = list.text;
+            const bool cone = in.a > 0 && in.e != in.a;
+            EXPECT_EQ(text.find(u"α = ") != std::u16string::npos, legend && cone);
+            if (!cone) {
+                EXPECT_NE(text.find(in.a > 0 ? u"Mantellinie" : u"A liegt auf O"),
+                          std::u16string::npos);
+            }
+        }
+    }
+}
+
+// Dragging P in the view: the anomaly whose P is drawn nearest to the pointer is the one drawn
+// there, from every view.
+TEST(ConeView, NearestAnomalyFindsTheDrawnP) {
+    for (const ConeViewInput& in : {Input(ConicKind::Ellipse, 5, 3, {30, 15}),
+                                    Input(ConicKind::Hyperbola, 3, 5, {200, -25})}) {
+        for (int degrees : {0, 45, 90, 200, 300}) {
+            const auto at = ConePointAt(in, Box, degrees);
+            ASSERT_TRUE(at);
+            const auto nearest = NearestAnomaly(in, Box, at->x, at->y);
+            ASSERT_TRUE(nearest);
+            EXPECT_EQ(nearest->degrees, degrees);
+            EXPECT_EQ(nearest->distance, 0.0);
+        }
+    }
+}
+
+} // namespace

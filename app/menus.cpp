@@ -77,7 +77,8 @@ void TFInter::setFullScreenShown(bool on) {
                       : windowState() & ~Qt::WindowFullScreen);
 }
 
-// In full screen the menu bar, the title bar and the control column give way to the drawing;
+// In full screen the menu bar, the title bar, the strip at the bottom and the control column give
+// way to the drawing;
 // leaving gives them back as they were. The session's new size keeps the figure either way.
 void TFInter::showFullScreenLayout() {
     const bool full = fullScreenShown();
@@ -88,6 +89,7 @@ void TFInter::showFullScreenLayout() {
         columnShownBeforeFullScreen_ = !ui_.P17->isHidden();
     }
     menuBar_->setHidden(full);
+    ui_.P11->setHidden(full);
     ui_.P14->setVisible(!full && titleShownBeforeFullScreen_);
     ui_.P17->setVisible(!full && columnShownBeforeFullScreen_);
 }

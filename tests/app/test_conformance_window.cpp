@@ -76,9 +76,11 @@ public:
                        Shown(box->size()) + ", not at " + size;
             // The outer height comes with the platform's frame; it bounds only the hyperbola's
             // trace, so a figure that differs by it fails a digest rather than passing unseen.
-            if (w->frameGeometry().height() != c)
-                std::cout << "[   NOTE   ] the window's outer height is "
-                          << w->frameGeometry().height() << ", the table's " << c << '\n';
+            // Without the menu bar, which the window's figure leaves out of its outer height.
+            const int outer = w->frameGeometry().height() - w->menuBar()->height();
+            if (outer != c)
+                std::cout << "[   NOTE   ] the window's outer height is " << outer
+                          << ", the table's " << c << '\n';
         } else if (v.name == "resize") {
             return resize(QSize(a, b));
         } else if (v.name == "fullscreen") {

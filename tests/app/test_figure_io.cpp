@@ -502,7 +502,9 @@ TEST_F(FigureIo, TheArgumentsMessageShowsOverTheStartFigure) {
     } cases[] = {
         {path(QStringLiteral("falsch.quirinel")), ReadFigure("a=5\ne=9\nart=ellipse").error},
         {path(QStringLiteral("kaputt.png")), "ist kein lesbares PNG-Bild"},
-        {path(QStringLiteral("fehlt.quirinel")), "fehlt.quirinel"},
+        // A name that is no file reads as a figure text.
+        {path(QStringLiteral("fehlt.quirinel")),
+         ReadFigure(path(QStringLiteral("fehlt.quirinel")).toStdString()).error},
         {QStringLiteral("a=5&e=zwei"), ReadFigure("a=5&e=zwei").error},
         {path(QStringLiteral("gut.quirinel")), ""},
     };

@@ -216,7 +216,8 @@ TEST(Window, MaximisingAndRestoringSetTheStartFigureUpAtTheNewScale) {
 
     w->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
-    const QSize client = w->size();
+    // The client area below the menu bar.
+    const QSize client = w->size().shrunkBy({0, w->menuBar()->height(), 0, 0});
     EXPECT_EQ(w->ui().P5->size(), client);
     EXPECT_EQ(w->ui().P12->size(), QSize(client.width() - 175, client.height() - 29));
     EXPECT_EQ(w->ui().PaintBox1->size(), w->ui().P12->size());

@@ -116,12 +116,12 @@ test("on a phone the read-outs and the check are page text of 14 px at least tha
   assert.ok(text.lines.length > 8, `the check's lines: ${text.lines}`);
   assert.deepEqual(text.lines.slice(0, 8), await readouts(page));
   assert.ok(text.lines.slice(8).some((l) => l.includes("PF1")), `${text.lines.slice(8)}`);
+  await page.screenshot({ path: "/tmp/shots-web/phone-390x844-text.png", fullPage: true });
   await page.locator("#probel").click();
   assert.equal((await textLines(page)).lines.length, 8);
   // Without "Ergebnisse" the picture shows no read-outs, and the text none either.
   await page.locator("#cb3l").click();
   assert.equal((await textLines(page)).shown, false);
-  await page.screenshot({ path: "/tmp/shots-web/phone-390x844-text.png", fullPage: true });
 });
 
 test("where the picture is shown large enough, no read-outs as text", async (t) => {

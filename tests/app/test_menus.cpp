@@ -105,11 +105,14 @@ TEST_F(Menus, TheBarHoldsTheWindowsActionsWithTheirShortcuts) {
             SCOPED_TRACE(m.items[i].text);
             EXPECT_EQ(items[i]->text(), QString::fromUtf8(m.items[i].text));
             EXPECT_EQ(items[i]->shortcut(), m.items[i].keys);
-            if (m.items[i].action) EXPECT_EQ(items[i], m.items[i].action);
+            if (m.items[i].action) {
+                EXPECT_EQ(items[i], m.items[i].action);
+            }
             // The window owns each action with a key, so that the key acts with the bar hidden.
-            if (!m.items[i].keys.isEmpty())
+            if (!m.items[i].keys.isEmpty()) {
                 EXPECT_TRUE(w->actions().contains(items[i]) ||
                             w->ui().PaintBox1->actions().contains(items[i]));
+            }
         }
     }
 }

@@ -472,3 +472,11 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
     s.setSwitch(Switch::Ergebnisse, r.switches[Switch::Ergebnisse]);
     list.figureText = s.figureText();
 }
+
+QString FigureArgumentError(const QString& argument) {
+    const FigureSource source = FigureArgument(argument);
+    if (!source.error.empty()) return QString::fromStdString(source.error);
+    Session s;
+    s.start({826, 661, 826, 661, 661 + WindowChromeHeight});
+    return QString::fromStdString(s.openFigure(source.text).error);
+}

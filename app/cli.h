@@ -73,6 +73,10 @@ QString VersionText();
 // platform without a title bar: the top bar (27 pixels) and the strip below (2).
 inline constexpr int WindowChromeHeight = 29;
 
+// The reader's message for "quirinel ARGUMENT" where no window can show it, empty when the
+// argument gives a figure: the same check as the window's, on a figure of the design size.
+QString FigureArgumentError(const QString& argument);
+
 // The picture the request describes: the window's set-up figure for a drawing area of the
 // requested size, the anomaly and switches set, and the handle moves applied one after the
 // other as drags, each recomputing what its drag recomputes. For a page, the read-outs go into

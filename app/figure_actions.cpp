@@ -199,3 +199,13 @@ QString OpenFigureArgument(TFInter& window, const QString& argument, QStringList
             *notices << QString::fromStdString(notice);
     return {};
 }
+
+void TFInter::openArgumentShown(const QString& argument) {
+    const QString title = QStringLiteral("Figur öffnen");
+    const FigureSource source = FigureArgument(argument);
+    if (!source.error.empty()) {
+        showFigureMessage(title, QString::fromStdString(source.error), true);
+        return;
+    }
+    openFigureText(source.text, title);
+}

@@ -55,6 +55,9 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     setUpPictureActions();
     setUpFigureActions();
     setUpKeyboard();
+    setUpMenuBar();
+    resize(designWindowSize());
+    placeClientArea();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
     ui_.P5->layoutChildren();
@@ -230,8 +233,9 @@ void TFInter::recordPicture() {
 }
 
 DrawArea TFInter::currentArea() const {
+    // The window's outer height without the menu bar, as before the window had one.
     return {ui_.P12->width(), ui_.P12->height(), ui_.PaintBox1->width(), ui_.PaintBox1->height(),
-            frameGeometry().height()};
+            frameGeometry().height() - menuBarHeight()};
 }
 
 void TFInter::showChanges(Changes changes) {
@@ -296,6 +300,12 @@ void TFInter::keyPressEvent(QKeyEvent* event) {
         showHelp();
         return;
     }
+    // Escape that no drag took leaves the full screen.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        fullScreenShown()) {
+        setFullScreenShown(false);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -314,21 +324,27 @@ void TFInter::changeEvent(QEvent* event) {
     if (event->type() == QEvent::DevicePixelRatioChange) onScreenChanged();
 #endif
     if (event->type() != QEvent::WindowStateChange) return;
+    showFullScreenLayout();
     placeClientArea();
     keepDesignSize();
 }
 
+// The menu bar along the top, the client area below it.
 void TFInter::placeClientArea() {
-    const QSize area = IsMaximised(windowState()) ? size() : DesignSize;
-    if (ui_.P5->size() != area) ui_.P5->setGeometry(0, 0, area.width(), area.height());
+    const int bar = menuBarHeight();
+    if (menuBar_ && bar > 0) menuBar_->setGeometry(0, 0, width(), bar);
+    const QSize area = IsMaximised(windowState()) ? size().shrunkBy({0, bar, 0, 0}) : DesignSize;
+    const QRect place(QPoint(0, bar), area);
+    if (ui_.P5->geometry() != place) ui_.P5->setGeometry(place);
     ui_.P5->layoutChildren();
 }
 
 void TFInter::keepDesignSize() {
-    if (IsMaximised(windowState()) || size() == DesignSize) return;
+    if (IsMaximised(windowState()) || size() == designWindowSize()) return;
     QTimer::singleShot(SnapBackDelayMs, this, [this] {
         const Qt::WindowStates states = windowState();
-        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == DesignSize) return;
-        resize(DesignSize);
+        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == designWindowSize())
+            return;
+        resize(designWindowSize());
     });
 }

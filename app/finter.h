@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QWidget>
 
@@ -116,7 +117,7 @@ public:
     // The keyboard on the drawing area (keyboard.cpp). The handle selected by Tab or by a press
     // that grabs it: PointA, PointB, PointF1 or PointHandle, 0 for none.
     int selectedHandle() const { return session_.selected(); }
-    // "Rückgängig" (Ctrl+Z) and "Wiederholen" (Ctrl+Shift+Z, Ctrl+Y) of drags, runs of key
+    // "Rückgängig" (Ctrl+Z) and "Wiederherstellen" (Ctrl+Shift+Z, Ctrl+Y) of drags, runs of key
     // moves, runs of simulation steps and resets; "Zurücksetzen" (Ctrl+R) puts the set-up
     // figure back at the current size, keeping the anomaly and the switches. None acts during a
     // drag.
@@ -150,6 +151,27 @@ public:
     void pasteFigure();
     // Sets the figure of a text without showing any message: for the command line.
     Session::Opening takeFigureText(std::string_view text);
+    // "quirinel ARGUMENT" in a window on a screen: the argument's figure, or the start figure
+    // kept with the reader's message in a message box ("FigureMessage") over the window; the keys
+    // passed over likewise.
+    void openArgumentShown(const QString& argument);
+
+    // The menu bar above the client area (menus.cpp): "Datei", "Bearbeiten", "Anzeigen" and
+    // "Hilfe" with the same actions as the keys and the drawing's context menu. The window is
+    // taller than the design size by the bar's height; the client area keeps the design size.
+    QMenuBar* menuBar() const { return menuBar_; }
+    // The window's size outside the maximised and full-screen states.
+    QSize designWindowSize() const;
+    // "Vollbild" (F11): the drawing alone takes the screen, the figure kept as at any new size;
+    // F11 again or Escape (when no drag takes it) leaves it and gives the layout back.
+    QAction* fullScreenAction() const { return fullScreenAction_; }
+    QAction* quitAction() const { return quitAction_; }
+    QAction* helpAction() const { return helpAction_; }
+    QAction* aboutAction() const { return aboutAction_; }
+    bool fullScreenShown() const { return windowState() & Qt::WindowFullScreen; }
+    void setFullScreenShown(bool on);
+    // The dialog "Über Quirinel" ("AboutDialog"), not modal.
+    void showAbout();
 
 signals:
     // Whenever the selected handle changes, with the new one (0 for none).
@@ -231,6 +253,17 @@ private:
     QAction* redoAction_ = nullptr;
     QAction* resetAction_ = nullptr;
     QElapsedTimer clock_; // the session's time for the descriptions handed to screen readers
+
+    void setUpMenuBar();
+    void showFullScreenLayout();
+    int menuBarHeight() const;
+    QMenuBar* menuBar_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    bool columnShownBeforeFullScreen_ = true;
+    bool titleShownBeforeFullScreen_ = true;
 
     QSize lastP12Size_;
     int renderCount_ = 0;

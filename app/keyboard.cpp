@@ -10,7 +10,7 @@
 void TFInter::setUpKeyboard() {
     undoAction_ = new QAction(QStringLiteral("Rückgängig"), this);
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = new QAction(QStringLiteral("Wiederholen"), this);
+    redoAction_ = new QAction(QStringLiteral("Wiederherstellen"), this);
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     resetAction_ = new QAction(QStringLiteral("Zurücksetzen"), this);

@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
             args, qEnvironmentVariable("QT_QPA_PLATFORM"), !qEnvironmentVariableIsEmpty("DISPLAY"),
             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         !missing.isEmpty()) {
+        // A bad figure file opened from a file manager is told as such, not as a missing display.
+        if (args.size() == 1 && !args[0].startsWith(QLatin1Char('-')))
+            if (const QString error = FigureArgumentError(args[0]); !error.isEmpty()) {
+                Print(stderr, QStringLiteral("quirinel: %1\n").arg(error));
+                return 2;
+            }
         Print(stderr, QStringLiteral("quirinel: %1\n").arg(missing));
         return 1;
     }
@@ -92,6 +98,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     TFInter window;
+    // On a screen someone sees, a bad figure shows its message over the start figure; on the
+    // platforms that draw into memory only, nobody would see the box, so the line on stderr says
+    // it.
+    const QString platform = QGuiApplication::platformName();
+    if (argc == 2 && platform != QLatin1String("offscreen") &&
+        platform != QLatin1String("minimal")) {
+        qInstallMessageHandler(nullptr);
+        window.show();
+        window.openArgumentShown(QString::fromLocal8Bit(argv[1]));
+        return QApplication::exec();
+    }
     if (argc == 2) {
         QStringList notices;
         const QString error = OpenFigureArgument(window, QString::fromLocal8Bit(argv[1]), &notices);

@@ -28,7 +28,7 @@
 //   qn_focus_out(byTab)            the canvas lost the focus, by Tab (1) or otherwise (0)
 //   qn_marks()                     the keyboard's marks show (the page draws the frame; the
 //                                  ring is in the picture)
-//   qn_undo(), qn_redo(), qn_reset()  "Rückgängig", "Wiederholen", "Zurücksetzen"
+//   qn_undo(), qn_redo(), qn_reset()  "Rückgängig", "Wiederherstellen", "Zurücksetzen"
 //   qn_tick()                      one simulation step and its picture, as the desktop's timer
 //   qn_step_only()                 one simulation step without the picture; qn_render() later
 //   qn_render()                    derives the figure and records the picture
@@ -46,6 +46,9 @@
 //                                  page's tests and benchmark)
 //   qn_handle_x(k), qn_handle_y(k) canvas position of handle k (0 is O)
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated
+//   qn_shown_line_count(), qn_shown_line(i)  the lines the picture shows as text now: the
+//                                  read-outs while "Ergebnisse" is on, then the check's lines
+//                                  while "Probe" is on; UTF-8
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
 //   qn_announcement(nowMs)         the description to announce now, or 0: while the simulation
 //                                  runs at most twice a second, and the last state after a stop
@@ -295,6 +298,19 @@ EMSCRIPTEN_KEEPALIVE int qn_handle_y(int k) {
 EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
     const auto& lines = S().figure().readouts;
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE int qn_shown_line_count() {
+    const DerivedFigure& f = S().figure();
+    const int readouts = S().switchOn(Switch::Ergebnisse) ? static_cast<int>(f.readouts.size()) : 0;
+    return readouts + static_cast<int>(f.probe.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_shown_line(int i) {
+    const DerivedFigure& f = S().figure();
+    const int readouts = S().switchOn(Switch::Ergebnisse) ? static_cast<int>(f.readouts.size()) : 0;
+    if (i >= 0 && i < readouts) return f.readouts[static_cast<std::size_t>(i)].c_str();
+    if (i >= readouts && i < readouts + static_cast<int>(f.probe.size()))
+        return f.probe[static_cast<std::size_t>(i - readouts)].c_str();
+    return "";
 }
 EMSCRIPTEN_KEEPALIVE int qn_curve_kind() {
     return S().figure().kind == ConicKind::Hyperbola ? 1 : 0;

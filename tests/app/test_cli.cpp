@@ -531,6 +531,42 @@ TEST_F(CommandLineRun, TheWindowWithoutADisplaySaysSoInOneLine) {
     }
 }
 
+// A figure file opened from a file manager where no display is: a bad one gives the reader's
+// sentence in one line and exit code 2, a good one the line on the missing display.
+TEST_F(CommandLineRun, TheWindowsFigureWithoutADisplay) {
+    QFile wrong(path(QStringLiteral("wrong.quirinel")));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write("# Aufgabe\na=5\ne=9\nart=ellipse\n");
+    wrong.close();
+    QFile good(path(QStringLiteral("good.quirinel")));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("a=5&e=3\n");
+    good.close();
+    const struct {
+        QString argument;
+        Start start;
+        int code;
+        QString message;
+    } cases[] = {
+        {path(QStringLiteral("wrong.quirinel")), Start::NoPlatform, 2,
+         QString::fromStdString(ReadFigure("a=5\ne=9\nart=ellipse").error)},
+        {path(QStringLiteral("wrong.quirinel")), Start::XcbNoDisplay, 2,
+         QString::fromStdString(ReadFigure("a=5\ne=9\nart=ellipse").error)},
+        {QStringLiteral("a=5&e=zwei"), Start::NoPlatform, 2,
+         QString::fromStdString(ReadFigure("a=5&e=zwei").error)},
+        {path(QStringLiteral("good.quirinel")), Start::NoPlatform, 1, QStringLiteral("Anzeige")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        const Outcome run = Quirinel({c.argument}, c.start);
+        EXPECT_EQ(run.code, c.code) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("quirinel: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
 // A figure text of 5000 bytes whose first 4096 read as a good figure: "a=5&e=3", blank pairs up
 // to the limit, and "t=123" across it, so that the text cut at the limit ends in "t=1".
 std::string TooLongFigureText() {

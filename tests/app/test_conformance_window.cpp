@@ -76,11 +76,26 @@ public:
                        Shown(box->size()) + ", not at " + size;
             // The outer height comes with the platform's frame; it bounds only the hyperbola's
             // trace, so a figure that differs by it fails a digest rather than passing unseen.
-            if (w->frameGeometry().height() != c)
-                std::cout << "[   NOTE   ] the window's outer height is "
-                          << w->frameGeometry().height() << ", the table's " << c << '\n';
+            // Without the menu bar, which the window's figure leaves out of its outer height.
+            const int outer = w->frameGeometry().height() - w->menuBar()->height();
+            if (outer != c)
+                std::cout << "[   NOTE   ] the window's outer height is " << outer
+                          << ", the table's " << c << '\n';
         } else if (v.name == "resize") {
             return resize(QSize(a, b));
+        } else if (v.name == "fullscreen") {
+            // F11 takes the screen, whatever size it has, or leaves it for the size it had.
+            key(Qt::Key_F11);
+            const bool on = a == 1;
+            QWidget* panel = w->ui().P12;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return bool(w->windowState() & Qt::WindowFullScreen) == on &&
+                               (panel->size() == DesignArea) == !on;
+                    },
+                    5000))
+                return std::string("F11 did not ") + (on ? "take" : "leave") + " the screen" +
+                       Shown(panel->size());
         } else if (v.name == "press") {
             if (PointerOf(v) == Pointer::Pen) return "no pen to press with";
             finger = PointerOf(v) == Pointer::Touch;

@@ -486,3 +486,46 @@ TEST(FigureArgument, TextLinkOrFileBeforeTheWindowShows) {
 }
 
 } // namespace
+
+namespace {
+
+// "quirinel ARGUMENT" on a screen: a bad file or text keeps the start figure and shows the
+// reader's own sentence in a warning over the shown window; a good one opens without a box.
+TEST_F(FigureIo, TheArgumentsMessageShowsOverTheStartFigure) {
+    write(QStringLiteral("falsch.quirinel"), "# Aufgabe\na=5\ne=9\nart=ellipse\n");
+    write(QStringLiteral("kaputt.png"), "\x89PNG\r\n\x1a\nkein Bild");
+    write(QStringLiteral("gut.quirinel"), "a=4&e=2&t=30\n");
+    const std::string start = text();
+    const struct {
+        QString argument;
+        std::string message; // empty for a good figure
+    } cases[] = {
+        {path(QStringLiteral("falsch.quirinel")), ReadFigure("a=5\ne=9\nart=ellipse").error},
+        {path(QStringLiteral("kaputt.png")), "ist kein lesbares PNG-Bild"},
+        // A name that is no file reads as a figure text.
+        {path(QStringLiteral("fehlt.quirinel")),
+         ReadFigure(path(QStringLiteral("fehlt.quirinel")).toStdString()).error},
+        {QStringLiteral("a=5&e=zwei"), ReadFigure("a=5&e=zwei").error},
+        {path(QStringLiteral("gut.quirinel")), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        w->openArgumentShown(c.argument);
+        auto* box = w->findChild<QMessageBox*>(QStringLiteral("FigureMessage"));
+        if (c.message.empty()) {
+            EXPECT_EQ(box, nullptr);
+            EXPECT_EQ(text(), "a=4&e=2&t=30");
+            continue;
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->parentWidget(), w.get());
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Figur öffnen"));
+        const QString shown = message(); // closes the box
+        EXPECT_TRUE(shown.contains(QString::fromStdString(c.message))) << shown.toStdString();
+        EXPECT_EQ(text(), start);
+    }
+}
+
+} // namespace

@@ -21,7 +21,8 @@ TEST(Placement, WindowStartsCentredWhereItFitsElseAtTheAreasOrigin) {
     const QRect available = w.screen()->availableGeometry();
     const QRect frame = w.frameGeometry();
     SCOPED_TRACE(w.screen()->name().toStdString());
-    EXPECT_EQ(w.size(), QSize(1001, 690));
+    EXPECT_EQ(w.ui().P5->size(), QSize(1001, 690));
+    EXPECT_EQ(w.size(), w.designWindowSize());
     EXPECT_GT(w.geometry().top(), frame.top()); // the frame's top edge lies above the client area
     if (available.width() >= frame.width())
         EXPECT_EQ(frame.left(), available.left() + (available.width() - frame.width()) / 2);

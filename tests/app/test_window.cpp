@@ -36,9 +36,11 @@ TEST(Window, DesignSizesAfterSetUp) {
         QWidget* widget;
         QRect expected;
     };
-    // The visible column of this applet: P22, P23, P28, P19 from the top, P30 below them.
+    // The visible column of this applet: P22, P23, P28, P19 from the top, P30 below them; the
+    // client area P5 below the menu bar.
+    const int bar = w->menuBar()->sizeHint().height();
     const Case cases[] = {
-        {"P5", w->ui().P5, QRect(0, 0, 1001, 690)},
+        {"P5", w->ui().P5, QRect(0, bar, 1001, 690)},
         {"P14", w->ui().P14, QRect(0, 0, 1001, 27)},
         {"P11", w->ui().P11, QRect(0, 688, 1001, 2)},
         {"P17", w->ui().P17, QRect(826, 27, 175, 661)},
@@ -60,7 +62,7 @@ TEST(Window, DesignSizesAfterSetUp) {
         {"P16", w->ui().P16, QRect(0, 0, 175, 24)},
         {"M2", w->ui().M2, QRect(7, 24, 160, 442)},
     };
-    EXPECT_EQ(w->size(), DesignSize);
+    EXPECT_EQ(w->size(), DesignSize.grownBy({0, bar, 0, 0}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.widget->geometry(), c.expected);
@@ -214,7 +216,8 @@ TEST(Window, MaximisingAndRestoringSetTheStartFigureUpAtTheNewScale) {
 
     w->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(w->ui().P12->size() != QSize(826, 661));
-    const QSize client = w->size();
+    // The client area below the menu bar.
+    const QSize client = w->size().shrunkBy({0, w->menuBar()->height(), 0, 0});
     EXPECT_EQ(w->ui().P5->size(), client);
     EXPECT_EQ(w->ui().P12->size(), QSize(client.width() - 175, client.height() - 29));
     EXPECT_EQ(w->ui().PaintBox1->size(), w->ui().P12->size());
@@ -277,7 +280,7 @@ TEST(Window, TheBorderDoesNotResizeTheWindow) {
     w->resize(1400, 900);
     EXPECT_EQ(w->size(), QSize(1400, 900));
     EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
-    QTRY_COMPARE(w->size(), DesignSize);
+    QTRY_COMPARE(w->size(), w->designWindowSize());
     EXPECT_EQ(w->ui().P12->size(), QSize(826, 661));
     EXPECT_EQ(w->state().A().x, 5);
 }

@@ -23,6 +23,10 @@ public:
             s.start({a, b, a, b, c});
         } else if (v.name == "resize") {
             s.resize({a, b, a, b, c});
+        } else if (v.name == "fullscreen") {
+            // The drawing alone on the screen is a new size for the session, as is leaving it.
+            const int d = v.number(3);
+            s.resize({b, c, b, c, d});
         } else if (v.name == "press") {
             const Pointer kind = PointerOf(v);
             s.press(a, b, !v.has("secondary"), kind, kind == Pointer::Touch ? TableTouchRadius : 0);

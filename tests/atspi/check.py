@@ -18,6 +18,10 @@ applet, walks its accessibility tree with pyatspi and drives it with xdotool:
      (the slider moved away and back tells that figure standing).
   5. help: F1 opens the help, whose sections a screen reader finds as headings: the title
      first, among the rest the keys ("Tastatur"), the tasks and their solutions.
+  6. menus: the menu bar holds "Datei", "Bearbeiten", "Anzeigen" and "Hilfe"; each menu opened
+     by a click on its title shows its items by name with their shortcuts.
+  7. a bad figure file given on the command line: the window shows the start figure and a
+     message box over it says the reader's sentence.
 
 Usage: check.py [--keys auto|require|skip] APPLET
 Exit status 0 on success, 1 on a failure.
@@ -84,8 +88,12 @@ def is_scroll_bar(node):
 
 def walk(node, depth=0):
     """Every node below `node`, depth first, with its depth; without the scroll bars of text
-    fields, which Qt keeps in the tree while they are hidden."""
+    fields, which Qt keeps in the tree while they are hidden, and without closed menus."""
     if is_scroll_bar(node):
+        return
+    # A menu of the menu bar stays in the tree while it is closed, as a screen reader finds it
+    # collapsed under its title; only an open one counts.
+    if node.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU) and not on_view(node):
         return
     yield node, depth
     for i in range(node.childCount):
@@ -252,7 +260,12 @@ def check_help(app, window_id):
     xdotool("key", "--window", window_id, "F1")
 
     def headings():
-        found = [node.name for node, _ in walk(app) if node.getRole() == pyatspi.ROLE_HEADING]
+        # The help's own window, a top-level window of the applet beside the main one.
+        found = []
+        for i in range(app.childCount):
+            top = app.getChildAtIndex(i)
+            if top is not None and top.name == "Hilfe zu Quirinel":
+                found = [node.name for node, _ in walk(top) if node.getRole() == pyatspi.ROLE_HEADING]
         return found if "Tastatur" in found else None
 
     found = wait_for("the help's headings", headings)
@@ -262,6 +275,126 @@ def check_help(app, window_id):
     for name in ("Leitlinie", "Probe", "Aufgaben", "Lösungen"):
         if name not in found:
             fail("the help has no heading %r" % name)
+    # Closed again, so that it covers nothing of the window.
+    close = find_node(app, pyatspi.ROLE_PUSH_BUTTON, ["Schließen"])
+    if close is None:
+        fail("the help has no button Schließen")
+    press(close)
+
+    def closed():
+        try:
+            return not on_view(close)
+        except Exception:  # gone from the tree
+            return True
+
+    wait_for("the help closed", closed)
+
+
+# The items each menu must hold, with the shortcut a screen reader tells for them.
+MENUS = {
+    "Datei": {"Figur öffnen …": "Ctrl+O", "Figur speichern …": "Ctrl+Shift+S",
+              "Bild speichern …": "Ctrl+S", "Beenden": "Ctrl+Q"},
+    "Bearbeiten": {"Rückgängig": "Ctrl+Z", "Wiederherstellen": "Ctrl+Shift+Z",
+                   "Zurücksetzen": "Ctrl+R", "Werte eingeben …": "Ctrl+E",
+                   "Figurtext kopieren": "Ctrl+Shift+C", "Figur einfügen": "Ctrl+V"},
+    "Anzeigen": {"Probe": "Ctrl+K", "Vollbild": "F11", "Gleichung": "", "Asymptoten": "",
+                 "Tangente": "", "Scheitelkreise": ""},
+    "Hilfe": {"Hilfe": "F1", "Über Quirinel": ""},
+}
+
+
+def key_binding(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return ""
+    return ";".join(action.getKeyBinding(i) for i in range(action.nActions))
+
+
+def check_menus(app, window_id):
+    """Step 6: the menu bar's menus, their items and shortcuts, each menu opened by its key."""
+    bar = wait_for("the menu bar", lambda: next(
+        (n for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_MENU_BAR), None))
+    titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+    print("Menu bar: " + " | ".join(titles))
+    if [t.replace("&", "") for t in titles] != list(MENUS):
+        fail("the menu bar holds %r" % titles)
+    for index, (title, items) in enumerate(MENUS.items()):
+        entry = bar.getChildAtIndex(index)
+        xdotool("windowfocus", "--sync", window_id)
+        box = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2)
+
+        seen = []
+
+        def shown_items():
+            found = {}
+            for node, _ in walk(entry):
+                if node.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM) \
+                        and node.name and on_view(node):
+                    found[node.name] = key_binding(node)
+            seen[:] = [found]
+            return found if set(items) <= set(found) else None
+
+        # A click while the menu before is still closing may go to that one: click again.
+        found = None
+        for _ in range(4):
+            xdotool("click", 1)
+            end = time.monotonic() + 4
+            while found is None and time.monotonic() < end:
+                pump(0.2)
+                found = shown_items()
+            if found is not None:
+                break
+        if found is None:
+            fail("the menu %r never showed its items: %r" % (title, seen))
+        print("  %s: %s" % (title, " | ".join("%s (%s)" % kv for kv in found.items())))
+        for name, keys in items.items():
+            if keys and keys not in found[name]:
+                fail("%r in %r tells the shortcut %r, not %r" % (name, title, found[name], keys))
+        xdotool("key", "--window", window_id, "Escape")
+        pump(0.3)
+
+
+def check_bad_file(applet_path):
+    """Step 7: a bad figure file on the command line shows its message over the start figure."""
+    folder = os.environ.get("TMPDIR", "/tmp")
+    bad = os.path.join(folder, "quirinel-atspi-%d.quirinel" % os.getpid())
+    with open(bad, "w", encoding="utf-8") as f:
+        f.write("# Aufgabe\na=5\ne=9\nart=ellipse\n")
+    # The reader's sentence, as the applet says it where no display is.
+    quiet = {k: v for k, v in os.environ.items()
+             if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    alone = subprocess.run([applet_path, bad], env=quiet, capture_output=True, text=True)
+    if alone.returncode != 2 or not alone.stderr.startswith("quirinel: "):
+        fail("without a display the bad file gives %d %r" % (alone.returncode, alone.stderr))
+    sentence = alone.stderr[len("quirinel: "):].strip()
+    second = subprocess.Popen([applet_path, bad])
+    try:
+        app = wait_for("the second applet on the bus", lambda: find_application(second.pid))
+
+        def message():
+            for node, _ in walk(app):
+                if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and on_view(node):
+                    texts = [n.name for n, _ in walk(node) if n.name]
+                    if any(sentence in t for t in texts):
+                        return node, texts
+            return None
+
+        box, texts = wait_for("the message box of the bad file", message)
+        print("Bad file: %s %r says: %s" % (box.getRoleName(), box.name, " | ".join(texts)))
+        if box.name != "Figur öffnen":
+            fail("the message box is titled %r" % box.name)
+        canvas = next((n for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_CANVAS), None)
+        if canvas is None or "Halbachse a = 4,48" not in description_lines(canvas):
+            fail("the window behind the message does not show the start figure")
+    finally:
+        second.terminate()
+        try:
+            second.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            second.kill()
+        os.unlink(bad)
 
 
 def main():
@@ -305,6 +438,8 @@ def main():
         check_mouse(canvas, changes)
         check_simulation(app, canvas, changes)
         check_help(app, window_id)
+        check_menus(app, window_id)
+        check_bad_file(args.applet)
         print("PASS")
     finally:
         applet.terminate()

@@ -151,7 +151,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     std::string line;
     const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
                         "focusin", "focusout", "undo",   "redo",       "reset",   "step",
-                        "running", "tick",     "switch", "setanomaly", "figure"};
+                        "running", "tick",     "switch", "setanomaly", "figure",  "fullscreen"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };

@@ -655,7 +655,7 @@ test("undo, redo and reset by key and by button; the browser's own actions never
   for (const key of ["z", "Z", "y", "r"])
     assert.ok(prevented.includes(`${key}:true`) && !prevented.includes(`${key}:false`), `${key}: ${prevented}`);
   assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), "1", "no reload");
-  for (const [id, label] of [["#undo", "Rückgängig"], ["#redo", "Wiederholen"], ["#reset", "Zurücksetzen"]])
+  for (const [id, label] of [["#undo", "Rückgängig"], ["#redo", "Wiederherstellen"], ["#reset", "Zurücksetzen"]])
     assert.equal(await page.locator(id).textContent(), label);
 });
 
@@ -1481,6 +1481,14 @@ test("every scenario of the conformance table through the page's own input", asy
           // viewport; the table checks after a new size only what holds at every size.
           const before = box;
           await page.setViewportSize(viewportFor(a, b, c));
+          for (let i = 0; i < 50 && (box = await canvasBox(page)).width === before.width; ++i)
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        } else if (verb === "fullscreen") {
+          // F11 gives the drawing area the screen, whatever size it has, or leaves it.
+          const on = a === "1";
+          const before = box;
+          await page.keyboard.press("F11");
+          await page.waitForFunction((on) => (document.fullscreenElement !== null) === on, on);
           for (let i = 0; i < 50 && (box = await canvasBox(page)).width === before.width; ++i)
             await new Promise((resolve) => setTimeout(resolve, 20));
         } else if (verb === "press") {

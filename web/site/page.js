@@ -182,6 +182,7 @@ function show(changes) {
 // frame is on the canvas.
 function draw(awaited = false) {
   ++stats.pictures;
+  showTextLines();
   return surface.show({
     picture: pictureOf(M, layout, familyNames), ratio, width: Math.round(Design.w * ratio),
     height: Math.round(Design.h * ratio),
@@ -203,6 +204,48 @@ function placeCanvas() {
   canvas.style.height = `${h}px`;
   canvas.style.left = `${(r.width - w) / 2}px`;
   canvas.style.top = `${(r.height - h) / 2}px`;
+  if (M) showTextLines();
+}
+
+// Where the picture is shown this small, its read-outs and the check's lines come as the page's
+// own text too, which a phone shows readable and a browser's zoom makes larger: a zoom shrinks
+// the room the picture has in CSS pixels (the control column grows with it), so from 125 % on a
+// screen of 1024 x 768 the read-outs move into the page's text instead of shrinking.
+const TextLinesBelow = 0.8;
+const textLines = $("textlines");
+function showTextLines() {
+  let text = "";
+  if (scale > 0 && scale < TextLinesBelow) {
+    const lines = [];
+    for (let i = 0, n = M._qn_shown_line_count(); i < n; ++i) lines.push(M.UTF8ToString(M._qn_shown_line(i)).trim());
+    text = lines.filter((line) => line !== "").join("\n");
+  }
+  if (textLines.textContent !== text) textLines.textContent = text;
+  textLines.hidden = text === "";
+}
+
+// "Vollbild" (the button and F11): the drawing area alone takes the screen, the figure kept, as
+// at any new size; F11 again or Escape leaves it.
+function bindFullScreen() {
+  const button = $("fullscreen");
+  if (!ui.area.requestFullscreen) {
+    button.hidden = true;
+    return;
+  }
+  const toggle = () => {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else ui.area.requestFullscreen().catch(() => {});
+  };
+  button.addEventListener("click", toggle);
+  document.addEventListener("keydown", (e) => {
+    if (e.key !== "F11" || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+    e.preventDefault();
+    toggle();
+  });
+  document.addEventListener("fullscreenchange", () => {
+    button.setAttribute("aria-pressed", document.fullscreenElement ? "true" : "false");
+    onAreaResized();
+  });
 }
 
 // Rotation, an on-screen keyboard, the address bar and window resizes change only the scale,
@@ -639,6 +682,7 @@ async function main() {
   bindKeyboard();
   bindSteps();
   bindLink();
+  bindFullScreen();
   // What no first picture needs comes after it: copying and saving pictures, the help, opening
   // figure files and entering values, and the service worker that keeps the site for use
   // without network. A part that cannot be loaded (the network gone since the page came) is

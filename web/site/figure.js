@@ -101,6 +101,8 @@ export function bindFigure({ module: M, openFigure, tell }) {
   }
 
   async function enterValues() {
+    // A task about dragging (eingabe=0) takes no values.
+    if (M._qn_task_input_allowed?.() === 0) return;
     F = await filesModule();
     if (values().open) return;
     F._qf_values_fill(putText(F, M.UTF8ToString(M._qn_figure_text())));

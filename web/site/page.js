@@ -40,6 +40,8 @@ let ratio = 1;
 let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
 let dragPointer = null;
+// The tasks' panel (tasks.js, loaded after the first picture): told every verb's changes.
+let tasks = null;
 
 // ---- The figure in the link's fragment ----
 
@@ -176,6 +178,7 @@ function show(changes) {
   if (dragPointer !== null && !M._qn_dragging()) endDrag();
   announce();
   if (changes & (Picture | Controls)) followFigure();
+  tasks?.changed(changes);
 }
 
 // The picture, the keyboard's ring included; when `awaited`, a promise that resolves once the
@@ -262,7 +265,7 @@ function startSimulation() {
 
 function stopSimulation() {
   const was = M._qn_running();
-  M._qn_set_running(0);
+  const changes = M._qn_set_running(0);
   ui.d2.textContent = "Simulation";
   if (timer) clearInterval(timer);
   timer = 0;
@@ -273,6 +276,7 @@ function stopSimulation() {
     announce(); // the final state
     followFigure();
   }
+  tasks?.changed(changes);
 }
 
 // ---- Controls ----
@@ -286,12 +290,14 @@ function showAnomaly() {
 
 function setAnomaly(v) {
   renderSteps();
-  if (M._qn_set_anomaly(v)) {
+  const changes = M._qn_set_anomaly(v);
+  if (changes) {
     draw();
     announce();
     followFigure();
   }
   showAnomaly();
+  tasks?.changed(changes);
 }
 
 // The controls as the module keeps them: ranges and start values come from the applet script.
@@ -648,6 +654,7 @@ async function main() {
     ["./help.js", (m) => m.bindHelp()],
     ["./figure.js", (m) => m.bindFigure({ module: M, openFigure, tell })],
     ["./offline.js", (m) => m.offerOffline()],
+    ["./tasks.js", (m) => { tasks = m.bindTasks({ module: M, openFigure, show, prepare: renderSteps }); }],
   ];
   await Promise.all(parts.map(([file, bind]) => import(file).then(bind, (error) => {
     console.warn(`Quirinel ohne ${file.slice(2)}: ${error?.message ?? error}`);

@@ -40,8 +40,19 @@ let ratio = 1;
 let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
 let dragPointer = null;
-// The tasks' panel (tasks.js, loaded after the first picture): told every verb's changes.
+// The tasks' panel and forms (tasks.js), fetched with the first task opened, the first use of
+// "Lernpfad" or "Aufgabe stellen …", or in a frame, where a learning platform may wait for
+// reports; once there, told every verb's changes.
 let tasks = null;
+let tasksLoading = null;
+const TaskChanged = 128;
+function loadTasks() {
+  tasksLoading ??= import("./tasks.js").then((m) => {
+    tasks = m.bindTasks({ module: M, openFigure, show, prepare: renderSteps });
+    return tasks;
+  });
+  return tasksLoading;
+}
 
 // ---- The figure in the link's fragment ----
 
@@ -178,7 +189,8 @@ function show(changes) {
   if (dragPointer !== null && !M._qn_dragging()) endDrag();
   announce();
   if (changes & (Picture | Controls)) followFigure();
-  tasks?.changed(changes);
+  if (tasks) tasks.changed(changes);
+  else if (changes & TaskChanged && M._qn_task_state) loadTasks();
 }
 
 // The picture, the keyboard's ring included; when `awaited`, a promise that resolves once the
@@ -276,7 +288,7 @@ function stopSimulation() {
     announce(); // the final state
     followFigure();
   }
-  tasks?.changed(changes);
+  if (tasks) tasks.changed(changes);
 }
 
 // ---- Controls ----
@@ -297,7 +309,7 @@ function setAnomaly(v) {
     followFigure();
   }
   showAnomaly();
-  tasks?.changed(changes);
+  if (tasks) tasks.changed(changes);
 }
 
 // The controls as the module keeps them: ranges and start values come from the applet script.
@@ -654,8 +666,12 @@ async function main() {
     ["./help.js", (m) => m.bindHelp()],
     ["./figure.js", (m) => m.bindFigure({ module: M, openFigure, tell })],
     ["./offline.js", (m) => m.offerOffline()],
-    ["./tasks.js", (m) => { tasks = m.bindTasks({ module: M, openFigure, show, prepare: renderSteps }); }],
   ];
+  for (const [id, verb] of [["pathbutton", "openPath"], ["composebutton", "compose"]])
+    $(id).addEventListener("click", () => loadTasks().then((t) => t?.[verb]()));
+  const framed = window.parent !== window || !!window.opener;
+  if (framed || M._qn_task_state?.() || new URLSearchParams(location.search).get("lernpfad") === "1")
+    parts.push(["./tasks.js", () => loadTasks()]);
   await Promise.all(parts.map(([file, bind]) => import(file).then(bind, (error) => {
     console.warn(`Quirinel ohne ${file.slice(2)}: ${error?.message ?? error}`);
   })));

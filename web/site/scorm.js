@@ -47,7 +47,8 @@ export function readSuspend(text, count) {
 
 // `count` the tasks of the attempt (the learning path's, or 1 for a single task); `solved` the
 // set of those already solved on this device, which the platform's record joins. Gives
-// { solved(set, message) } to call after each solved task, or null where the page runs alone.
+// { solved(set, message) } to call after each solved task with the tasks solved by then, or
+// null where the page runs alone.
 export function connectPlatform({ count, solved }) {
   const api = findApi();
   if (!api) return connectParent();
@@ -72,7 +73,13 @@ export function connectPlatform({ count, solved }) {
     finished = true;
     api.LMSFinish("");
   });
-  return { platform: true, solved: () => { if (!finished) report(); } };
+  return {
+    platform: true,
+    solved: (now) => {
+      for (const n of now) if (n >= 0 && n < count) solved.add(n);
+      if (!finished) report();
+    },
+  };
 }
 
 // A plain frame: the parent hears of each solved task; a window of its own tells nobody.

@@ -6,7 +6,7 @@
 // change a learner makes and says when a task is solved; the page shows it, keeps it and, in a
 // learning platform's frame, reports it (scorm.js).
 
-import { button, element, lazyDialog, showModal, toolButton } from "./tools.js";
+import { button, element, lazyDialog, showModal } from "./tools.js";
 
 // The module's Changes bit of the task's state or text (web/api.cpp).
 export const Task = 128;
@@ -190,11 +190,11 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
                      element("span", { id: `path-${i + 1}-state` }, done ? "geschafft" : "offen"));
     }));
   }
-  toolButton("pathbutton", "Lernpfad", "Lernpfad: Aufgaben mit Prüfung", "").addEventListener("click", () => {
+  function showPath() {
     pathDialog();
     listProgress();
     showModal(pathDialog(), "path-1");
-  });
+  }
 
   // ---- The teacher's form ----
   const composeDialog = lazyDialog("compose", "Aufgabe stellen", () => {
@@ -298,13 +298,12 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
     $("compose-link").value = figure ? `${location.origin}${location.pathname}#${figure}` : "";
     for (const id of ["compose-copy", "compose-save", "compose-try"]) $(id).disabled = !figure;
   }
-  toolButton("composebutton", "Aufgabe stellen …", "Aufgabe stellen: die jetzige Figur mit Aufgabe und Ziel als Link", "")
-    .addEventListener("click", () => {
-      prepare();
-      composeDialog();
-      preview();
-      showModal(composeDialog(), "compose-prompt");
-    });
+  function compose() {
+    prepare();
+    composeDialog();
+    preview();
+    showModal(composeDialog(), "compose-prompt");
+  }
 
   // ---- A learning platform or a parent page ----
   const inFrame = window.parent !== window || !!window.opener;
@@ -330,5 +329,5 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
   }
   refresh();
   window.quirinel.tasks = { progress: () => [...progress].sort((x, y) => x - y), platformReady };
-  return { changed };
+  return { changed, openPath: showPath, compose };
 }

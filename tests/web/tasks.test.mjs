@@ -300,3 +300,142 @@ test("the package of one task reports to a learning platform: started, passed wi
   // No message to the platform's own page besides the API.
   await stop(server);
 });
+
+// The learning path's first task starts at a = 4 (200 pixels: A at canvas x 331 - 200 = 131 +
+// 50 = 181) and asks for a = 5: A dragged 50 pixels left, to canvas x 131.
+const FirstTaskA = [181, 331];
+const FirstTaskGoal = [131, 331];
+
+const pathState = (page, n) => page.locator(`#path-${n}-state`).textContent();
+
+async function showPath(page) {
+  await page.click("#pathbutton");
+  await page.locator("#path").waitFor();
+}
+
+test("the learning path's progress outlives a reload and the network, until it is cleared", async (t) => {
+  const own = await serve();
+  t.after(() => own.child.kill());
+  const context = await newContext(browser, own.url, blocked, Wide);
+  t.after(() => context.close());
+  const page = await watchedPage(t, context);
+  await page.goto(own.url);
+  await ready(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  await showPath(page);
+  const count = await page.locator("#path-list li").count();
+  assert.ok(count >= 12, `${count} tasks`);
+  assert.equal(await pathState(page, 1), "offen");
+  await page.click("#path-1");
+  assert.match(await page.locator("#task-place").textContent(), new RegExp(`^Lernpfad: 1 von ${count}, `));
+  // The solution only on request.
+  assert.equal(await page.locator("#task-solution").isVisible(), false);
+  await page.click("#task-solution-show");
+  assert.match(await page.locator("#task-solution").textContent(), /^Lösung: /);
+  await drag(page, page, FirstTaskA, FirstTaskGoal);
+  assert.match(await status(page).textContent(), /^Geschafft!/);
+  // "Weiter" and "Zurück" walk the path.
+  await page.click("#task-next");
+  assert.match(await page.locator("#task-place").textContent(), /^Lernpfad: 2 von /);
+  assert.equal(await page.locator("#task-state").textContent(), "Stand: offen");
+  await page.click("#task-back");
+  assert.match(await page.locator("#task-place").textContent(), /^Lernpfad: 1 von /);
+
+  await page.reload();
+  await ready(page);
+  await showPath(page);
+  assert.deepEqual([await pathState(page, 1), await pathState(page, 2)], ["geschafft", "offen"]);
+
+  // Without network for real: the server ended, the browser's cache emptied; the worker's copy
+  // of the site and the device's progress remain.
+  await stop(own);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.clearBrowserCache");
+  await cdp.detach();
+  await context.setOffline(true);
+  await page.reload();
+  await ready(page);
+  await showPath(page);
+  assert.deepEqual([await pathState(page, 1), await pathState(page, 2)], ["geschafft", "offen"]);
+  await page.click("#path-clear");
+  assert.equal(await pathState(page, 1), "offen");
+  await page.reload();
+  await ready(page);
+  await showPath(page);
+  assert.equal(await pathState(page, 1), "offen");
+});
+
+test("the learning path's package: the platform hears of each solved task, and a second visit goes on where the first ended", async (t) => {
+  const dir = unpack(pack([]));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const server = await serve(dir);
+  t.after(() => server.child.kill());
+  const launch = launchOf(dir);
+  assert.equal(launch, "index.html?lernpfad=1");
+  const first = await platformVisit(t, server, launch, {});
+  const { page, frame } = first;
+  // The path opens at its first task.
+  await frame.waitForSelector("#task:not([hidden])");
+  assert.match(await frame.locator("#task-place").textContent(), /^Lernpfad: 1 von /);
+  const count = await frame.evaluate(() => document.getElementById("task-place").textContent.match(/von (\d+)/)[1]);
+  const report = ["LMSSetValue cmi.core.lesson_status", "LMSSetValue cmi.core.score.raw",
+                  "LMSSetValue cmi.core.score.min", "LMSSetValue cmi.core.score.max",
+                  "LMSSetValue cmi.suspend_data", "LMSCommit"];
+  assert.deepEqual(reported(await page.evaluate(() => window.calls)), ["LMSInitialize", ...report]);
+  await drag(page, frame, FirstTaskA, FirstTaskGoal);
+  await page.waitForFunction(() => window.data["cmi.core.score.raw"] === "1");
+  assert.deepEqual(reported(await page.evaluate(() => window.calls)), ["LMSInitialize", ...report, ...report]);
+  assert.deepEqual(await page.evaluate(() => [window.data["cmi.core.lesson_status"], window.data["cmi.core.score.min"],
+                                              window.data["cmi.core.score.max"], window.data["cmi.suspend_data"]]),
+                   ["incomplete", "0", count, "q1:0"]);
+  await leave(page);
+  const kept = await page.evaluate(() => window.data);
+  assert.equal(reported(await page.evaluate(() => window.calls)).at(-1), "LMSFinish");
+
+  // The second visit, in a browser without the first one's storage: the platform's record brings
+  // the progress back, and the path opens at its second task.
+  const second = await platformVisit(t, server, launch, kept);
+  await second.frame.waitForSelector("#task:not([hidden])");
+  assert.deepEqual(await second.frame.evaluate(() => window.quirinel.tasks.progress()), [0]);
+  assert.match(await second.frame.locator("#task-place").textContent(), /^Lernpfad: 2 von /);
+  assert.equal(await second.page.evaluate(() => window.data["cmi.core.score.raw"]), "1");
+  // Nearly done: every task but the first kept, the first solved now gives "passed".
+  const third = await platformVisit(t, server, launch,
+    { "cmi.suspend_data": `q1:${Array.from({ length: Number(count) - 1 }, (_, i) => i + 1).join(",")}` });
+  await third.frame.waitForSelector("#task:not([hidden])");
+  assert.match(await third.frame.locator("#task-place").textContent(), /^Lernpfad: 1 von /);
+  await drag(third.page, third.frame, FirstTaskA, FirstTaskGoal);
+  await third.page.waitForFunction(() => window.data["cmi.core.lesson_status"] === "passed");
+  assert.equal(await third.page.evaluate(() => window.data["cmi.core.score.raw"]), count);
+  await stop(server);
+});
+
+// The panel in every layout of the page: beside or below the figure, never over it, within the
+// screen's width, a finger's targets on touch screens; screenshots saved for a look.
+test("the panel beside or below the figure in every layout", async (t) => {
+  fs.mkdirSync(shots, { recursive: true });
+  const screens = [
+    ["1366x768", { viewport: { width: 1366, height: 768 } }],
+    ["1024x768", { viewport: { width: 1024, height: 768 }, hasTouch: true }],
+    ["768x1024", { viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true }],
+    ["390x844", { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }],
+  ];
+  for (const [name, options] of screens) {
+    const page = await openPage(t, `#${taskText}`, options);
+    await panelReady(page);
+    const panel = region(page);
+    await panel.waitFor();
+    const figure = await page.locator("#figure").boundingBox();
+    const box = await panel.boundingBox();
+    const apart = box.x >= figure.x + figure.width - 0.5 || box.y >= figure.y + figure.height - 0.5;
+    assert.ok(apart, `${name}: panel ${JSON.stringify(box)} over the figure ${JSON.stringify(figure)}`);
+    assert.ok(box.x >= 0 && box.x + box.width <= options.viewport.width + 0.5, `${name}: within the width`);
+    assert.ok(figure.width >= 0.4 * Math.min(options.viewport.width, 826), `${name}: figure ${figure.width} wide`);
+    if (options.hasTouch)
+      for (const b of await page.locator("#task button:visible").all()) {
+        const r = await b.boundingBox();
+        assert.ok(r.width >= 44 && r.height >= 44, `${name}: ${await b.textContent()} ${r.width} x ${r.height}`);
+      }
+    await page.screenshot({ path: path.join(shots, `aufgabe-${name}.png`), fullPage: true });
+  }
+});

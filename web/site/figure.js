@@ -113,8 +113,10 @@ export function bindFigure({ module: M, openFigure, tell }) {
     check();
     showModal(values(), "value-a");
   }
-  toolButton("valuesbutton", "Werte eingeben", "Werte eingeben: a, e oder b, Art und Anomalie (Strg+E)", "Control+E")
-    .addEventListener("click", enterValues);
+  const valuesButton = toolButton("valuesbutton", "Werte eingeben", "Werte eingeben: a, e oder b, Art und Anomalie (Strg+E)", "Control+E");
+  valuesButton.addEventListener("click", enterValues);
+  // A task about dragging (eingabe=0) offers no values; the tasks' panel keeps this up to date.
+  valuesButton.disabled = M._qn_task_input_allowed?.() === 0;
 
   document.addEventListener("keydown", (e) => {
     if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey || e.repeat) return;

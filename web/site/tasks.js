@@ -85,6 +85,9 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
     const open = state === Open || state === Solved;
     document.getElementById("app").classList.toggle("with-task", open);
     panel.hidden = !open;
+    const inputAllowed = !open || M._qn_task_input_allowed() !== 0;
+    const values = $("valuesbutton");
+    if (values) values.disabled = !inputAllowed;
     if (!open) return;
     const index = M._qn_path_index();
     $("task-place").textContent = index >= 0 ? `Lernpfad: ${index + 1} von ${pathCount}, ${text(M._qn_path_title(index))}` : "";
@@ -93,17 +96,17 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
     $("task-goal").textContent = text(M._qn_task_goal_words());
     $("task-state").textContent = state === Solved ? "Stand: geschafft" : "Stand: offen";
     panel.classList.toggle("solved", state === Solved);
-    if (state === Solved) showSolution();
+    // The learning path's tasks bring a solution; a teacher's link has none.
+    const hasSolution = text(M._qn_task_solution()) !== "";
+    $("task-solution-show").hidden = !hasSolution;
+    if (state === Solved && hasSolution) showSolution();
     else if (!solvedShown) $("task-status").textContent = "";
     $("task-back").hidden = $("task-next").hidden = index < 0;
     $("task-back").disabled = index <= 0;
     $("task-next").disabled = index < 0 || index + 1 >= pathCount;
     const touch = coarse.matches;
     $("task-steps").hidden = !touch;
-    const inputAllowed = M._qn_task_input_allowed() !== 0;
     $("task-values").hidden = !touch || !inputAllowed;
-    const values = $("valuesbutton");
-    if (values) values.disabled = !inputAllowed;
     for (const b of stepButtons) b.disabled = M._qn_selected() <= 0;
   }
   coarse.addEventListener?.("change", refresh);

@@ -44,6 +44,11 @@ enum class KeyKind {
     Shape,  // art: ellipse or hyperbel
     Number, // a whole number within the settings' range
     Flag,   // a switch: its `off` or `on` word
+    // A task's keys (task.h):
+    Prompt,    // aufgabe: the prompt, percent-encoded UTF-8
+    Goal,      // ziel: the conditions
+    Tolerance, // toleranz: the tolerance of the ":" conditions
+    Input,     // eingabe: whether "Werte eingeben" stays available, 0 or 1
 };
 
 // One key of the figure text or one switch; a switch with every name the faces know it by, empty

@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "core/numbers.h"
+#include "core/task.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +152,46 @@ struct Given {
     std::optional<int> a, b, e; // pixels, positive on the set-up figure's side
     std::optional<bool> hyperbola;
     std::vector<const FigureKey*> seen;
+    bool tolerance = false, input = false;
 };
+
+// The number of characters of valid UTF-8 without control characters, else nothing.
+std::optional<std::size_t> Characters(std::string_view v) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < v.size(); ++count) {
+        const auto c = static_cast<unsigned char>(v[i]);
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
+        if (length == 0 || i + length > v.size() || c < 0x20 || c == 0x7F) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(v[i + k]) & 0xC0) != 0x80) return std::nullopt;
+        i += length;
+    }
+    return count;
+}
+
+// A task's text for a link: every byte but letters, digits and -_.~:;,!()*/?' percent-encoded.
+std::string Encoded(std::string_view v) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : v) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') ||
+                           std::string_view("-_.~:;,!()*/?'").find(ch) != std::string_view::npos;
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
 
 // Reads one pair into `given` and `f`; gives the message of a fault, else nothing.
 std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value, Given& given,
@@ -206,6 +246,37 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
         const std::optional<bool> on = choice(key.off, key.on);
         if (!on) return refused(key.off, key.on);
         f.switches.set(key.which, *on);
+        return std::nullopt;
+    }
+    case KeyKind::Prompt: {
+        const std::optional<std::size_t> characters = Characters(value);
+        if (!characters)
+            return name + " braucht einen Text in UTF-8 ohne Steuerzeichen, nicht " +
+                   Quoted(value) + ".";
+        if (*characters > TaskPromptLimit)
+            return name + " ist länger als " + Number(static_cast<int>(TaskPromptLimit)) +
+                   " Zeichen.";
+        if (value.empty()) return name + " braucht einen Text.";
+        f.task.prompt = std::string(value);
+        return std::nullopt;
+    }
+    case KeyKind::Goal: {
+        GoalReading goal = ReadGoal(value);
+        if (!goal.goal) return std::move(goal.error);
+        f.task.goal = std::string(value);
+        return std::nullopt;
+    }
+    case KeyKind::Tolerance:
+        if (!ReadTolerance(value))
+            return name + " braucht eine Zahl über 0 wie 0,05, nicht " + Quoted(value) + ".";
+        f.task.tolerance = std::string(value);
+        given.tolerance = true;
+        return std::nullopt;
+    case KeyKind::Input: {
+        const std::optional<bool> on = choice("0", "1");
+        if (!on) return refused("0", "1");
+        f.task.input = *on;
+        given.input = true;
         return std::nullopt;
     }
     }
@@ -380,6 +451,13 @@ FigureReading ReadFigure(std::string_view text) {
         }
     }
     if (auto fault = PutTogether(given, f)) return Failed(std::move(*fault));
+    if (f.task.goal.empty() && !f.task.prompt.empty())
+        return Failed("Zu aufgabe fehlt ziel: eine Aufgabe braucht ein Ziel wie ziel=eps:0,5.");
+    if (f.task.prompt.empty() && (!f.task.goal.empty() || given.tolerance || given.input))
+        return Failed(std::string(f.task.goal.empty()
+                                      ? given.tolerance ? "Zu toleranz" : "Zu eingabe"
+                                      : "Zu ziel") +
+                      " fehlt aufgabe: eine Aufgabe braucht ihren Text.");
     FigureReading r;
     r.figure = f;
     r.notices = std::move(notices);
@@ -426,6 +504,12 @@ std::string WriteFigure(const FigureValues& f, char separator) {
         if (k.kind == KeyKind::Flag && !k.key.empty() &&
             f.switches[k.which] != start.switches[k.which])
             put(k.key, std::string(f.switches[k.which] ? k.on : k.off));
+        if (f.task.empty()) continue;
+        if (k.kind == KeyKind::Prompt) put(k.key, Encoded(f.task.prompt));
+        if (k.kind == KeyKind::Goal) put(k.key, Encoded(f.task.goal));
+        if (k.kind == KeyKind::Tolerance && !f.task.tolerance.empty())
+            put(k.key, Encoded(f.task.tolerance));
+        if (k.kind == KeyKind::Input && !f.task.input) put(k.key, "0");
     }
     return text;
 }

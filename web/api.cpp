@@ -88,6 +88,8 @@
 //   qn_path_count(), qn_path_title(i), qn_path_open(i), qn_path_index()  the learning path:
 //                                  its tasks, their titles, opening task i, the open task's
 //                                  index (-1 for none of them)
+//   qn_set_values(n)               "Werte eingeben": the buffer's figure text set as values,
+//                                  keeping the open task; changes, or -1 as qn_open_figure
 //   qn_task_compose(prompt, goal, tolerance, input)  the current figure as a task's text, or ""
 //                                  when refused; qn_task_error() then holds the German sentence
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
@@ -452,6 +454,18 @@ EMSCRIPTEN_KEEPALIVE const char* qn_task_compose(const char* prompt, const char*
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_task_error() {
     return TaskError().c_str();
+}
+// "Werte eingeben" while a task is open: the buffer's first n bytes as values of the figure (a
+// text without a task), set as the window's value dialog sets them, which keeps the task and
+// checks its goal; changes, or -1 with the reader's message when it refuses them.
+EMSCRIPTEN_KEEPALIVE int qn_set_values(double n) {
+    std::string& in = InputBuffer();
+    const auto length = std::min(in.size(), static_cast<std::size_t>(std::max(Whole(n), 0)));
+    FigureReading reading = ReadFigure(std::string_view(in.data(), length));
+    FigureMessage() = reading.error;
+    if (!reading.figure) return -1;
+    reading.figure->task = {};
+    return Bits(S().setFigure(*reading.figure));
 }
 
 } // extern "C"

@@ -125,8 +125,8 @@ test("a task about dragging takes no values; on a touch screen the step buttons 
 
 test("the teacher's form gives a link that opens the same task; a bad goal is refused with the reader's sentence", async (t) => {
   const page = await openPage(t, "#a=5&e=3");
-  await panelReady(page);
   await page.click("#composebutton");
+  await page.locator("#compose-prompt").waitFor();
   await page.fill("#compose-prompt", prompt);
   const row = page.locator("#compose-goals .goal-row").first();
   await row.locator(".goal-name").selectOption("a");
@@ -182,7 +182,7 @@ async function hostPage(context, name, html) {
 test("a page in a plain frame posts each solved task to its parent", async (t) => {
   const context = await newContext(browser, base, blocked, { viewport: { width: 1300, height: 760 } });
   t.after(() => context.close());
-  await hostPage(context, "eltern.html", `<!DOCTYPE html><body style="margin:0">
+  await hostPage(context, "eltern.html", `<!DOCTYPE html><link rel="icon" href="data:,"><body style="margin:0">
     <iframe id="q" src="index.html#${taskText}" style="border:0;width:1241px;height:690px"></iframe>
     <script>window.heard = []; addEventListener("message", (e) => window.heard.push(e.data));</script></body>`);
   const page = await watchedPage(t, context);
@@ -194,7 +194,9 @@ test("a page in a plain frame posts each solved task to its parent", async (t) =
   assert.equal(message.type, "quirinel-aufgabe");
   assert.equal(message.task, prompt);
   assert.equal(message.solved, true);
-  assert.match(message.figure, /ziel=a:4,88/);
+  // The figure as solved: A dragged to a = 4,88, F1 where it was.
+  assert.equal(message.figure, await frame.evaluate(() => window.quirinel.figureText()));
+  assert.match(message.figure, /^a=4,88&e=2,32/);
   assert.equal(await page.evaluate(() => window.heard.length), 1);
 });
 
@@ -220,7 +222,7 @@ function pack(args) {
 // SCORM 1.2 run-time calls that records each call and keeps the values it is given; `kept` the
 // values of an earlier visit.
 function platformPage(launch, kept) {
-  return `<!DOCTYPE html><body style="margin:0"><script>
+  return `<!DOCTYPE html><link rel="icon" href="data:,"><body style="margin:0"><script>
     window.calls = [];
     const data = ${JSON.stringify(kept)};
     const call = (name, result) => (...args) => { window.calls.push([name, ...args]); return result(...args); };

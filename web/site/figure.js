@@ -9,8 +9,9 @@ import { button, element, filesModule, lazyDialog, putBytes, putText, showModal,
 // One byte beyond the largest file the reader takes, so that it refuses a larger one itself.
 const FileLimit = 8 * 1024 * 1024 + 1;
 
-// `module` the applet's module; `openFigure(text)` opens a figure text as a link's (page.js:
-// stops the simulation, ends a drag, tells the reader's message and shows what changed);
+// `module` the applet's module; `openFigure(text, values)` opens a figure text as a link's, or
+// with `values` sets its values keeping an open task (page.js: stops the simulation, ends a
+// drag, tells the reader's message and shows what changed);
 // `tell(text, refused)` says something in the page's notice line.
 export function bindFigure({ module: M, openFigure, tell }) {
   async function openFile(file) {
@@ -79,7 +80,7 @@ export function bindFigure({ module: M, openFigure, tell }) {
       e.preventDefault();
       if (!check()) return;
       values().close();
-      openFigure(F.UTF8ToString(F._qf_values_text()));
+      openFigure(F.UTF8ToString(F._qf_values_text()), true);
     });
     form.querySelector("#value-cancel").addEventListener("click", () => values().close());
     return [form];

@@ -45,6 +45,7 @@ let dragPointer = null;
 // reports; once there, told every verb's changes.
 let tasks = null;
 let tasksLoading = null;
+let handlersBound = false; // a task opened before comes with the parts after the first picture
 const TaskChanged = 128;
 function loadTasks() {
   tasksLoading ??= import("./tasks.js").then((m) => {
@@ -80,12 +81,14 @@ function tell(text, refused) {
 
 // Opens a figure text, a file's text or a link: stops the simulation, ends a drag, and sets the
 // figure as one step of the history; a refused text leaves the figure as it was and says why.
-function openFigure(text) {
+// `values` (the form "Werte eingeben"): the text's values set as the window's value dialog sets
+// them, keeping an open task.
+function openFigure(text, values = false) {
   stopSimulation();
   const bytes = new TextEncoder().encode(text).subarray(0, 4097);
   const at = M._qn_input(bytes.length);
   M.HEAPU8.set(bytes, at);
-  const changes = M._qn_open_figure(bytes.length);
+  const changes = values && M._qn_set_values ? M._qn_set_values(bytes.length) : M._qn_open_figure(bytes.length);
   const message = M.UTF8ToString(M._qn_figure_message());
   if (changes < 0) {
     tell(message, true);
@@ -105,9 +108,10 @@ function writeFragment() {
 }
 
 // After a change of the figure or its switches; a drag and the running simulation write theirs
-// when they end.
+// when they end. While a task is open the fragment keeps the task's link, which a reload opens
+// anew.
 function followFigure() {
-  if (!M || M._qn_running() || M._qn_dragging() || fragmentTimer) return;
+  if (!M || M._qn_running() || M._qn_dragging() || fragmentTimer || M._qn_task_state?.()) return;
   const wait = fragmentAt + FragmentInterval - performance.now();
   if (wait <= 0) writeFragment();
   else fragmentTimer = setTimeout(writeFragment, wait);
@@ -190,7 +194,7 @@ function show(changes) {
   announce();
   if (changes & (Picture | Controls)) followFigure();
   if (tasks) tasks.changed(changes);
-  else if (changes & TaskChanged && M._qn_task_state) loadTasks();
+  else if (changes & TaskChanged && handlersBound && M._qn_task_state) loadTasks();
 }
 
 // The picture, the keyboard's ring included; when `awaited`, a promise that resolves once the
@@ -657,6 +661,7 @@ async function main() {
   bindKeyboard();
   bindSteps();
   bindLink();
+  handlersBound = true;
   // What no first picture needs comes after it: copying and saving pictures, the help, opening
   // figure files and entering values, and the service worker that keeps the site for use
   // without network. A part that cannot be loaded (the network gone since the page came) is

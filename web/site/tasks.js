@@ -83,7 +83,12 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
   function refresh() {
     const state = M._qn_task_state();
     const open = state === Open || state === Solved;
-    document.getElementById("app").classList.toggle("with-task", open);
+    const app = document.getElementById("app");
+    if (app.classList.contains("with-task") !== open) {
+      app.classList.toggle("with-task", open);
+      // The figure placed in its new space at once, not a frame later.
+      window.dispatchEvent(new Event("resize"));
+    }
     panel.hidden = !open;
     const inputAllowed = !open || M._qn_task_input_allowed() !== 0;
     const values = $("valuesbutton");
@@ -132,7 +137,9 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
     }
     const message = { task: index >= 0 ? index + 1 : text(M._qn_task_prompt()), solved: true,
                       figure: text(M._qn_figure_text()) };
-    if (platform) platform.solved(platform.single ? new Set([0]) : progress, message);
+    // Reported once the platform's connection is made, should the solve come first.
+    const now = new Set(progress);
+    platformReady.then(() => platform?.solved(platform.single ? new Set([0]) : now, message));
   }
 
   // After every verb the page shows: a changed task shows anew; a solve is told once.
@@ -152,9 +159,11 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
     show(changes);
     refresh();
   }
+  // A task of the path has no link of its own: the address loses the figure's.
   const openPath = (i) => {
     prepare();
     act(M._qn_path_open(i));
+    if (location.hash) history.replaceState(history.state, "", `${location.pathname}${location.search}`);
   };
   $("task-restart").addEventListener("click", () => {
     prepare();

@@ -433,11 +433,18 @@ test("the panel beside or below the figure in every layout", async (t) => {
     assert.ok(apart, `${name}: panel ${JSON.stringify(box)} over the figure ${JSON.stringify(figure)}`);
     assert.ok(box.x >= 0 && box.x + box.width <= options.viewport.width + 0.5, `${name}: within the width`);
     assert.ok(figure.width >= 0.4 * Math.min(options.viewport.width, 826), `${name}: figure ${figure.width} wide`);
+    if (options.hasTouch) {
+      assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), name);
+      assert.equal(await page.locator("#task-steps button:visible").count(), 4, `${name}: step buttons`);
+    }
     if (options.hasTouch)
       for (const b of await page.locator("#task button:visible").all()) {
         const r = await b.boundingBox();
         assert.ok(r.width >= 44 && r.height >= 44, `${name}: ${await b.textContent()} ${r.width} x ${r.height}`);
       }
-    await page.screenshot({ path: path.join(shots, `aufgabe-${name}.png`), fullPage: true });
+    // The screen as the pupil sees it with the panel scrolled into view (a whole-page shot
+    // would leave the touch screen's emulation).
+    await panel.scrollIntoViewIfNeeded();
+    await page.screenshot({ path: path.join(shots, `aufgabe-${name}.png`) });
   }
 });

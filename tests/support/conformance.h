@@ -149,10 +149,10 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     bool skipping = false;
     int checks = 0;
     std::string line;
-    const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
-                        "focusin", "focusout", "undo",   "redo",       "reset",   "step",
-                        "running", "tick",     "switch", "setanomaly", "figure",  "path",
-                        "restart"};
+    const auto verbs = {"start",      "resize",  "press",    "move",   "release",
+                        "key",        "focusin", "focusout", "undo",   "redo",
+                        "reset",      "step",    "running",  "tick",   "switch",
+                        "setanomaly", "figure",  "path",     "restart"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };

@@ -1,4 +1,5 @@
 #include "app/finter.h"
+#include "app/task_panel.h"
 
 #include "app/accessibility.h"
 #include "app/pictures.h"
@@ -54,6 +55,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     connectHandlers();
     setUpPictureActions();
     setUpFigureActions();
+    setUpTasks();
     setUpKeyboard();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
@@ -242,6 +244,7 @@ void TFInter::showChanges(Changes changes) {
     if (changes & Changed::Cursor)
         ui_.PaintBox1->setCursor(session_.hovering() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (changes & Changed::Marks) ui_.PaintBox1->setKeyboardFrame(session_.marksShown());
+    if (changes & Changed::Task) showTask();
     announceDescription();
 }
 
@@ -319,16 +322,20 @@ void TFInter::changeEvent(QEvent* event) {
 }
 
 void TFInter::placeClientArea() {
-    const QSize area = IsMaximised(windowState()) ? size() : DesignSize;
+    const int panel = clientSize().width() - DesignSize.width();
+    const QSize area =
+        IsMaximised(windowState()) ? size() - QSize(panel, 0) : DesignSize;
     if (ui_.P5->size() != area) ui_.P5->setGeometry(0, 0, area.width(), area.height());
+    if (taskPanel_ && panel > 0) taskPanel_->setGeometry(area.width(), 0, panel, area.height());
     ui_.P5->layoutChildren();
 }
 
 void TFInter::keepDesignSize() {
-    if (IsMaximised(windowState()) || size() == DesignSize) return;
+    if (IsMaximised(windowState()) || size() == clientSize()) return;
     QTimer::singleShot(SnapBackDelayMs, this, [this] {
         const Qt::WindowStates states = windowState();
-        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == DesignSize) return;
-        resize(DesignSize);
+        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == clientSize())
+            return;
+        resize(clientSize());
     });
 }

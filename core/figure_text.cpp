@@ -155,31 +155,43 @@ struct Given {
     bool tolerance = false, input = false;
 };
 
-// The number of characters of valid UTF-8 without control characters, else nothing.
+// The number of characters of valid UTF-8 (no overlong forms, no surrogates) without control
+// characters, else nothing.
 std::optional<std::size_t> Characters(std::string_view v) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < v.size(); ++count) {
         const auto c = static_cast<unsigned char>(v[i]);
-        const std::size_t length = c < 0x80         ? 1
-                                   : (c >> 5) == 6  ? 2
-                                   : (c >> 4) == 14 ? 3
-                                   : (c >> 3) == 30 ? 4
-                                                    : 0;
-        if (length == 0 || i + length > v.size() || c < 0x20 || c == 0x7F) return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(v[i + k]) & 0xC0) != 0x80) return std::nullopt;
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F) return std::nullopt;
+            ++i;
+            continue;
+        }
+        const std::size_t length = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > v.size()) return std::nullopt;
+        char32_t code = c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(v[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+            code < 0xA0)
+            return std::nullopt;
         i += length;
     }
     return count;
 }
 
-// A task's text for a link: every byte but letters, digits and -_.~:;,!()*/?' percent-encoded.
+// A task's text for a link: every ASCII byte but letters, digits and -_.~:;,!()*/?'
+// percent-encoded; other characters stay UTF-8, so that the text grows at most threefold in its
+// blanks and signs and a prompt of TaskPromptLimit characters always fits into the limit.
 std::string Encoded(std::string_view v) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     for (const char ch : v) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+        const bool plain = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') ||
                            std::string_view("-_.~:;,!()*/?'").find(ch) != std::string_view::npos;
         if (plain) {
@@ -263,7 +275,7 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
     case KeyKind::Goal: {
         GoalReading goal = ReadGoal(value);
         if (!goal.goal) return std::move(goal.error);
-        f.task.goal = std::string(value);
+        f.task.goal = std::move(goal.canonical);
         return std::nullopt;
     }
     case KeyKind::Tolerance:

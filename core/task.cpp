@@ -60,27 +60,45 @@ std::string Lower(std::string_view v) {
     return out;
 }
 
-// A piece of the input in German quotation marks: printable ASCII and whole UTF-8 letters kept,
-// control bytes shown as "?", at most 40 bytes.
+// A piece of the input in German quotation marks: printable ASCII and whole characters of valid
+// UTF-8 kept, every other byte shown as "?", at most 40 bytes.
 std::string Quoted(std::string_view v) {
     constexpr std::size_t Longest = 40;
     std::string out;
-    for (std::size_t i = 0; i < v.size() && i < Longest; ++i) {
+    std::size_t i = 0;
+    while (i < v.size() && out.size() < Longest) {
         const auto c = static_cast<unsigned char>(v[i]);
-        out += c >= 0x20 && c != 0x7F ? static_cast<char>(c) : '?';
+        if (c < 0x80) {
+            out += c >= 0x20 && c != 0x7F ? static_cast<char>(c) : '?';
+            ++i;
+            continue;
+        }
+        const std::size_t length = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t code = c & (0x7F >> length);
+        bool valid = length != 0 && i + length <= v.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(v[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= Least[length] && code <= 0x10FFFF &&
+                !(code >= 0xD800 && code <= 0xDFFF) && !(code >= 0x80 && code < 0xA0);
+        if (valid) {
+            out += v.substr(i, length);
+            i += length;
+        } else {
+            out += '?';
+            ++i;
+        }
     }
-    // Cut no UTF-8 character in two.
-    while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80 &&
-           v.size() > Longest)
-        out.pop_back();
-    if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0 && v.size() > Longest)
-        out.pop_back();
-    if (v.size() > Longest) out += "…";
+    if (i < v.size()) out += "…";
     return "„" + out + "“";
 }
 
-// A decimal number with an optional sign, a decimal comma or point, at most 12 digits.
-std::optional<double> ReadNumber(std::string_view v) {
+// A decimal number with an optional sign, a decimal comma or point, at most 12 digits; `shown`
+// gets its digits with a "-" where negative and a decimal comma.
+std::optional<double> ReadNumber(std::string_view v, std::string* shown = nullptr) {
     v = Trimmed(v);
     bool negative = false;
     if (!v.empty() && (v.front() == '-' || v.front() == '+')) {
@@ -100,6 +118,11 @@ std::optional<double> ReadNumber(std::string_view v) {
     if ((whole.empty() && decimals.empty()) || !digits(whole) || !digits(decimals) ||
         whole.size() + decimals.size() > 12)
         return std::nullopt;
+    if (shown) {
+        *shown = negative ? "-" : "";
+        *shown += whole.empty() ? std::string_view("0") : whole;
+        if (!decimals.empty()) *shown += "," + std::string(decimals);
+    }
     double value = 0.0;
     for (const char c : whole) value = value * 10 + (c - '0');
     double unit = 1.0;
@@ -310,6 +333,7 @@ GoalReading ReadGoal(std::string_view text) {
         const std::string_view value = Trimmed(piece.substr(at + 1));
         const auto known = std::find_if(Names.begin(), Names.end(),
                                         [&](const QuantityName& n) { return n.key == name; });
+        std::string shown;
         if (known == Names.end())
             return fail(InCondition(c) + "nennt " + Quoted(name) +
                         ", bekannt sind a, b, e, eps, p, pf1, pf2, po, t und art.");
@@ -319,16 +343,20 @@ GoalReading ReadGoal(std::string_view text) {
             if (c.relation != Relation::Equal ||
                 (word != "ellipse" && word != "hyperbel" && word != "kreis"))
                 return fail(InCondition(c) + "braucht art:ellipse, art:hyperbel oder art:kreis.");
+            shown = word;
             c.kind = word == "ellipse"    ? GoalKind::Ellipse
                      : word == "hyperbel" ? GoalKind::Hyperbola
                                           : GoalKind::Circle;
         } else {
-            const std::optional<double> number = ReadNumber(value);
+            const std::optional<double> number = ReadNumber(value, &shown);
             if (!number)
                 return fail(InCondition(c) + "braucht eine Zahl wie 4,5, nicht " + Quoted(value) +
                             ".");
             c.value = *number;
         }
+        if (!reading.canonical.empty()) reading.canonical += ';';
+        reading.canonical +=
+            std::string(c.quantity == Quantity::Eps ? "eps" : known->key) + piece[at] + shown;
         goal.conditions.push_back(std::move(c));
         if (goal.conditions.size() > 20) return fail("Das Ziel hat mehr als 20 Bedingungen.");
     }

@@ -43,6 +43,9 @@ struct Goal {
 struct GoalReading {
     std::optional<Goal> goal;
     std::string error;
+    // The goal's text as the writer keeps it: the conditions without blanks, lower-case names
+    // (eps for ε), numbers with their digits and a decimal comma, joined by ";".
+    std::string canonical;
 };
 GoalReading ReadGoal(std::string_view text);
 

@@ -94,7 +94,7 @@ TEST(TaskText, ReadsWritesAndRefusesTheTaskKeys) {
     EXPECT_EQ(r.figure->task.tolerance, "0,01");
     EXPECT_FALSE(r.figure->task.input);
     const std::string text = WriteFigure(*r.figure);
-    EXPECT_EQ(text, "a=5&e=3&aufgabe=Ziehe%20F1%20so,%20dass%20%CE%B5%20%3D%200,5%20wird.&"
+    EXPECT_EQ(text, "a=5&e=3&aufgabe=Ziehe%20F1%20so,%20dass%20ε%20%3D%200,5%20wird.&"
                     "ziel=eps:0,5&toleranz=0,01&eingabe=0");
     EXPECT_EQ(ReadFigure(text).figure, r.figure);
     // In a file, one key a line; a "<" and "&" of the text survive the writing.
@@ -129,6 +129,36 @@ TEST(TaskText, ReadsWritesAndRefusesTheTaskKeys) {
     std::string umlauts;
     for (int i = 0; i < 500; ++i) umlauts += "ä";
     EXPECT_TRUE(ReadFigure("aufgabe=" + umlauts + "&ziel=a:5").figure);
+}
+
+// The longest prompt of the widest characters and a goal that fills the text up to its limit
+// are read, and written again within the limit as the same task.
+TEST(TaskText, LongestPromptAndGoalAtTheLimitRoundTrip) {
+    std::string wide;
+    for (std::size_t i = 1; i < TaskPromptLimit; ++i) wide += "\xF0\x9F\x98\x80";
+    std::string goal = "a:5;";
+    for (int i = 0; i < 18; ++i) goal += "b>1; ";
+    goal += "t<359";
+    std::string text = "a=4&e=2&aufgabe=x%20y&ziel=" + goal;
+    text.insert(text.find("ziel=") + 5, FigureTextLimit - text.size(), ' ');
+    ASSERT_EQ(text.size(), FigureTextLimit);
+    for (const std::string& source : {text, "a=4&e=2&aufgabe=" + wide + "x&ziel=a:5"}) {
+        const FigureReading r = ReadFigure(source);
+        ASSERT_TRUE(r.figure) << r.error;
+        for (const char separator : {'&', '\n'}) {
+            const std::string written = WriteFigure(*r.figure, separator);
+            EXPECT_LE(written.size(), FigureTextLimit);
+            EXPECT_EQ(ReadFigure(written).figure, r.figure);
+        }
+    }
+    EXPECT_EQ(
+        ReadFigure(text).figure->task.goal, "a:5;" + [] {
+            std::string b;
+            for (int i = 0; i < 18; ++i) b += "b>1;";
+            return b;
+        }() + "t<359");
+    EXPECT_EQ(ReadGoal("a:1;" + std::string(20, 'x')).error.substr(0, 40),
+              std::string("Die Bedingung „xxxxxxxxxxxxxxxxxxxx“ im").substr(0, 40));
 }
 
 // A state about O at (m, m) with whole-pixel offsets.

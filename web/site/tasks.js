@@ -8,6 +8,14 @@
 
 import { button, element, lazyDialog, showModal } from "./tools.js";
 
+// The panel's look comes with it, before it shows (a sheet that fails leaves it plain).
+await new Promise((resolve) => {
+  const sheet = element("link", { rel: "stylesheet", href: "tasks.css" });
+  sheet.addEventListener("load", resolve);
+  sheet.addEventListener("error", resolve);
+  document.head.append(sheet);
+});
+
 // The module's Changes bit of the task's state or text (web/api.cpp).
 export const Task = 128;
 const Open = 1, Solved = 2;

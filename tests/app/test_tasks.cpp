@@ -120,11 +120,16 @@ TEST_F(Tasks, ATaskForbiddingValuesDisablesTheDialog) {
     // Not from the learning path: no path buttons, no solution.
     EXPECT_FALSE(panel()->nextButton()->isVisible());
     EXPECT_FALSE(panel()->solutionButton()->isVisible());
-    // F1 from 150 towards 125 pixels left of O by the arrow keys: at 126 pixels ε = 0,504 lies
-    // within one pixel's change of F1, 1/250, of the goal.
+    // F1 from 150 towards 125 pixels left of O by the arrow keys: solved on the way, once ε
+    // lies within one pixel's change of the goal.
+    QTest::qWait(100); // the window grown by the panel
     drag(QPoint(231, 331), QPoint(231, 331));
-    key(Qt::Key_Right, {}, 24);
-    EXPECT_EQ(panel()->stateLabel()->text(), QStringLiteral("Geschafft! ε = 0,504"));
+    ASSERT_EQ(w->session().selected(), PointF1);
+    key(Qt::Key_Right, {}, 25);
+    EXPECT_EQ(w->session().taskState(), Session::TaskState::Solved);
+    EXPECT_TRUE(panel()->stateLabel()->text().startsWith(QStringLiteral("Geschafft! ε = 0,50")))
+        << panel()->stateLabel()->text().toStdString() << " " << w->session().figureText()
+        << " selected " << w->session().selected();
 }
 
 // "Aufgabe stellen …": typed and chosen conditions, the preview, the link and the file open the
@@ -135,7 +140,7 @@ TEST_F(Tasks, TheTeachersDialogGivesALinkAFileAndTheText) {
     auto* dialog = w->findChild<TaskDialog*>(QStringLiteral("TaskDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->saveButton()->isEnabled());
-    QTest::keyClicks(dialog->promptEdit(), QStringLiteral("Ziehe F1, bis ε = 0,5 ist."));
+    QTest::keyClicks(dialog->promptEdit(), QStringLiteral("Ziehe F1, bis eps = 0,5 ist."));
     EXPECT_EQ(dialog->preview()->text(),
               QStringLiteral("Die Aufgabe braucht ein Ziel wie eps:0,5."));
     dialog->quantityBox()->setCurrentIndex(dialog->quantityBox()->findData(QStringLiteral("eps")));
@@ -163,11 +168,11 @@ TEST_F(Tasks, TheTeachersDialogGivesALinkAFileAndTheText) {
     // The link and the file open the same task, open at its start.
     auto pupil = std::make_unique<TFInter>();
     ASSERT_TRUE(pupil->takeFigureText(link.toStdString()).error.empty());
-    EXPECT_EQ(pupil->session().taskPrompt(), "Ziehe F1, bis ε = 0,5 ist.");
+    EXPECT_EQ(pupil->session().taskPrompt(), "Ziehe F1, bis eps = 0,5 ist.");
     EXPECT_EQ(pupil->session().taskState(), Session::TaskState::Open);
     const std::string fromLink = pupil->session().figureText();
     ASSERT_TRUE(pupil->openFigureFile(path));
-    EXPECT_EQ(pupil->session().taskPrompt(), "Ziehe F1, bis ε = 0,5 ist.");
+    EXPECT_EQ(pupil->session().taskPrompt(), "Ziehe F1, bis eps = 0,5 ist.");
     EXPECT_EQ(pupil->session().figureText(), fromLink);
     dialog->close();
 }

@@ -1,4 +1,5 @@
 #include "app/finter.h"
+#include "app/task_panel.h"
 
 #include "app/accessibility.h"
 #include "app/pictures.h"
@@ -54,6 +55,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     connectHandlers();
     setUpPictureActions();
     setUpFigureActions();
+    setUpTasks();
     setUpKeyboard();
     setUpMenuBar();
     resize(designWindowSize());
@@ -246,6 +248,7 @@ void TFInter::showChanges(Changes changes) {
     if (changes & Changed::Cursor)
         ui_.PaintBox1->setCursor(session_.hovering() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (changes & Changed::Marks) ui_.PaintBox1->setKeyboardFrame(session_.marksShown());
+    if (changes & Changed::Task) showTask();
     announceDescription();
 }
 
@@ -333,18 +336,21 @@ void TFInter::changeEvent(QEvent* event) {
 void TFInter::placeClientArea() {
     const int bar = menuBarHeight();
     if (menuBar_ && bar > 0) menuBar_->setGeometry(0, 0, width(), bar);
-    const QSize area = IsMaximised(windowState()) ? size().shrunkBy({0, bar, 0, 0}) : DesignSize;
+    const int panel = clientSize().width() - designWindowSize().width();
+    const QSize area =
+        IsMaximised(windowState()) ? size().shrunkBy({0, bar, panel, 0}) : DesignSize;
     const QRect place(QPoint(0, bar), area);
     if (ui_.P5->geometry() != place) ui_.P5->setGeometry(place);
+    if (taskPanel_ && panel > 0) taskPanel_->setGeometry(area.width(), bar, panel, area.height());
     ui_.P5->layoutChildren();
 }
 
 void TFInter::keepDesignSize() {
-    if (IsMaximised(windowState()) || size() == designWindowSize()) return;
+    if (IsMaximised(windowState()) || size() == clientSize()) return;
     QTimer::singleShot(SnapBackDelayMs, this, [this] {
         const Qt::WindowStates states = windowState();
-        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == designWindowSize())
+        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == clientSize())
             return;
-        resize(designWindowSize());
+        resize(clientSize());
     });
 }

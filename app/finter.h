@@ -26,6 +26,8 @@
 
 // The applet window. Its widgets keep the short names of the window definition and are
 // reached through ui(); the handlers are named after their control and event.
+class TaskPanel;
+
 class TFInter : public QWidget {
     Q_OBJECT
 public:
@@ -173,6 +175,22 @@ public:
     // The dialog "Über Quirinel" ("AboutDialog"), not modal.
     void showAbout();
 
+    // Tasks (tasks.cpp): "Lernpfad" (objectName actionLernpfad) opens the first task of the
+    // learning path not yet solved on this device, "Fortschritt löschen" forgets which were
+    // solved (QSettings); a task open shows the side panel "Aufgabe", by which the window grows
+    // to the right (the drawing area keeps its size), and "Werte eingeben" follows the task.
+    QAction* learningPathAction() const { return learningPathAction_; }
+    QAction* clearProgressAction() const { return clearProgressAction_; }
+    // "Aufgabe stellen …" (objectName actionAufgabeStellen): the dialog "TaskDialog" with the
+    // current figure as the task's start, shown without waiting for it.
+    QAction* composeTaskAction() const { return composeTaskAction_; }
+    void composeTask();
+    TaskPanel* taskPanel() const { return taskPanel_; }
+    void openLearningPath();
+    void openPathTask(int i);
+    // The window's size outside the maximised state: the design size, wider by the panel.
+    QSize clientSize() const;
+
 signals:
     // Whenever the selected handle changes, with the new one (0 for none).
     void handleSelected(int k);
@@ -213,7 +231,14 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void onPaintBoxPressed(Qt::MouseButton button, int x, int y);
 
+    void setUpTasks();
+    void showTask();
+
     friend struct SessionTestAccess; // tests/support/state_access.h
+    TaskPanel* taskPanel_ = nullptr;
+    QAction* learningPathAction_ = nullptr;
+    QAction* clearProgressAction_ = nullptr;
+    QAction* composeTaskAction_ = nullptr;
     FInterUi ui_;
     Session session_;
     const AppletState& State = session_.state();

@@ -236,6 +236,10 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.addMenu(overlayMenu_);
     menu.addSeparator();
     menu.addAction(resetAction_);
+    menu.addSeparator();
+    menu.addAction(learningPathAction_);
+    menu.addAction(clearProgressAction_);
+    menu.addAction(composeTaskAction_);
     menu.exec(ui_.PaintBox1->mapToGlobal(pos));
 }
 

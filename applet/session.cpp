@@ -1,5 +1,6 @@
 #include "applet/session.h"
 
+#include "applet/learning_path.h"
 #include "core/figure_text.h"
 #include "core/overlays.h"
 #include "core/resize.h"
@@ -259,7 +260,7 @@ Changes Session::release() {
     }
     if (!dragStart_) return Changed::None;
     record({*std::exchange(dragStart_, std::nullopt), state_.Tb1Value, family_});
-    return Changed::None;
+    return checkTask();
 }
 
 Changes Session::pointerCancel() {
@@ -286,7 +287,8 @@ Changes Session::drag(int k, int x, int y) {
     const StepFigure before = stepFigure();
     ApplyDrag(state_, k, x, y);
     record(before);
-    return render();
+    const Changes c = render();
+    return c | checkTask();
 }
 
 Changes Session::select(int k) {
@@ -372,7 +374,8 @@ Changes Session::keyStep(int dx, int dy) {
     const StepFigure before = stepFigure();
     if (!KeyStep(state_, run_, selected_, dx, dy)) return Changed::None;
     history_.record(before, selected_);
-    return render();
+    const Changes c = render();
+    return c | checkTask();
 }
 
 void Session::endRun() {
@@ -384,14 +387,18 @@ Changes Session::undo() {
     if (state_.Dragging) return Changed::None;
     endRun();
     const std::optional<StepFigure> back = history_.undo(stepFigure());
-    return back ? putBack(*back) : Changed::None;
+    if (!back) return Changed::None;
+    const Changes c = putBack(*back);
+    return c | checkTask();
 }
 
 Changes Session::redo() {
     if (state_.Dragging) return Changed::None;
     endRun();
     const std::optional<StepFigure> forward = history_.redo(stepFigure());
-    return forward ? putBack(*forward) : Changed::None;
+    if (!forward) return Changed::None;
+    const Changes c = putBack(*forward);
+    return c | checkTask();
 }
 
 Changes Session::reset() {
@@ -400,14 +407,16 @@ Changes Session::reset() {
     const StepFigure before = stepFigure();
     SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
     record(before);
-    return render();
+    const Changes c = render();
+    return c | checkTask();
 }
 
 Changes Session::setAnomaly(int degrees) {
     degrees = std::clamp(degrees, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
     if (degrees == state_.Tb1Value) return Changed::None;
     state_.Tb1Value = degrees;
-    return Changed::Controls | render();
+    const Changes c = Changed::Controls | render();
+    return c | checkTask();
 }
 
 Changes Session::setStep(int step) {
@@ -439,7 +448,9 @@ Changes Session::setRunning(bool on) {
     if (on == state_.SimRunning) return Changed::None;
     state_.SimRunning = on;
     // A stop leaves the last state of the run pending for screen readers.
-    return Changed::Controls | (!on && description_ != announced_ ? Changed::Description : 0u);
+    const Changes c =
+        Changed::Controls | (!on && description_ != announced_ ? Changed::Description : 0u);
+    return on ? c : c | checkTask();
 }
 
 Changes Session::step() {
@@ -579,6 +590,11 @@ Changes Session::render() {
 }
 
 Changes Session::setFigure(const FigureValues& f) {
+    const Changes c = applyFigure(f);
+    return c | checkTask();
+}
+
+Changes Session::applyFigure(const FigureValues& f) {
     const Changes c = release() | Changed::Controls;
     endRun();
     state_.SimRunning = false;
@@ -604,7 +620,21 @@ Session::Opening Session::openFigure(std::string_view text) {
         opening.error = std::move(reading.error);
         return opening;
     }
-    opening.changes = setFigure(*reading.figure);
+    const FigureValues& f = *reading.figure;
+    opening.changes = applyFigure(f);
+    if (!f.task.empty()) {
+        OpenTask task;
+        task.text = f.task;
+        task.goal = ReadGoal(f.task.goal).goal.value_or(Goal{});
+        task.tolerance = ReadTolerance(f.task.tolerance);
+        task.start = f;
+        task_ = std::move(task);
+        justSolved_ = false;
+        solvedNote_.clear();
+        opening.changes |= Changed::Task;
+    } else {
+        opening.changes |= closeTask();
+    }
     opening.notices = std::move(reading.notices);
     return opening;
 }
@@ -652,10 +682,118 @@ DrawList Session::exportPicture(PictureLook look) const {
 }
 
 std::optional<std::string> Session::announcement(std::int64_t nowMs) {
+    if (!solvedNote_.empty()) {
+        announced_ = description_;
+        announcedAt_ = nowMs;
+        return std::exchange(solvedNote_, {}) + "\n" + description_;
+    }
     if (description_ == announced_) return std::nullopt;
     if (state_.SimRunning && announcedAt_ && nowMs - *announcedAt_ < AnnounceIntervalMs)
         return std::nullopt;
     announced_ = description_;
     announcedAt_ = nowMs;
     return announced_;
+}
+
+Session::TaskState Session::taskState() const {
+    if (!task_) return TaskState::None;
+    return task_->solved ? TaskState::Solved : TaskState::Open;
+}
+
+std::string Session::taskPrompt() const {
+    return task_ ? task_->text.prompt : std::string();
+}
+
+std::string Session::taskGoalWords() const {
+    return task_ ? GoalWords(task_->goal) : std::string();
+}
+
+std::string Session::taskReached() const {
+    return task_ && task_->solved ? task_->reached : std::string();
+}
+
+std::string Session::taskSolution() const {
+    if (!task_ || task_->path < 0) return {};
+    return std::string(LearningPath()[static_cast<std::size_t>(task_->path)].solution);
+}
+
+bool Session::taskInputAllowed() const {
+    return !task_ || task_->text.input;
+}
+
+bool Session::takeJustSolved() {
+    return std::exchange(justSolved_, false);
+}
+
+Changes Session::restartTask() {
+    if (!task_) return Changed::None;
+    const Changes c = applyFigure(task_->start);
+    task_->solved = false;
+    task_->reached.clear();
+    justSolved_ = false;
+    solvedNote_.clear();
+    return c | Changed::Task;
+}
+
+Changes Session::closeTask() {
+    if (!task_) return Changed::None;
+    task_.reset();
+    justSolved_ = false;
+    solvedNote_.clear();
+    return Changed::Task;
+}
+
+Changes Session::openPathTask(int i) {
+    const std::span<const PathTask> path = LearningPath();
+    if (i < 0 || static_cast<std::size_t>(i) >= path.size()) return Changed::None;
+    const Opening opening = openFigure(path[static_cast<std::size_t>(i)].figure);
+    if (task_) task_->path = i;
+    return opening.changes;
+}
+
+int Session::pathIndex() const {
+    return task_ ? task_->path : -1;
+}
+
+std::string Session::composeTask(std::string_view prompt, std::string_view goal,
+                                 std::string_view tolerance, bool input, std::string* error) const {
+    FigureValues f = FigureFromState(state_, ModelMidFor(state_.ViewScale), on_, delay_);
+    f.task = {std::string(prompt), std::string(goal), std::string(tolerance), input};
+    const auto trimmed = [](std::string& v) {
+        while (!v.empty() && (v.back() == ' ' || v.back() == '\n')) v.pop_back();
+        while (!v.empty() && (v.front() == ' ' || v.front() == '\n')) v.erase(0, 1);
+    };
+    trimmed(f.task.prompt);
+    trimmed(f.task.goal);
+    trimmed(f.task.tolerance);
+    std::string failure;
+    if (f.task.prompt.empty())
+        failure = "Die Aufgabe braucht einen Text.";
+    else if (f.task.goal.empty())
+        failure = "Die Aufgabe braucht ein Ziel wie eps:0,5.";
+    std::string text;
+    if (failure.empty()) {
+        text = WriteFigure(f);
+        const FigureReading back = ReadFigure(text);
+        if (!back.figure) failure = back.error;
+    }
+    if (error) *error = failure;
+    return failure.empty() ? text : std::string();
+}
+
+Changes Session::checkTask() {
+    if (!task_ || task_->solved || state_.Dragging) return Changed::None;
+    const int m = ModelMidFor(state_.ViewScale);
+    const Measures now = Measure(state_, m);
+    for (const Condition& c : task_->goal.conditions) {
+        const double tolerance = c.relation != Relation::Equal ? 0.0
+                                 : task_->tolerance            ? *task_->tolerance
+                                                    : PixelTolerance(state_, m, c.quantity);
+        if (!Holds(c, now, tolerance)) return Changed::None;
+    }
+    task_->solved = true;
+    task_->reached = ReachedWords(task_->goal, now);
+    justSolved_ = true;
+    solvedNote_ = "Geschafft! " + task_->reached;
+    return Changed::Task | Changed::Description;
 }

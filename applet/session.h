@@ -8,6 +8,7 @@
 #include "core/history.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/task.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
 
@@ -28,6 +29,7 @@ enum : unsigned {
     Controls = 1u << 4,    // a value or switch the controls show, or the simulation's flag
     Description = 1u << 5, // the drawing's description text differs
     Marks = 1u << 6,       // the keyboard's marks were shown or hidden
+    Task = 1u << 7,        // the task's state or text changed
 };
 }
 using Changes = unsigned;
@@ -232,6 +234,38 @@ public:
     // that the state when it stops is the one left pending.
     std::optional<std::string> announcement(std::int64_t nowMs);
 
+    // ---- Tasks ----
+    // A figure text with a prompt and a goal opens a task (openFigure); another figure text
+    // closes it. After every change the learner makes (the end of a drag, a key step, values set,
+    // the anomaly, undo, redo, reset, the simulation's stop), never during a drag and never by
+    // opening, the goal is checked on the unrounded figure; the first time every condition
+    // holds, the task is solved and stays so, and that verb reports Changed::Task (once per
+    // solve) and the next announcement starts with "Geschafft!" and what was reached.
+    enum class TaskState { None, Open, Solved };
+    TaskState taskState() const;
+    // The open task's prompt, its goal in words ("Ziel: ε = 0,5"), what was reached once it is
+    // solved ("ε = 0,500"), its solution (learning path only); empty without a task.
+    std::string taskPrompt() const;
+    std::string taskGoalWords() const;
+    std::string taskReached() const;
+    std::string taskSolution() const;
+    // Whether values may be typed in: always without a task, else unless eingabe=0.
+    bool taskInputAllowed() const;
+    // True once, when asked first after the verb that solved the task.
+    bool takeJustSolved();
+    // The task's start figure again, the task open again.
+    Changes restartTask();
+    Changes closeTask();
+    // Opens task i of the learning path; its index, -1 when the open task is none of them.
+    Changes openPathTask(int i);
+    int pathIndex() const;
+    // The current figure as a task's figure text, or an empty text and the reader's German
+    // sentence in `error`.
+    std::string composeTask(std::string_view prompt, std::string_view goal,
+                            std::string_view tolerance, bool input, std::string* error) const;
+    // Checks the goal now; what it reports is Changed::Task when the task became solved.
+    Changes checkTask();
+
 private:
     friend struct SessionTestAccess; // tests/support/state_access.h
     // The canvas pixel of the ring about the selected handle while the marks show.
@@ -282,4 +316,17 @@ private:
     FamilyHandle familyGrab_ = FamilyHandle::None;
     std::optional<FocusDirectrix> familyDragStart_;
     Changes renderFamily();
+    Changes applyFigure(const FigureValues& f);
+    struct OpenTask {
+        TaskText text;
+        Goal goal;
+        std::optional<double> tolerance;
+        FigureValues start;
+        int path = -1;
+        bool solved = false;
+        std::string reached;
+    };
+    std::optional<OpenTask> task_;
+    bool justSolved_ = false;
+    std::string solvedNote_; // "Geschafft! ..." for the next announcement
 };

@@ -101,6 +101,11 @@ constexpr std::array Keys = {
     // The grids, which the text does not hold, each switching the other off.
     Excluding(Shown(Flag("", Switch::Gitter, "Gitter"), "S10", ""), Switch::FeinGitter),
     Excluding(Shown(Flag("", Switch::FeinGitter, "Feines Gitter"), "S16", ""), Switch::Gitter),
+    // A task's prompt, goal, tolerance and whether values may be typed in.
+    FigureKey{.key = "aufgabe", .kind = KeyKind::Prompt, .name = "Aufgabe"},
+    FigureKey{.key = "ziel", .kind = KeyKind::Goal, .name = "Ziel"},
+    FigureKey{.key = "toleranz", .kind = KeyKind::Tolerance, .name = "Toleranz"},
+    FigureKey{.key = "eingabe", .kind = KeyKind::Input, .name = "Werte eingeben"},
 };
 
 // One row for each switch.

@@ -47,6 +47,11 @@ enum class KeyKind {
     Form,      // form: mitte (by the centre O) or leitlinie (by focus and directrix)
     Ratio,     // eps: the numerical eccentricity of the form by focus and directrix
     Parameter, // p: its semi-latus rectum in axis units
+    // A task's keys (task.h):
+    Prompt,    // aufgabe: the prompt, percent-encoded UTF-8
+    Goal,      // ziel: the conditions
+    Tolerance, // toleranz: the tolerance of the ":" conditions
+    Input,     // eingabe: whether "Werte eingeben" stays available, 0 or 1
 };
 
 // One key of the figure text or one switch; a switch with every name the faces know it by, empty

@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "core/numbers.h"
+#include "core/task.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,7 +184,58 @@ struct Given {
     std::optional<bool> family;
     std::optional<double> eps, p;
     std::vector<const FigureKey*> seen;
+    bool tolerance = false, input = false;
 };
+
+// The number of characters of valid UTF-8 (no overlong forms, no surrogates) without control
+// characters, else nothing.
+std::optional<std::size_t> Characters(std::string_view v) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < v.size(); ++count) {
+        const auto c = static_cast<unsigned char>(v[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F) return std::nullopt;
+            ++i;
+            continue;
+        }
+        const std::size_t length = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > v.size()) return std::nullopt;
+        char32_t code = c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(v[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+            code < 0xA0)
+            return std::nullopt;
+        i += length;
+    }
+    return count;
+}
+
+// A task's text for a link: every ASCII byte but letters, digits and -_.~:;,!()*/?'
+// percent-encoded; other characters stay UTF-8, so that the text grows at most threefold in its
+// blanks and signs and a prompt of TaskPromptLimit characters always fits into the limit.
+std::string Encoded(std::string_view v) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : v) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool plain = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') ||
+                           std::string_view("-_.~:;,!()*/?'").find(ch) != std::string_view::npos;
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+        }
+    }
+    return out;
+}
 
 // Reads one pair into `given` and `f`; gives the message of a fault, else nothing.
 std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value, Given& given,
@@ -259,6 +311,37 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
             return name + " = " + Shown(value) + " liegt außerhalb von " +
                    FormatNumber(least, 1, 3) + " bis " + FormatNumber(most, 1, 3) + ".";
         (ratio ? given.eps : given.p) = v;
+        return std::nullopt;
+    }
+    case KeyKind::Prompt: {
+        const std::optional<std::size_t> characters = Characters(value);
+        if (!characters)
+            return name + " braucht einen Text in UTF-8 ohne Steuerzeichen, nicht " +
+                   Quoted(value) + ".";
+        if (*characters > TaskPromptLimit)
+            return name + " ist länger als " + Number(static_cast<int>(TaskPromptLimit)) +
+                   " Zeichen.";
+        if (value.empty()) return name + " braucht einen Text.";
+        f.task.prompt = std::string(value);
+        return std::nullopt;
+    }
+    case KeyKind::Goal: {
+        GoalReading goal = ReadGoal(value);
+        if (!goal.goal) return std::move(goal.error);
+        f.task.goal = std::move(goal.canonical);
+        return std::nullopt;
+    }
+    case KeyKind::Tolerance:
+        if (!ReadTolerance(value))
+            return name + " braucht eine Zahl über 0 wie 0,05, nicht " + Quoted(value) + ".";
+        f.task.tolerance = std::string(value);
+        given.tolerance = true;
+        return std::nullopt;
+    case KeyKind::Input: {
+        const std::optional<bool> on = choice("0", "1");
+        if (!on) return refused("0", "1");
+        f.task.input = *on;
+        given.input = true;
         return std::nullopt;
     }
     }
@@ -441,6 +524,13 @@ FigureReading ReadFigure(std::string_view text) {
         }
     }
     if (auto fault = PutTogether(given, f)) return Failed(std::move(*fault));
+    if (f.task.goal.empty() && !f.task.prompt.empty())
+        return Failed("Zu aufgabe fehlt ziel: eine Aufgabe braucht ein Ziel wie ziel=eps:0,5.");
+    if (f.task.prompt.empty() && (!f.task.goal.empty() || given.tolerance || given.input))
+        return Failed(std::string(f.task.goal.empty()
+                                      ? given.tolerance ? "Zu toleranz" : "Zu eingabe"
+                                      : "Zu ziel") +
+                      " fehlt aufgabe: eine Aufgabe braucht ihren Text.");
     FigureReading r;
     r.figure = f;
     r.notices = std::move(notices);
@@ -490,6 +580,12 @@ std::string WriteFigure(const FigureValues& f, char separator) {
         if (f.family && k.kind == KeyKind::Form) put(k.key, "leitlinie");
         if (f.family && k.kind == KeyKind::Ratio) put(k.key, FormatNumber(f.family->eps, 1, 3));
         if (f.family && k.kind == KeyKind::Parameter) put(k.key, FormatNumber(f.family->p, 1, 3));
+        if (f.task.empty()) continue;
+        if (k.kind == KeyKind::Prompt) put(k.key, Encoded(f.task.prompt));
+        if (k.kind == KeyKind::Goal) put(k.key, Encoded(f.task.goal));
+        if (k.kind == KeyKind::Tolerance && !f.task.tolerance.empty())
+            put(k.key, Encoded(f.task.tolerance));
+        if (k.kind == KeyKind::Input && !f.task.input) put(k.key, "0");
     }
     return text;
 }

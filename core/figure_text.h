@@ -29,6 +29,9 @@
 //                 with eps, its numerical eccentricity ε from 0 to 3, and p, its semi-latus
 //                 rectum in axis units (each with at most three decimals, decimal comma or
 //                 point; 0,5 and 2 where missing). eps and p need form=leitlinie.
+//   aufgabe, ziel, toleranz, eingabe   a task (task.h): the prompt, the goal, the tolerance of
+//                 its ":" conditions, and eingabe=0 where values may not be typed in. A goal
+//                 needs a prompt and the other way round.
 // The keys, their kinds and words are the rows of FigureKeys (figure_keys.h).
 //
 // A key that is missing keeps its start value. The reader also takes the form of a file, one
@@ -44,6 +47,18 @@ struct FigureOffsets {
     friend bool operator==(const FigureOffsets&, const FigureOffsets&) = default;
 };
 
+// A task (task.h) the text holds: a prompt of at most TaskPromptLimit characters, the goal and
+// the tolerance as written (the reader has checked them), and whether values may be typed in.
+struct TaskText {
+    std::string prompt;
+    std::string goal;
+    std::string tolerance;
+    bool input = true;
+    bool empty() const { return prompt.empty() && goal.empty(); }
+    friend bool operator==(const TaskText&, const TaskText&) = default;
+};
+inline constexpr std::size_t TaskPromptLimit = 500;
+
 // Everything the text holds (its keys: figure_keys.h). Without offsets the points stay as the
 // drawing area set them up.
 struct FigureValues {
@@ -54,6 +69,7 @@ struct FigureValues {
     SwitchSet switches;
     // The form by focus and directrix, when the text chooses it.
     std::optional<FocusDirectrix> family;
+    TaskText task; // a task's keys; none for a plain figure
     friend bool operator==(const FigureValues&, const FigureValues&) = default;
 };
 

@@ -3,10 +3,12 @@
 // a text beyond the limit gives a message; a message and every notice are UTF-8 without control
 // characters; a figure keeps every value within its range; the canonical text of a figure reads
 // back as the identical figure without notices and is written again the same; and the figure
-// on a state at the first byte's size of the model square is taken back unchanged.
+// on a state at the first byte's size of the model square is taken back unchanged. A task's
+// prompt is clean UTF-8 within its limit and its goal reads again as the same goal.
 #include "core/figure_text.h"
 #include "core/numbers.h"
 #include "core/state.h"
+#include "core/task.h"
 #include "fuzz/checks.h"
 
 #include <cstddef>
@@ -52,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const FigureValues& f = *r.figure;
     CheckRanges(f);
+    Check(IsCleanText(f.task.prompt) && f.task.prompt.size() <= 4 * TaskPromptLimit);
+    Check(f.task.goal.empty() || ReadGoal(f.task.goal).canonical == f.task.goal);
     for (const char separator : {'&', '\n'}) {
         const std::string written = WriteFigure(f, separator);
         Check(written.size() <= FigureTextLimit);
@@ -72,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             Within(m + o.fx, -CoordinateLimit, CoordinateLimit);
         FigureValues back = FigureFromState(s, m, f.switches, f.delay);
         back.family = f.family; // the state holds the centre form only
-
+        back.task = f.task;     // the state holds no task
         if (inside) Check(back == f);
     }
     return 0;

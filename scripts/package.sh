@@ -2,15 +2,33 @@
 # The installable editions, in build-deb/:
 #   quirinel_<version>_<arch>.deb      the desktop program as a Debian package, checked by lintian
 #   quirinel-web-<version>.tar.gz      the browser edition's site, to unpack on a web server
+#   quirinel-lernpfad-<version>.zip    the site as a SCORM 1.2 package of the learning path, for
+#                                      a learning platform
 #   bash scripts/package.sh            build both
 #   bash scripts/package.sh check      build both, then install the package, try the installed
 #                                      program and check its entries, and remove it again (root)
+#   bash scripts/package.sh scorm 'LINK'
+#                                      only the SCORM 1.2 package of one task link,
+#                                      quirinel-aufgabe-<version>-<digest>.zip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command=${1:-build}
 case "$command" in
     build | check) ;;
-    *) echo "package.sh: unknown command '$command' (build, check)" >&2; exit 2 ;;
+    scorm)
+        if [ $# -ne 2 ]; then
+            echo "package.sh: scorm takes one task link" >&2
+            exit 2
+        fi
+        bash scripts/web.sh build
+        version=$(sed -n '1s/^quirinel (\([^)]*\)).*/\1/p' packaging/changelog)
+        digest=$(printf '%s' "$2" | sha256sum | cut -c1-8)
+        mkdir -p build-deb
+        zip="build-deb/quirinel-aufgabe-$version-$digest.zip"
+        python3 scripts/scorm_package.py build-web/site "$zip" "$version" --link "$2"
+        echo "SCORM package of the task: $zip"
+        exit 0 ;;
+    *) echo "package.sh: unknown command '$command' (build, check, scorm LINK)" >&2; exit 2 ;;
 esac
 bash scripts/setup.sh build package
 out=build-deb
@@ -78,6 +96,9 @@ tar --sort=name --owner=0 --group=0 --numeric-owner --mode=u+rwX,go+rX,go-w \
     -czf "$web" -C build-web site -C "$PWD" COPYING
 tar -tzf "$web" | grep -x "quirinel-web-$version/COPYING" >/dev/null
 echo "Browser edition: $web"
+scorm="$out/quirinel-lernpfad-$version.zip"
+python3 scripts/scorm_package.py build-web/site "$scorm" "$version"
+echo "SCORM package of the learning path: $scorm"
 
 echo "== lintian"
 lintian --fail-on error --info "$deb"

@@ -5,7 +5,7 @@
 // fractions are cut toward minus infinity (the pixel under the pointer), and values beyond
 // +-1e9 take that bound, so no input of the page can overflow a coordinate. Every verb gives
 // the session's Changes bits: 1 picture, 2 read-outs, 4 selection, 8 cursor, 16 controls,
-// 32 description, 64 the keyboard's marks.
+// 32 description, 64 the keyboard's marks, 128 the task's state or text.
 //
 //   qn_setting(i)                  the settings of the applet script, i = 0..8: anomaly
 //                                  minimum, maximum, start; step minimum, maximum, start; delay
@@ -77,8 +77,27 @@
 //   qn_figure_message()            the reader's German message after a refusal, else its
 //                                  notices of keys passed over, one a line; UTF-8
 //   qn_figure_text()               the figure's canonical text, UTF-8
+//
+// Tasks (core/task.h): a figure text with aufgabe= and ziel= opens a task through
+// qn_open_figure, whose refusal of a bad goal is the reader's German sentence.
+//   qn_task_state()                0 no task, 1 open, 2 solved
+//   qn_task_prompt(), qn_task_goal_words(), qn_task_reached(), qn_task_solution()  UTF-8: the
+//                                  prompt, "Ziel: ε = 0,5", "ε = 0,500" once solved (else
+//                                  empty), the solution for "Lösung zeigen" (learning path only)
+//   qn_task_just_solved()          1 once right after the change that solved the task, else 0
+//   qn_task_restart()              "Neu beginnen": the task's start figure again
+//   qn_task_input_allowed()        0 where the task forbids "Werte eingeben" (eingabe=0)
+//   qn_task_step(dx, dy)           the selected handle one pixel as a key step moves it
+//   qn_path_count(), qn_path_title(i), qn_path_open(i), qn_path_index()  the learning path:
+//                                  its tasks, their titles, opening task i, the open task's
+//                                  index (-1 for none of them)
+//   qn_set_values(n)               "Werte eingeben": the buffer's figure text set as values,
+//                                  keeping the open task; changes, or -1 as qn_open_figure
+//   qn_task_compose(prompt, goal, tolerance, input)  the current figure as a task's text, or ""
+//                                  when refused; qn_task_error() then holds the German sentence
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
+#include "applet/learning_path.h"
 #include "applet/session.h"
 #include "core/drag.h"
 #include "core/figure_text.h"
@@ -91,6 +110,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -114,7 +134,7 @@ int Bits(Changes c) {
 
 // Added to qn_key's changes when the session took the key.
 constexpr int KeyTaken = 256;
-static_assert(KeyTaken >= 2 * Changed::Marks, "above every bit of Changes");
+static_assert(KeyTaken >= 2 * Changed::Task, "above every bit of Changes");
 
 std::optional<Switch> SwitchOf(int i) {
     if (i < 0 || i >= static_cast<int>(SwitchCount)) return std::nullopt;
@@ -130,6 +150,11 @@ std::string& InputBuffer() {
 std::string& FigureMessage() {
     static std::string message;
     return message;
+}
+// The German sentence of the last refused qn_task_compose.
+std::string& TaskError() {
+    static std::string text;
+    return text;
 }
 
 // The byte offsets the page reads the records with; all but the one-byte styles and the kind
@@ -379,6 +404,84 @@ EMSCRIPTEN_KEEPALIVE const char* qn_figure_text() {
     static std::string text;
     text = S().figureText();
     return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int qn_task_state() {
+    return static_cast<int>(S().taskState());
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_task_prompt() {
+    static std::string text;
+    text = S().taskPrompt();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_task_goal_words() {
+    static std::string text;
+    text = S().taskGoalWords();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_task_reached() {
+    static std::string text;
+    text = S().taskReached();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_task_solution() {
+    static std::string text;
+    text = S().taskSolution();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qn_task_just_solved() {
+    return S().takeJustSolved() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_task_restart() {
+    return Bits(S().restartTask());
+}
+EMSCRIPTEN_KEEPALIVE int qn_task_input_allowed() {
+    return S().taskInputAllowed() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_task_step(double dx, double dy) {
+    const auto unit = [](double v) { return Whole(v) > 0 ? 1 : Whole(v) < 0 ? -1 : 0; };
+    return Bits(S().keyStep(unit(dx), unit(dy)));
+}
+EMSCRIPTEN_KEEPALIVE int qn_path_count() {
+    return static_cast<int>(LearningPath().size());
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_path_title(int i) {
+    static std::string text;
+    const auto path = LearningPath();
+    text = i >= 0 && static_cast<std::size_t>(i) < path.size()
+               ? std::string(path[static_cast<std::size_t>(i)].title)
+               : std::string();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int qn_path_open(int i) {
+    return Bits(S().openPathTask(i));
+}
+EMSCRIPTEN_KEEPALIVE int qn_path_index() {
+    return S().pathIndex();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_task_compose(const char* prompt, const char* goal,
+                                                 const char* tolerance, int input) {
+    static std::string text;
+    const auto view = [](const char* v) {
+        return v ? std::string_view(v, strnlen(v, FigureTextLimit + 1)) : std::string_view();
+    };
+    text = S().composeTask(view(prompt), view(goal), view(tolerance), input != 0, &TaskError());
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_task_error() {
+    return TaskError().c_str();
+}
+// "Werte eingeben" while a task is open: the buffer's first n bytes as values of the figure (a
+// text without a task), set as the window's value dialog sets them, which keeps the task and
+// checks its goal; changes, or -1 with the reader's message when it refuses them.
+EMSCRIPTEN_KEEPALIVE int qn_set_values(double n) {
+    std::string& in = InputBuffer();
+    const auto length = std::min(in.size(), static_cast<std::size_t>(std::max(Whole(n), 0)));
+    FigureReading reading = ReadFigure(std::string_view(in.data(), length));
+    FigureMessage() = reading.error;
+    if (!reading.figure) return -1;
+    reading.figure->task = {};
+    return Bits(S().setFigure(*reading.figure));
 }
 
 } // extern "C"

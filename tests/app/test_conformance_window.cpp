@@ -2,7 +2,11 @@
 // the shown window with real events: the mouse on the paint box, the keys the learner types, the
 // controls clicked and the timer's ticks. The checks read the session the window shows.
 #include "app/finter.h"
+#include "app/task_panel.h"
 #include "tests/support/conformance.h"
+
+#include <QAction>
+#include <QPushButton>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -145,6 +149,11 @@ public:
             w->ui().TB1->setValue(a);
         } else if (v.name == "figure") {
             return paste(v.text);
+        } else if (v.name == "path") {
+            return path(a);
+        } else if (v.name == "restart") {
+            if (!w->taskPanel()->isVisible()) return "no task panel shows";
+            QTest::mouseClick(w->taskPanel()->restartButton(), Qt::LeftButton);
         }
         return std::nullopt;
     }
@@ -172,6 +181,19 @@ private:
             w->activateWindow();
             if (!QTest::qWaitForWindowActive(w.get())) return "the window stays inactive";
         }
+        return std::nullopt;
+    }
+    // Task n of the learning path: "Lernpfad" opens the first one not yet solved, and the
+    // panel's "Zurück" and "Weiter" go to the n-th.
+    std::optional<std::string> path(int n) {
+        w->learningPathAction()->trigger();
+        TaskPanel* panel = w->taskPanel();
+        if (!panel->isVisible()) return "no task panel shows";
+        while (w->session().pathIndex() > 0 && panel->backButton()->isEnabled())
+            QTest::mouseClick(panel->backButton(), Qt::LeftButton);
+        while (w->session().pathIndex() + 1 < n && panel->nextButton()->isEnabled())
+            QTest::mouseClick(panel->nextButton(), Qt::LeftButton);
+        if (w->session().pathIndex() != n - 1) return "the path has no task " + std::to_string(n);
         return std::nullopt;
     }
     // The control before (after) the drawing area in the order of Tab.

@@ -62,6 +62,10 @@ public:
             s.setAnomaly(a);
         } else if (v.name == "figure") {
             s.openFigure(v.text);
+        } else if (v.name == "path") {
+            s.openPathTask(a - 1);
+        } else if (v.name == "restart") {
+            s.restartTask();
         }
         return std::nullopt;
     }

@@ -151,7 +151,8 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     std::string line;
     const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
                         "focusin", "focusout", "undo",   "redo",       "reset",   "step",
-                        "running", "tick",     "switch", "setanomaly", "figure",  "fullscreen"};
+                        "running", "tick",     "switch", "setanomaly", "figure",  "fullscreen",
+                        "path",    "restart"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };
@@ -235,6 +236,22 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
             ++checks;
         } else if (name == "marks" && args >> a) {
             EXPECT_EQ(s.marksShown(), a != 0);
+            ++checks;
+        } else if (name == "task") {
+            const Session::TaskState state = s.taskState();
+            EXPECT_EQ(state == Session::TaskState::None   ? "none"
+                      : state == Session::TaskState::Open ? "open"
+                                                          : "solved",
+                      rest);
+            ++checks;
+        } else if (name == "taskprompt") {
+            EXPECT_EQ(s.taskPrompt(), rest);
+            ++checks;
+        } else if (name == "taskgoal") {
+            EXPECT_EQ(s.taskGoalWords(), rest);
+            ++checks;
+        } else if (name == "taskreached") {
+            EXPECT_EQ(s.taskReached(), rest);
             ++checks;
         } else if (name == "figuretext") {
             EXPECT_EQ(s.figureText(), rest);

@@ -1448,8 +1448,17 @@ test("every scenario of the conformance table through the page's own input", asy
       });
       const session = () => page.evaluate(() => window.quirinel.session());
       const at = (x, y) => [box.x + Number(x) + 0.5, box.y + Number(y) + 0.5];
-      // The page at a size whose drawing area is w x h with the page h2 high.
-      const viewportFor = (w, h, h2) => ({ width: Number(w) + 175, height: Number(h2) });
+      // The page at a size whose drawing area is w x h with the page h2 high; a scenario with a
+      // task has the panel's 240 pixels beside the controls too, and its figure moves when the
+      // panel comes, so presses measure it anew.
+      const withTask = scenario.steps.some((s) => s.verb === "path" || /[#&]aufgabe=/.test(s.line));
+      const viewportFor = (w, h, h2) => ({ width: Number(w) + 175 + (withTask ? 240 : 0), height: Number(h2) });
+      // The panel's view of the task: none without it, else open or solved as it says.
+      const taskShown = async () => {
+        if (!(await page.evaluate(() => window.quirinel.tasks !== undefined))) return "none";
+        if (await page.locator("#task").isHidden()) return "none";
+        return (await page.locator("#task-state").textContent()) === "Stand: geschafft" ? "solved" : "open";
+      };
       const areaIs = async (w, h) => {
         box = await canvasBox(page);
         return box.width === Number(w) && box.height === Number(h);
@@ -1492,6 +1501,7 @@ test("every scenario of the conformance table through the page's own input", asy
           for (let i = 0; i < 50 && (box = await canvasBox(page)).width === before.width; ++i)
             await new Promise((resolve) => setTimeout(resolve, 20));
         } else if (verb === "press") {
+          if (withTask) box = await canvasBox(page);
           kind = args.includes("touch") ? "touch" : args.includes("pen") ? "pen" : "mouse";
           button = args.includes("secondary") ? "right" : "left";
           if (kind === "mouse") {
@@ -1562,6 +1572,22 @@ test("every scenario of the conformance table through the page's own input", asy
         } else if (verb === "anomaly") {
           // The label follows at the next frame of the screen, which a standing clock never shows.
           assert.equal((await session()).anomaly, Number(a), where);
+        } else if (verb === "path") {
+          await page.click("#pathbutton");
+          await page.click(`#path-${Number(a)}`);
+        } else if (verb === "restart") {
+          await page.click("#task-restart");
+        } else if (verb === "task") {
+          // A task opened by a link brings the panel's code first.
+          if (a !== "none") await page.waitForFunction(() => window.quirinel.tasks !== undefined);
+          assert.equal(await taskShown(), a, where);
+        } else if (verb === "taskprompt" || verb === "taskgoal") {
+          const text = line.replace(/^\S+\s+/, "").trimEnd();
+          assert.equal(await page.locator(verb === "taskprompt" ? "#task-prompt" : "#task-goal").textContent(), text, where);
+        } else if (verb === "taskreached") {
+          // What was reached, told once solved: "Geschafft!" and it in the panel's status.
+          const text = line.replace(/^taskreached\s*/, "").trimEnd();
+          assert.equal(await page.locator("#task-status").textContent(), text ? `Geschafft! ${text}` : "", where);
         } else if (verb === "readout") {
           assert.equal((await readouts(page))[Number(a)], line.replace(/^readout\s+\d+\s+/, "").trimEnd(), where);
         } else if (verb === "kind") {

@@ -9,8 +9,9 @@ import { button, element, filesModule, lazyDialog, putBytes, putText, showModal,
 // One byte beyond the largest file the reader takes, so that it refuses a larger one itself.
 const FileLimit = 8 * 1024 * 1024 + 1;
 
-// `module` the applet's module; `openFigure(text)` opens a figure text as a link's (page.js:
-// stops the simulation, ends a drag, tells the reader's message and shows what changed);
+// `module` the applet's module; `openFigure(text, values)` opens a figure text as a link's, or
+// with `values` sets its values keeping an open task (page.js: stops the simulation, ends a
+// drag, tells the reader's message and shows what changed);
 // `tell(text, refused)` says something in the page's notice line.
 export function bindFigure({ module: M, openFigure, tell }) {
   async function openFile(file) {
@@ -79,7 +80,7 @@ export function bindFigure({ module: M, openFigure, tell }) {
       e.preventDefault();
       if (!check()) return;
       values().close();
-      openFigure(F.UTF8ToString(F._qf_values_text()));
+      openFigure(F.UTF8ToString(F._qf_values_text()), true);
     });
     form.querySelector("#value-cancel").addEventListener("click", () => values().close());
     return [form];
@@ -101,6 +102,8 @@ export function bindFigure({ module: M, openFigure, tell }) {
   }
 
   async function enterValues() {
+    // A task about dragging (eingabe=0) takes no values.
+    if (M._qn_task_input_allowed?.() === 0) return;
     F = await filesModule();
     if (values().open) return;
     F._qf_values_fill(putText(F, M.UTF8ToString(M._qn_figure_text())));
@@ -111,8 +114,10 @@ export function bindFigure({ module: M, openFigure, tell }) {
     check();
     showModal(values(), "value-a");
   }
-  toolButton("valuesbutton", "Werte eingeben", "Werte eingeben: a, e oder b, Art und Anomalie (Strg+E)", "Control+E")
-    .addEventListener("click", enterValues);
+  const valuesButton = toolButton("valuesbutton", "Werte eingeben", "Werte eingeben: a, e oder b, Art und Anomalie (Strg+E)", "Control+E");
+  valuesButton.addEventListener("click", enterValues);
+  // A task about dragging (eingabe=0) offers no values; the tasks' panel keeps this up to date.
+  valuesButton.disabled = M._qn_task_input_allowed?.() === 0;
 
   document.addEventListener("keydown", (e) => {
     if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey || e.repeat) return;

@@ -40,6 +40,20 @@ let ratio = 1;
 let scale = 1; // screen CSS pixels to a pixel of the drawing area
 let timer = 0;
 let dragPointer = null;
+// The tasks' panel and forms (tasks.js), fetched with the first task opened, the first use of
+// "Lernpfad" or "Aufgabe stellen …", or in a frame, where a learning platform may wait for
+// reports; once there, told every verb's changes.
+let tasks = null;
+let tasksLoading = null;
+let handlersBound = false; // a task opened before comes with the parts after the first picture
+const TaskChanged = 128;
+function loadTasks() {
+  tasksLoading ??= import("./tasks.js").then((m) => {
+    tasks = m.bindTasks({ module: M, openFigure, show, prepare: renderSteps });
+    return tasks;
+  });
+  return tasksLoading;
+}
 
 // ---- The figure in the link's fragment ----
 
@@ -67,12 +81,14 @@ function tell(text, refused) {
 
 // Opens a figure text, a file's text or a link: stops the simulation, ends a drag, and sets the
 // figure as one step of the history; a refused text leaves the figure as it was and says why.
-function openFigure(text) {
+// `values` (the form "Werte eingeben"): the text's values set as the window's value dialog sets
+// them, keeping an open task.
+function openFigure(text, values = false) {
   stopSimulation();
   const bytes = new TextEncoder().encode(text).subarray(0, 4097);
   const at = M._qn_input(bytes.length);
   M.HEAPU8.set(bytes, at);
-  const changes = M._qn_open_figure(bytes.length);
+  const changes = values && M._qn_set_values ? M._qn_set_values(bytes.length) : M._qn_open_figure(bytes.length);
   const message = M.UTF8ToString(M._qn_figure_message());
   if (changes < 0) {
     tell(message, true);
@@ -92,9 +108,10 @@ function writeFragment() {
 }
 
 // After a change of the figure or its switches; a drag and the running simulation write theirs
-// when they end.
+// when they end. While a task is open the fragment keeps the task's link, which a reload opens
+// anew.
 function followFigure() {
-  if (!M || M._qn_running() || M._qn_dragging() || fragmentTimer) return;
+  if (!M || M._qn_running() || M._qn_dragging() || fragmentTimer || M._qn_task_state?.()) return;
   const wait = fragmentAt + FragmentInterval - performance.now();
   if (wait <= 0) writeFragment();
   else fragmentTimer = setTimeout(writeFragment, wait);
@@ -176,6 +193,8 @@ function show(changes) {
   if (dragPointer !== null && !M._qn_dragging()) endDrag();
   announce();
   if (changes & (Picture | Controls)) followFigure();
+  if (tasks) tasks.changed(changes);
+  else if (changes & TaskChanged && handlersBound && M._qn_task_state) loadTasks();
 }
 
 // The picture, the keyboard's ring included; when `awaited`, a promise that resolves once the
@@ -305,7 +324,7 @@ function startSimulation() {
 
 function stopSimulation() {
   const was = M._qn_running();
-  M._qn_set_running(0);
+  const changes = M._qn_set_running(0);
   ui.d2.textContent = "Simulation";
   if (timer) clearInterval(timer);
   timer = 0;
@@ -316,6 +335,7 @@ function stopSimulation() {
     announce(); // the final state
     followFigure();
   }
+  if (tasks) tasks.changed(changes);
 }
 
 // ---- Controls ----
@@ -329,12 +349,14 @@ function showAnomaly() {
 
 function setAnomaly(v) {
   renderSteps();
-  if (M._qn_set_anomaly(v)) {
+  const changes = M._qn_set_anomaly(v);
+  if (changes) {
     draw();
     announce();
     followFigure();
   }
   showAnomaly();
+  if (tasks) tasks.changed(changes);
 }
 
 // The controls as the module keeps them: ranges and start values come from the applet script.
@@ -683,6 +705,7 @@ async function main() {
   bindSteps();
   bindLink();
   bindFullScreen();
+  handlersBound = true;
   // What no first picture needs comes after it: copying and saving pictures, the help, opening
   // figure files and entering values, and the service worker that keeps the site for use
   // without network. A part that cannot be loaded (the network gone since the page came) is
@@ -693,6 +716,11 @@ async function main() {
     ["./figure.js", (m) => m.bindFigure({ module: M, openFigure, tell })],
     ["./offline.js", (m) => m.offerOffline()],
   ];
+  for (const [id, verb] of [["pathbutton", "openPath"], ["composebutton", "compose"]])
+    $(id).addEventListener("click", () => loadTasks().then((t) => t?.[verb]()));
+  const framed = window.parent !== window || !!window.opener;
+  if (framed || M._qn_task_state?.() || new URLSearchParams(location.search).get("lernpfad") === "1")
+    parts.push(["./tasks.js", () => loadTasks()]);
   await Promise.all(parts.map(([file, bind]) => import(file).then(bind, (error) => {
     console.warn(`Quirinel ohne ${file.slice(2)}: ${error?.message ?? error}`);
   })));

@@ -94,6 +94,11 @@ constexpr std::array Keys = {
                         "CirclesAction", "ov4")),
            "--circles",
            "Die Scheitelkreise der Ellipse und die Konstruktion von P aus der Anomalie zeigen."),
+    Option(InMenu(Shown(Flag("projektor", Switch::Projektor, "Projektor"), "ProjectorAction",
+                        "projektor")),
+           "--projector",
+           "Die Fassung für den Projektor: breite Linien, große Punkte und Schrift, kräftige "
+           "Farben."),
     // The grids, which the text does not hold, each switching the other off.
     Excluding(Shown(Flag("", Switch::Gitter, "Gitter"), "S10", ""), Switch::FeinGitter),
     Excluding(Shown(Flag("", Switch::FeinGitter, "Feines Gitter"), "S16", ""), Switch::Gitter),

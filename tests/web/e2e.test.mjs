@@ -720,6 +720,40 @@ test("the overlays switch on and off and the equation is read", async (t) => {
   assert.ok(!hyperbola.equals(await shot()), "the asymptotes of the hyperbola");
 });
 
+// "Projektor" draws the same figure in the projector's style: the curve in its darker blue and
+// 4 pixels wide instead of the screen's blue line, the read-outs unchanged as text; Ctrl+Shift+B
+// does the same as the box, the figure's link keeps it, and off again the picture is as before.
+test("Projektor switches the projector's style on and off", async (t) => {
+  const page = await open(t);
+  const shot = () => page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
+  // Pixels of the canvas of exactly this colour.
+  const count = (rgb) => page.evaluate(([r, g, b]) => {
+    const c = document.getElementById("figure");
+    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < data.length; i += 4) n += data[i] === r && data[i + 1] === g && data[i + 2] === b;
+    return n;
+  }, rgb);
+  const ScreenBlue = [0, 0, 255], ProjectorBlue = [0, 0, 200];
+  assert.equal(await page.isChecked("#projektor"), false);
+  const plain = await shot();
+  const said = await readouts(page);
+  assert.ok(await count(ScreenBlue) > 500);
+  assert.equal(await count(ProjectorBlue), 0);
+  for (const on of [() => page.check("#projektor"), () => page.keyboard.press("Control+Shift+B")]) {
+    await on();
+    assert.equal(await page.isChecked("#projektor"), true);
+    assert.ok(!plain.equals(await shot()));
+    assert.equal(await count(ScreenBlue), 0);
+    // The curve of the set-up ellipse is about 2π·√((224² + 192²)/2) ≈ 1300 pixels long.
+    assert.ok(await count(ProjectorBlue) > 2 * 1300, String(await count(ProjectorBlue)));
+    assert.deepEqual(await readouts(page), said);
+    await page.waitForFunction(() => location.hash.includes("projektor=1"), null, { timeout: 2000 });
+    await page.uncheck("#projektor");
+    assert.ok(plain.equals(await shot()), "off again");
+  }
+});
+
 test("the selected handle is announced", async (t) => {
   const page = await open(t);
   const said = () => page.locator("#selection").textContent();
@@ -1373,7 +1407,9 @@ function listDigest(list) {
 }
 
 // The check boxes and the button of the switches the page offers.
-const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe" };
+const SwitchBoxes = {
+  Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe", Projektor: "#projektor",
+};
 
 // The steps the page skips, each with its reason: from the first line of the scenario that begins
 // with the step, the rest of that scenario. Any other step the page cannot carry out fails, and so

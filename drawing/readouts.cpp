@@ -46,10 +46,13 @@ void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos)
         const std::size_t used = text.find_last_not_of(' ') + 1;
         const LabelBox box = EstimatedTextBox(ReadoutX, linePos, std::u16string(used, u'0'),
                                               canvas.fontSize());
+        // Outlined as wide as the style's lines, half of it inside the box.
         const Pen pen{canvas.penColor(), canvas.penWidth(), canvas.penStyle()};
-        SetPen(canvas, {colors::clWhite, 1, PenStyle::Solid});
+        const int w = dc.Style->axes.width, in = w / 2;
+        SetPen(canvas, {colors::clWhite, w, PenStyle::Solid});
         canvas.setBrushColor(colors::clWhite);
-        canvas.rectangle(ReadoutX - 3, linePos, box.x2 + 2, linePos + ReadoutRowHeight(*dc.Style));
+        canvas.rectangle(ReadoutX - 3 + in, linePos + in, box.x2 + 2 - in,
+                         linePos + ReadoutRowHeight(*dc.Style) - in);
         SetPen(canvas, pen);
     }
     canvas.textOutUtf8(ReadoutX, linePos, text);

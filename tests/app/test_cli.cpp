@@ -36,6 +36,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <tuple>
 
 #ifndef QUIRINEL_EXE
 #error "QUIRINEL_EXE must name the built program"
@@ -1152,8 +1153,8 @@ std::vector<PdfWord> PdfWords(const QString& file, double* pageWidth = nullptr,
 }
 
 // The widths of every line the PDF `file` strokes, in canvas pixels: its content streams
-// inflated, the width operator's operand scaled by the matrices set with "cm" before it (Qt sets
-// a scale once, at the start of the page).
+// inflated, the width set by "w" at each stroking operator, scaled by the matrices set with "cm"
+// (saved and restored by "q" and "Q") and from points to pixels.
 std::vector<double> PdfStrokeWidths(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -1171,14 +1172,22 @@ std::vector<double> PdfStrokeWidths(const QString& file) {
                                                        static_cast<std::size_t>(end - begin)),
                                       1 << 24);
         if (!content) continue;
-        double scale = 1;
+        std::vector<std::pair<double, double>> saved; // scale and width
+        double scale = 1, width = 1;
         const QStringList tokens =
             QString::fromLatin1(content->data(), qsizetype(content->size()))
                 .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        static const QStringList stroking{"S", "s", "B", "B*", "b", "b*"};
         for (qsizetype i = 0; i < tokens.size(); ++i) {
-            if (tokens[i] == QLatin1String("cm") && i >= 6) scale *= tokens[i - 6].toDouble();
-            if (tokens[i] == QLatin1String("w") && i >= 1)
-                widths.push_back(tokens[i - 1].toDouble() * scale / 0.75);
+            const QString& t = tokens[i];
+            if (t == QLatin1String("q")) saved.emplace_back(scale, width);
+            if (t == QLatin1String("Q") && !saved.empty()) {
+                std::tie(scale, width) = saved.back();
+                saved.pop_back();
+            }
+            if (t == QLatin1String("cm") && i >= 6) scale *= tokens[i - 6].toDouble();
+            if (t == QLatin1String("w") && i >= 1) width = tokens[i - 1].toDouble();
+            if (stroking.contains(t)) widths.push_back(width * scale / 0.75);
         }
     }
     return widths;
@@ -1237,7 +1246,8 @@ TEST_F(CommandLineRun, PrintedPicturesWithoutFlaws) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
     const QRegularExpression number(QStringLiteral("^[−-]?\\d+$"));
-    const QRegularExpression runTogether(QStringLiteral("\\d[A-Z]|[A-Z][−-]?\\d"));
+    // A tick number and a letter in one word; F1, F2, PF1 and PF2 are names.
+    const QRegularExpression runTogether(QStringLiteral("\\d[A-Z]|[A-EG-Z][−-]?\\d|F[−-]\\d"));
     for (const char* style : {"--print", "--projector"}) {
         const struct {
             QStringList args;

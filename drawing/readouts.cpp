@@ -44,8 +44,8 @@ void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos)
         // A white box the whole row high and as wide as the text's estimate (trailing blanks
         // aside), so that no line shows between two rows or beside a text's cell.
         const std::size_t used = text.find_last_not_of(' ') + 1;
-        const LabelBox box = EstimatedTextBox(ReadoutX, linePos, std::u16string(used, u'0'),
-                                              canvas.fontSize());
+        const LabelBox box =
+            EstimatedTextBox(ReadoutX, linePos, std::u16string(used, u'0'), canvas.fontSize());
         // Outlined as wide as the style's lines, half of it inside the box.
         const Pen pen{canvas.penColor(), canvas.penWidth(), canvas.penStyle()};
         const int w = dc.Style->axes.width, in = w / 2;

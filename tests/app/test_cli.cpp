@@ -2,8 +2,8 @@
 // user would run it, with its exit codes, its one line on stderr and the files it leaves.
 #include "app/cli.h"
 #include "app/finter.h"
-#include "core/inflate.h"
 #include "core/figure_text.h"
+#include "core/inflate.h"
 #include "core/state.h"
 #include "drawing/style.h"
 #include "tests/support/figures.h"
@@ -34,9 +34,9 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
-#include <tuple>
 
 #ifndef QUIRINEL_EXE
 #error "QUIRINEL_EXE must name the built program"
@@ -1168,9 +1168,9 @@ std::vector<double> PdfStrokeWidths(const QString& file) {
         const qsizetype end = pdf.indexOf("endstream", begin);
         if (end < 0) break;
         at = end;
-        const auto content = Inflated(std::string_view(pdf.constData() + begin,
-                                                       static_cast<std::size_t>(end - begin)),
-                                      1 << 24);
+        const auto content = Inflated(
+            std::string_view(pdf.constData() + begin, static_cast<std::size_t>(end - begin)),
+            1 << 24);
         if (!content) continue;
         std::vector<std::pair<double, double>> saved; // scale and width
         double scale = 1, width = 1;
@@ -1295,8 +1295,7 @@ TEST_F(CommandLineRun, ALongTitleWrapsOrIsRefused) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
     QString title = QStringLiteral("Aufgabe 7:");
-    for (int i = 1; title.size() < 190; ++i)
-        title += QStringLiteral(" Brennpunkt%1").arg(i);
+    for (int i = 1; title.size() < 190; ++i) title += QStringLiteral(" Brennpunkt%1").arg(i);
     const QString pdf = path(QStringLiteral("titel.pdf"));
     for (const char* size : {"a4", "a5"}) {
         SCOPED_TRACE(size);
@@ -1321,7 +1320,8 @@ TEST_F(CommandLineRun, ALongTitleWrapsOrIsRefused) {
     }
     QFile::remove(pdf);
     const QString wide(200, QLatin1Char('W'));
-    const Outcome refused = Quirinel({"--export", pdf, "--page", "a5", "--title", wide}, Start::Plain);
+    const Outcome refused =
+        Quirinel({"--export", pdf, "--page", "a5", "--title", wide}, Start::Plain);
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("Der Titel passt nicht auf die Seite")))
         << refused.err.toStdString();

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -40,8 +40,11 @@ double Contrast(Rgb a, Rgb b) {
 
 // The kinds of line a style draws, by name.
 std::vector<std::pair<const char*, Pen>> LineRoles(const SceneStyle& s) {
-    return {{"symmetry", s.symmetry},     {"axes", s.axes},           {"curve", s.curve},
-            {"triangle", s.triangle},     {"focal lines", s.focalLines},
+    return {{"symmetry", s.symmetry},
+            {"axes", s.axes},
+            {"curve", s.curve},
+            {"triangle", s.triangle},
+            {"focal lines", s.focalLines},
             {"directrix", s.directrix}};
 }
 
@@ -139,12 +142,13 @@ TEST(ProjectorStyle, TextsLinesAndMarkersGrow) {
 }
 
 // Where the print and projector styles put texts: the read-outs and the check come after every
-// line on white cells (nothing crosses them), the markers over them; the points' labels and the directrix's lie inside
-// the picture, clear of each other, of the tick numbers and of the read-outs, estimated in the
-// fonts they are drawn in. Also with A on the tick of -4 and on the tick of 2, where its label
-// would run into the number.
+// line on white cells (nothing crosses them), the markers over them; the points' labels and the
+// directrix's lie inside the picture, clear of each other, of the tick numbers and of the
+// read-outs, estimated in the fonts they are drawn in. Also with A on the tick of -4 and on the
+// tick of 2, where its label would run into the number.
 TEST(PlacedStyles, TextsClearOfEachOtherAndOfTheEdge) {
-    for (const auto& [name, style] : {std::pair{"print", &PrintStyle}, {"projector", &ProjectorStyle}})
+    for (const auto& [name, style] :
+         {std::pair{"print", &PrintStyle}, {"projector", &ProjectorStyle}})
         for (const int a : {-224, -200, 100}) {
             SCOPED_TRACE(std::string(name) + " a " + std::to_string(a));
             const Drawn d = DrawSetUp(*style, a);
@@ -171,8 +175,7 @@ TEST(PlacedStyles, TextsClearOfEachOtherAndOfTheEdge) {
                 } else if (white || text == u"Leitlinie") {
                     EXPECT_TRUE(box.x1 >= 0 && box.y1 >= 0 && box.x2 <= list.width &&
                                 box.y2 <= list.height)
-                        << std::string(text.begin(), text.end()) << " at " << op.x1 << ","
-                        << op.y1;
+                        << std::string(text.begin(), text.end()) << " at " << op.x1 << "," << op.y1;
                     if (before == u"F" && (text == u"1" || text == u"2")) {
                         LabelBox& letter = placed.back();
                         letter = {std::min(letter.x1, box.x1), std::min(letter.y1, box.y1),
@@ -205,8 +208,8 @@ TEST(PlacedStyles, TextsClearOfEachOtherAndOfTheEdge) {
                 for (const LabelBox& o : others)
                     EXPECT_FALSE(placed[i].overlaps(o))
                         << i << ": " << placed[i].x1 << "," << placed[i].y1 << "-" << placed[i].x2
-                        << "," << placed[i].y2 << " / " << o.x1 << "," << o.y1 << "-" << o.x2
-                        << "," << o.y2;
+                        << "," << placed[i].y2 << " / " << o.x1 << "," << o.y1 << "-" << o.x2 << ","
+                        << o.y2;
             }
         }
 }
@@ -220,8 +223,9 @@ TEST(PlacedStyles, NoDirectrixLabelWithoutItsLine) {
             if (list.textOf(*op) == u"Leitlinie") return true;
         return false;
     };
-    for (const auto& [name, style] :
-         {std::pair{"screen", &ScreenStyle}, {"print", &PrintStyle}, {"projector", &ProjectorStyle}})
+    for (const auto& [name, style] : {std::pair{"screen", &ScreenStyle},
+                                      {"print", &PrintStyle},
+                                      {"projector", &ProjectorStyle}})
         for (const int a : {-150, -300}) {
             SCOPED_TRACE(std::string(name) + " a " + std::to_string(a));
             const Drawn d = DrawSetUp(*style, a);

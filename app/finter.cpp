@@ -101,6 +101,11 @@ void TFInter::setUpSwitchControls() {
             connect(button, &QToolButton::clicked, this, [this, which] { toggleSwitch(which); });
         }
     }
+    // The projector's style also by its key ("Beamer"), wherever the focus is in the window.
+    if (auto* projector = findChild<QAction*>(QStringLiteral("ProjectorAction"))) {
+        projector->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+        addAction(projector);
+    }
 }
 
 void TFInter::showSwitch(Switch which, bool on) {

@@ -8,6 +8,7 @@
 #include "core/sim.h"
 #include "drawing/family_scene.h"
 #include "drawing/keyboard_ring.h"
+#include "drawing/primitives.h"
 
 #include <algorithm>
 #include <climits>
@@ -123,6 +124,7 @@ void Session::showSwitches() {
     state_.ShowFineGrid = on_[Switch::FeinGitter];
     switches_ = {on_[Switch::Leitlinie],  on_[Switch::Ergebnisse], on_[Switch::Gleichung],
                  on_[Switch::Asymptoten], on_[Switch::Tangente],   on_[Switch::Scheitelkreise]};
+    switches_.Projector = on_[Switch::Projektor];
 }
 
 Changes Session::start(const DrawArea& area) {
@@ -572,14 +574,17 @@ Changes Session::render() {
     const std::array<std::string, 8> readouts = figure_.readouts;
     figure_ = DeriveFigure(state_, frame, on_[Switch::Leitlinie], on_[Switch::Probe]);
     StoreForHandlers(state_, frame, figure_);
-    DrawPicture(picture_, state_, frame, figure_, switches_);
+    DrawPicture(picture_, state_, frame, figure_, switches_, ShownStyle(switches_));
     Changes c = Changed::Picture;
     if (selected_ != 0 && !IsKeyboardHandle(state_, selected_)) {
         selected_ = 0;
         endRun();
         c |= Changed::Selection;
     }
-    if (const std::optional<Point> at = ring()) DrawKeyboardRing(picture_, *at);
+    // The ring keeps clear of the larger markers of the projector's style.
+    if (const std::optional<Point> at = ring())
+        DrawKeyboardRing(picture_, *at,
+                         std::max(RingRadius, MarkerReach(ShownStyle(switches_)) + 3));
     if (figure_.kind != kind || figure_.readouts != readouts) c |= Changed::Readouts;
     std::string text = DescriptionText(figure_, switches_.Equation);
     if (text != description_) {
@@ -676,7 +681,7 @@ DrawList Session::exportPicture(PictureLook look) const {
         return list;
     }
     DrawPicture(list, state_, MakeFrame(area_, state_.ViewScale), figure_, switches_,
-                look == PictureLook::Print ? PrintStyle : ScreenStyle);
+                look == PictureLook::Print ? PrintStyle : ShownStyle(switches_));
     list.figureText = figureText();
     return list;
 }

@@ -47,8 +47,8 @@ enum class FocusIn { Forward, Backward, Pointer, Returned };
 // How the focus left the drawing: by Tab or Shift+Tab past its handles, or any other way.
 enum class FocusOut { Tab, Other };
 
-// How an exported picture looks: as on the screen, or the print version for worksheets
-// (drawing/style.h).
+// How an exported picture looks: as on the screen (in the projector's style while it is switched
+// on), or the print version for worksheets (drawing/style.h).
 enum class PictureLook { Screen, Print };
 
 // The German name of handle k (PointA, PointB, PointF1, PointHandle); empty for any other k.

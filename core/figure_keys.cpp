@@ -98,6 +98,11 @@ constexpr std::array Keys = {
     FigureKey{.key = "form", .kind = KeyKind::Form, .name = "Form"},
     FigureKey{.key = "eps", .kind = KeyKind::Ratio, .name = "ε"},
     FigureKey{.key = "p", .kind = KeyKind::Parameter, .name = "p"},
+    Option(InMenu(Shown(Flag("projektor", Switch::Projektor, "Projektor"), "ProjectorAction",
+                        "projektor")),
+           "--projector",
+           "Die Fassung für den Projektor: breite Linien, große Punkte und Schrift, kräftige "
+           "Farben."),
     // The grids, which the text does not hold, each switching the other off.
     Excluding(Shown(Flag("", Switch::Gitter, "Gitter"), "S10", ""), Switch::FeinGitter),
     Excluding(Shown(Flag("", Switch::FeinGitter, "Feines Gitter"), "S16", ""), Switch::Gitter),

@@ -23,8 +23,10 @@ enum class Switch {
     Asymptoten,
     Tangente,
     Scheitelkreise,
+    // The projector's look of the picture.
+    Projektor,
 };
-inline constexpr std::size_t SwitchCount = 11;
+inline constexpr std::size_t SwitchCount = 12;
 
 // Which switches are on.
 class SwitchSet {

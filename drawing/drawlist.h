@@ -31,9 +31,9 @@ inline constexpr Rgb clSilver = 0xFFC0C0C0;
 inline constexpr Rgb clNavy = 0xFF000080;
 } // namespace colors
 
-// A dotted pen has one pixel on and two off, counted from the start of each line. A dashed pen
-// is for widths above 1: dashes of four widths and gaps of two, counted from the start of each
-// line.
+// A dotted pen has one pixel on and two off, counted from the start of each line; wider than 1,
+// dots as long as the pen is wide and gaps of two widths. A dashed pen is for widths above 1:
+// dashes of four widths and gaps of two, counted from the start of each line.
 enum class PenStyle : std::uint8_t { Solid, Dot, Dash };
 enum class BrushStyle : std::uint8_t { Solid, Clear };
 

@@ -100,7 +100,7 @@ void DrawAxes(const DrawContext& dc) {
     const Pen& pen = dc.Style->axes;
     SetPen(canvas, pen);
     DrawArrow(10, dc.frame.ModelMid, dc.frame.BoxWidth - 20, dc.frame.ModelMid, dc);
-    canvas.textOut(dc.frame.BoxWidth - 30, dc.frame.ModelMid - 25, u"x");
+    canvas.textOut(dc.frame.BoxWidth - 30, dc.frame.ModelMid - ScaledPixels(*dc.Style, 25), u"x");
     canvas.setPenWidth(pen.width); // the arrow's head leaves it at 1
     DrawAxisTicks(dc);
     DrawArrow(dc.frame.OriginX, dc.frame.BoxHeight - 20, dc.frame.OriginX, 20, dc);
@@ -126,13 +126,13 @@ void DrawAxisTicks(const DrawContext& dc) {
     for (int k = 1;; ++k) {
         const int y = m - 50 * k;
         DrawLine(dc, o - 2, y, o + 3, y);
-        DrawNumber(dc, o - 18, y, k);
+        DrawNumber(dc, o - ScaledPixels(*dc.Style, 18), y, k);
         if (50 * (k + 1) > m) break;
     }
     for (int k = 1;; ++k) {
         const int y = m + 50 * k;
         DrawLine(dc, o - 2, y, o + 3, y);
-        DrawNumber(dc, o - 24, y, -k);
+        DrawNumber(dc, o - ScaledPixels(*dc.Style, 24), y, -k);
         if (50 * (k + 1) > dc.frame.AreaHeight - m) break;
     }
 }

@@ -2,11 +2,10 @@
 
 // The box of an ellipse reaches one pixel past its right and bottom edge, so a box of 2r + 1
 // pixels from the centre pixel's left minus r is centred on that pixel's centre.
-void DrawKeyboardRing(DrawList& list, Point at) {
+void DrawKeyboardRing(DrawList& list, Point at, int radius) {
     Recorder canvas(list);
     canvas.setPenColor(RingColor);
     canvas.setPenWidth(RingWidth);
     canvas.setBrushStyle(BrushStyle::Clear);
-    canvas.ellipse(at.x - RingRadius, at.y - RingRadius, at.x + RingRadius + 1,
-                   at.y + RingRadius + 1);
+    canvas.ellipse(at.x - radius, at.y - radius, at.x + radius + 1, at.y + radius + 1);
 }

@@ -9,5 +9,5 @@ inline constexpr Rgb RingColor = 0xFFC000C0; // magenta, none of the figure's co
 inline constexpr int RingRadius = 8;
 inline constexpr int RingWidth = 2;
 
-// Adds the ring about canvas pixel `at` to the end of the list.
-void DrawKeyboardRing(DrawList& list, Point at);
+// Adds the ring about canvas pixel `at` to the end of the list, `radius` pixels about it.
+void DrawKeyboardRing(DrawList& list, Point at, int radius = RingRadius);

@@ -11,11 +11,11 @@ LabelBox EstimatedTextBox(int x, int y, std::u16string_view text, int points) {
     return {x, y, x + width, y + height};
 }
 
-std::optional<Point> LabelPlacer::besidePoint(int cx, int cy, int w, int h) {
+std::optional<Point> LabelPlacer::besidePoint(int cx, int cy, int w, int h, int reach) {
     if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) return std::nullopt;
-    // A marker reaches 5 pixels from its centre with its outline; d keeps a gap beyond it.
+    // d keeps a gap beyond the marker.
     std::vector<Point> corners;
-    for (const int d : {7, 14, 24, 40}) {
+    for (const int d : {reach + 2, reach + 9, reach + 19, reach + 35}) {
         corners.insert(corners.end(), {{cx + d, cy + 2},
                                        {cx + d, cy - 2 - h},
                                        {cx - d - w, cy + 2},

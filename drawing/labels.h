@@ -31,8 +31,9 @@ public:
 
     // The top-left corner for a label of w x h beside a marker centred at (cx, cy), on the
     // first free side (right below, right above, left below, left above, below, above, right,
-    // left, then the same farther out); nothing for a point outside the picture.
-    std::optional<Point> besidePoint(int cx, int cy, int w, int h);
+    // left, then the same farther out); nothing for a point outside the picture. The marker
+    // reaches `reach` pixels from its centre with its outline.
+    std::optional<Point> besidePoint(int cx, int cy, int w, int h, int reach = 5);
 
     // The first free one of `corners` for a box of w x h; when none is free, the one inside
     // the picture that overlaps the fewest taken boxes, moved inside if none is.

@@ -143,13 +143,16 @@ void DrawVertexCircles(const DrawContext& dc, int degrees) {
 void DrawEquation(const DrawContext& dc) {
     const DerivedFigure& fig = *dc.Figure;
     Recorder& canvas = *dc.Canvas;
-    canvas.setFont("Verdana", 9, colors::clBlack);
-    canvas.setBrushStyle(BrushStyle::Clear);
-    int top = EquationRow(fig.probe.size());
+    canvas.setFont("Verdana", ScaledPoints(*dc.Style, 9), colors::clBlack);
+    if (dc.Style->readoutBackdrop)
+        canvas.setBrushColor(colors::clWhite);
+    else
+        canvas.setBrushStyle(BrushStyle::Clear);
+    int top = EquationRow(fig.probe.size(), *dc.Style);
     DrawReadoutLine(dc, EquationText(fig.kind, fig.quantities.semiAxisA, fig.quantities.semiAxisB),
                     top);
 }
 
-int EquationRow(std::size_t probeLines) {
-    return ProbeRow + ReadoutLineHeight * static_cast<int>(probeLines);
+int EquationRow(std::size_t probeLines, const SceneStyle& style) {
+    return ReadoutRow(style, ProbeFirstRow + static_cast<int>(probeLines));
 }

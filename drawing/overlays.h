@@ -39,4 +39,4 @@ void DrawVertexCircles(const DrawContext& dc, int degrees);
 // where its first line would be), in the second block's font.
 void DrawEquation(const DrawContext& dc);
 // Canvas row of the equation's line with `probeLines` lines of the check above it.
-int EquationRow(std::size_t probeLines);
+int EquationRow(std::size_t probeLines, const SceneStyle& style = ScreenStyle);

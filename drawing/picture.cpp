@@ -19,7 +19,7 @@ void DrawPicture(DrawList& list, const AppletState& s, const Frame& f, const Der
     canvas.setPenStyle(PenStyle::Solid);
     // The outline of this rectangle lies entirely outside the canvas.
     canvas.rectangle(-1, -1, f.AreaWidth + 1, f.AreaHeight + 1);
-    canvas.setFont("Verdana", 10, colors::clBlack);
+    canvas.setFont("Verdana", ScaledPoints(style, 10), colors::clBlack);
 
     LabelPlacer labels(f.AreaWidth, f.AreaHeight);
     const DrawContext dc{&canvas,

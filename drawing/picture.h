@@ -16,7 +16,13 @@ struct PictureSwitches {
     bool Asymptotes = false; // "Asymptoten" of the hyperbola
     bool Tangent = false;    // "Tangente": tangent and normal at P, the equal angles
     bool Circles = false;    // "Scheitelkreise": how P comes from the anomaly
+    bool Projector = false;  // "Projektor": the picture in the projector's style
 };
+
+// The style of the picture a screen shows with these switches: the projector's or the screen's.
+inline const SceneStyle& ShownStyle(const PictureSwitches& switches) {
+    return switches.Projector ? ProjectorStyle : ScreenStyle;
+}
 
 // The whole picture as a list of drawing operations for the frame's drawing area, from a blank
 // start: the area cleared to white with the default pen, brush and font, the grid layers and

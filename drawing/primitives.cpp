@@ -43,7 +43,8 @@ void DrawLabel(const DrawContext& dc, int x, int y, std::u16string_view text) {
 }
 
 void DrawDot(const DrawContext& dc, int x, int y) {
-    dc.Canvas->ellipse(x - 4, y - 4, x + 5, y + 5);
+    const int r = dc.Style->markerRadius;
+    dc.Canvas->ellipse(x - r, y - r, x + r + 1, y + r + 1);
 }
 
 void DrawLine(const DrawContext& dc, int x1, int y1, int x2, int y2) {
@@ -71,16 +72,18 @@ void DrawPointLabel(const DrawContext& dc, int i, std::u16string_view text,
     Recorder& canvas = *dc.Canvas;
     const int points = canvas.fontSize();
     const LabelBox main = EstimatedTextBox(0, 0, text, points);
-    const LabelBox sub = EstimatedTextBox(8, 4, subscript, points);
+    const int subX = ScaledPixels(*dc.Style, 8), subY = ScaledPixels(*dc.Style, 4);
+    const LabelBox sub = EstimatedTextBox(subX, subY, subscript, points);
     const int w = subscript.empty() ? main.x2 : std::max(main.x2, sub.x2);
     const int h = subscript.empty() ? main.y2 : std::max(main.y2, sub.y2);
-    const std::optional<Point> place = dc.Labels->besidePoint(dc.frame.CanvasX(at.x), at.y, w, h);
+    const std::optional<Point> place =
+        dc.Labels->besidePoint(dc.frame.CanvasX(at.x), at.y, w, h, MarkerReach(*dc.Style));
     if (!place) return;
     const Rgb brushColor = canvas.brushColor();
     const BrushStyle brushStyle = canvas.brushStyle();
     canvas.setBrushColor(colors::clWhite);
     canvas.textOut(place->x, place->y, text);
-    if (!subscript.empty()) canvas.textOut(place->x + 8, place->y + 4, subscript);
+    if (!subscript.empty()) canvas.textOut(place->x + subX, place->y + subY, subscript);
     canvas.setBrushColor(brushColor);
     canvas.setBrushStyle(brushStyle);
 }

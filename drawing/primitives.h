@@ -16,8 +16,13 @@ char16_t PointLetter(int i);
 
 void DrawNumber(const DrawContext& dc, int x, int y, int n);
 void DrawLabel(const DrawContext& dc, int x, int y, std::u16string_view text);
-// The point marker: a 9-pixel circle covering x-4..x+4 and y-4..y+4.
+// The point marker: a circle of the style's marker radius r covering x-r..x+r and y-r..y+r
+// (9 pixels across on the screen).
 void DrawDot(const DrawContext& dc, int x, int y);
+// How far a marker reaches from its centre with its outline.
+inline int MarkerReach(const SceneStyle& style) {
+    return style.markerRadius + (style.markerOutline ? (style.markerOutline->width + 1) / 2 : 1);
+}
 void DrawLine(const DrawContext& dc, int x1, int y1, int x2, int y2);
 void DrawSquareLine(const DrawContext& dc, int x1, int y1, int x2, int y2);
 void DrawPointLine(const DrawContext& dc, int i, int j);

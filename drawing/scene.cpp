@@ -16,36 +16,43 @@ namespace {
 void TakeLabelObstacles(const DrawContext& dc) {
     LabelPlacer& labels = *dc.Labels;
     const DerivedFigure& fig = *dc.Figure;
+    const SceneStyle& style = *dc.Style;
     std::vector<int> drawn = {PointA, PointB, PointF1, PointF2, PointP, PointO};
     if (fig.directrix) drawn.push_back(PointHandle);
+    const int reach = MarkerReach(style) + 1;
     for (const int i : drawn) {
         const Point at = fig.Points[static_cast<std::size_t>(i)];
         const int x = dc.frame.CanvasX(at.x);
-        labels.take({x - 6, at.y - 6, x + 7, at.y + 7});
+        labels.take({x - reach, at.y - reach, x + reach + 1, at.y + reach + 1});
     }
     const DrawList& list = dc.Canvas->list();
     for (const DrawOp& op : list.ops)
         if (op.kind == DrawOpKind::Text)
             labels.take(EstimatedTextBox(op.x1, op.y1, list.textOf(op), op.font.points));
-    if (dc.Cb3Checked)
-        for (std::size_t row = 0; row < fig.readouts.size(); ++row) {
-            // Rows 0..4 from y 10, rows 5..7 from y 90, 16 pixels apart; the UTF-8 length is
-            // at least the number of characters.
-            const int y =
-                row < 5 ? 10 + 16 * static_cast<int>(row) : 90 + 16 * static_cast<int>(row - 5);
-            const std::u16string wide(fig.readouts[row].size(), u'0');
-            labels.take(EstimatedTextBox(10, y, wide, 10));
-        }
+    // The read-outs' rows (the first block in the font of 10 points, the rest in 9) and the
+    // check's; the UTF-8 length is at least the number of characters.
+    std::vector<std::string_view> rows;
+    if (dc.Cb3Checked) rows.assign(fig.readouts.begin(), fig.readouts.end());
+    if (!fig.probe.empty()) {
+        rows.resize(ProbeFirstRow);
+        rows.insert(rows.end(), fig.probe.begin(), fig.probe.end());
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::u16string wide(rows[row].size(), u'0');
+        const int points = ScaledPoints(style, row < 5 ? 10 : 9);
+        labels.take(EstimatedTextBox(10, ReadoutRow(style, static_cast<int>(row)), wide, points));
+    }
 }
 
 // "Leitlinie" at the top right of the line, or where the style places labels, on the first
-// free of its sides and heights.
+// free of its sides and heights inside the picture, and not at all while the line lies outside.
 void DrawDirectrixLabel(const DrawContext& dc, int x) {
     Recorder& canvas = *dc.Canvas;
     if (!dc.Labels) {
         canvas.textOut(x + 6, 4, u"Leitlinie");
         return;
     }
+    if (x < 0 || x >= dc.frame.AreaWidth) return;
     const LabelBox box = EstimatedTextBox(0, 0, u"Leitlinie", canvas.fontSize());
     std::vector<Point> corners;
     for (int y = 4; y + box.y2 <= dc.frame.AreaHeight; y += box.y2 + 4)
@@ -81,17 +88,19 @@ void DrawConicScene(const DrawContext& dc, bool showAxes) {
     canvas.setBrushStyle(BrushStyle::Clear);
     DrawPointLabel(dc, PointF2, u"F", u"2");
 
-    if (dc.Cb3Checked) DrawConicReadouts(dc);
+    // With a backdrop the read-outs come last, over every line.
+    const bool readoutsLast = style.readoutBackdrop;
+    if (dc.Cb3Checked && !readoutsLast) DrawConicReadouts(dc);
 
     if (fig.directrix) {
         SetPen(canvas, style.directrix);
         canvas.moveTo(fig.directrixX, 0);
         canvas.lineTo(fig.directrixX, dc.frame.AreaHeight + 1);
-        canvas.setFontSize(8);
+        canvas.setFontSize(ScaledPoints(style, 8));
         DrawDirectrixLabel(dc, fig.directrixX);
         DrawYellowPoint(dc, PointHandle);
     }
-    canvas.setFontSize(9);
+    canvas.setFontSize(ScaledPoints(style, 9));
 
     SetPen(canvas, style.focalLines);
     DrawPointLine(dc, PointF2, PointP);
@@ -103,7 +112,23 @@ void DrawConicScene(const DrawContext& dc, bool showAxes) {
     canvas.setBrushStyle(BrushStyle::Clear);
     DrawPointLabel(dc, PointP, u"P");
 
+    if (dc.Cb3Checked && readoutsLast) {
+        canvas.setFontSize(ScaledPoints(style, 10));
+        DrawConicReadouts(dc);
+        canvas.setFontSize(ScaledPoints(style, 9));
+    }
     if (dc.Cb3Checked) DrawFocalDistances(dc);
     // Still in the second block's font size 9, also while the read-outs are off.
     DrawProbeLines(dc);
+    // The markers stay over the read-outs' backdrop, which the labels keep clear of.
+    if (readoutsLast && (dc.Cb3Checked || !fig.probe.empty())) {
+        for (const int i : {PointA, PointB, PointF1}) {
+            canvas.setBrushColor(style.movableFill);
+            DrawPointDot(dc, i);
+        }
+        DrawYellowPoint(dc, PointF2);
+        DrawYellowPoint(dc, PointP);
+        DrawYellowPoint(dc, PointO);
+        if (fig.directrix) DrawYellowPoint(dc, PointHandle);
+    }
 }

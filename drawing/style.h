@@ -22,6 +22,14 @@ struct SceneStyle {
     // Labels go to a free side of their point inside the picture, clear of the tick numbers,
     // the read-outs, the markers and each other; a point outside the picture has none.
     bool placeLabels = false;
+    // The texts' size in tenths of the screen's: every font, the read-outs' rows and the tick
+    // numbers' distance from the axes grow by it.
+    int textScale = 10;
+    // How far a point's marker reaches from its centre, without its outline.
+    int markerRadius = 4;
+    // The read-outs, the check and the equation are drawn last, each line on a white cell, so
+    // that no line of the figure crosses them.
+    bool readoutBackdrop = false;
 };
 
 inline constexpr SceneStyle ScreenStyle{};
@@ -37,4 +45,33 @@ inline constexpr SceneStyle PrintStyle{
     .fixedFill = colors::clWhite,
     .markerOutline = Pen{colors::clBlack, 2, PenStyle::Solid},
     .placeLabels = true,
+    .readoutBackdrop = true,
 };
+
+// The look for a projector seen from the back of a classroom: lines and the curve three pixels
+// wide, markers larger, texts 1,6 times the screen's, every colour at least 4,5 : 1 against the
+// white background, and every two kinds of line apart in greyscale by their grey or their dashes.
+inline constexpr SceneStyle ProjectorStyle{
+    .symmetry = {0xFF404040, 3, PenStyle::Dot},
+    .axes = {colors::clBlack, 3, PenStyle::Solid},
+    .curve = {0xFF0000C8, 4, PenStyle::Solid},
+    .triangle = {0xFF6E6E6E, 3, PenStyle::Dash},
+    .focalLines = {0xFF007A00, 3, PenStyle::Solid},
+    .directrix = {0xFF8B0000, 3, PenStyle::Dash},
+    .movableFill = 0xFFC00000,
+    .fixedFill = colors::clWhite,
+    .markerOutline = Pen{colors::clBlack, 3, PenStyle::Solid},
+    .placeLabels = true,
+    .textScale = 16,
+    .markerRadius = 7,
+    .readoutBackdrop = true,
+};
+
+// A font size of the screen in the style's scale, rounded up.
+constexpr int ScaledPoints(const SceneStyle& style, int points) {
+    return (points * style.textScale + 9) / 10;
+}
+// A distance of the screen's texts in the style's scale, rounded to the nearest pixel.
+constexpr int ScaledPixels(const SceneStyle& style, int pixels) {
+    return (pixels * style.textScale + 5) / 10;
+}

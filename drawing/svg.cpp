@@ -148,14 +148,24 @@ private:
     }
     void color(Rgb c) { AppendColor(out_, c); }
 
-    // ` stroke="#rrggbb" stroke-width="w"` and for a wide pen round ends and corners.
-    void stroke(Rgb c, int width) {
+    // ` stroke="#rrggbb" stroke-width="w"` and for a wide pen round corners, round ends when it
+    // is solid, else flat ones and its dashes or dots.
+    void stroke(Rgb c, int width, PenStyle style = PenStyle::Solid) {
         out_ += " stroke=\"";
         color(c);
         out_ += "\" stroke-width=\"";
         number(width);
         out_ += '"';
-        if (width > 1) out_ += R"( stroke-linecap="round" stroke-linejoin="round")";
+        if (width <= 1) return;
+        if (style == PenStyle::Solid) {
+            out_ += R"( stroke-linecap="round" stroke-linejoin="round")";
+            return;
+        }
+        out_ += R"( stroke-linejoin="round" stroke-dasharray=")";
+        number(style == PenStyle::Dash ? 4 * width : width);
+        out_ += ' ';
+        number(2 * width);
+        out_ += '"';
     }
 
     void fillRect(double x, double y, double w, double h, Rgb c) {
@@ -241,7 +251,7 @@ private:
             point({Centre(p[n - 1]).x - e.x, Centre(p[n - 1]).y - e.y});
         }
         out_ += "\" fill=\"none\"";
-        stroke(op.pen.color, op.pen.width);
+        stroke(op.pen.color, op.pen.width, op.pen.style);
         if (op.pen.width <= 1) out_ += R"( stroke-miterlimit="2")";
         out_ += "/>\n";
     }

@@ -271,9 +271,10 @@ void Canvas::applyShapePen() {
         pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     } else {
         pen.setWidth(penWidth_);
-        pen.setCapStyle(penStyle_ == PenStyle::Dash ? Qt::FlatCap : Qt::RoundCap);
+        pen.setCapStyle(penStyle_ == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
         pen.setJoinStyle(Qt::RoundJoin);
         if (penStyle_ == PenStyle::Dash) pen.setStyle(Qt::DashLine);
+        if (penStyle_ == PenStyle::Dot) pen.setStyle(Qt::DotLine);
     }
     painter_.setPen(pen);
     painterPen_ = PainterPen::Shape;

@@ -17,6 +17,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -100,8 +102,26 @@ bool WritePdf(const DrawList& list, QByteArray& bytes) {
     return QSizeF(whole) == exact || SetExactPageBoxes(bytes, whole, exact);
 }
 
-// The page at 96 dots per inch inside margins of 15 mm (A4) or 12 mm (A5).
-bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes) {
+// The title laid out in lines of at most `width`, broken between words and, where a word alone
+// is wider, within it; its height.
+double LayOutTitle(QTextLayout& layout, double width) {
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+// The page at 96 dots per inch inside margins of 15 mm (A4) or 12 mm (A5). A title that would
+// take more than a quarter of the page's height is refused with `error`.
+bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes, QString* error) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -124,12 +144,17 @@ bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes
         QFont font(family);
         font.setPixelSize(a4 ? 24 : 19);
         font.setBold(true);
-        painter.setFont(font);
+        QTextLayout layout(page.title, font, painter.device());
+        const double height = LayOutTitle(layout, area.width());
+        if (height > area.height() / 4) {
+            painter.end();
+            return Fail(error, QStringLiteral("Der Titel passt nicht auf die Seite: er bräuchte "
+                                              "%1 Zeilen; bitte kürzer fassen.")
+                                   .arg(layout.lineCount()));
+        }
         painter.setPen(Qt::black);
-        const QRectF box(area.left(), top, area.width(), QFontMetricsF(font).height() * 2.5);
-        QRectF used;
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, page.title, &used);
-        top = used.bottom() + QFontMetricsF(font).height() * 0.6;
+        layout.draw(&painter, QPointF(area.left(), top));
+        top += height + QFontMetricsF(font).height() * 0.6;
     }
     QFont tableFont(family);
     tableFont.setPixelSize(a4 ? 15 : 12);
@@ -182,8 +207,11 @@ bool WritePrintPage(const DrawList& list, const PrintPage& page, QIODevice& devi
     if (list.width <= 0 || list.height <= 0)
         return Fail(error, QStringLiteral("Die Zeichnung hat keine Fläche."));
     QByteArray bytes;
-    if (!WritePagePdf(list, page, bytes))
-        return Fail(error, QStringLiteral("Die PDF-Seite konnte nicht erzeugt werden."));
+    QString refused;
+    if (!WritePagePdf(list, page, bytes, &refused))
+        return Fail(error, refused.isEmpty()
+                               ? QStringLiteral("Die PDF-Seite konnte nicht erzeugt werden.")
+                               : refused);
     auto* file = qobject_cast<QFileDevice*>(&device);
     if (device.write(bytes) != bytes.size() || (file && !file->flush()))
         return Fail(error,

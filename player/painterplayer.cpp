@@ -131,9 +131,11 @@ QPen DotPen(Rgb color, double step) {
 }
 
 QPen WidePen(const Pen& p) {
-    const bool dashed = p.style == PenStyle::Dash;
-    QPen pen(ColorOf(p.color), p.width, dashed ? Qt::DashLine : Qt::SolidLine,
-             dashed ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+    const Qt::PenStyle style = p.style == PenStyle::Dash  ? Qt::DashLine
+                               : p.style == PenStyle::Dot ? Qt::DotLine
+                                                          : Qt::SolidLine;
+    QPen pen(ColorOf(p.color), p.width, style,
+             p.style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
     pen.setCosmetic(false);
     return pen;
 }

@@ -3,8 +3,10 @@
 #include "app/cli.h"
 #include "app/finter.h"
 #include "core/figure_text.h"
+#include "core/inflate.h"
 #include "core/state.h"
 #include "drawing/style.h"
+#include "tests/support/figures.h"
 #include "tests/support/window_fixture.h"
 
 #include <QClipboard>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -31,6 +34,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -1248,6 +1252,226 @@ TEST_F(Copy, CtrlCPutsThePictureOnTheClipboardAsPngAndSvg) {
     const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains("Halbachse a = 4,48")) << "the read-outs as text";
+}
+
+// ---- The projector's style and pictures without flaws ----
+
+// A word pdftotext found, with its box in points.
+struct PdfWord {
+    QString text;
+    double x1, y1, x2, y2;
+    bool overlaps(const PdfWord& o) const {
+        return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
+    }
+};
+
+// The words of the PDF `file` and the size of its page, by pdftotext's boxes.
+std::vector<PdfWord> PdfWords(const QString& file, double* pageWidth = nullptr,
+                              double* pageHeight = nullptr) {
+    const QString html = Poppler(QStringLiteral("pdftotext"), {"-bbox", file, "-"});
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    if (const auto m = page.match(html); m.hasMatch()) {
+        if (pageWidth) *pageWidth = m.captured(1).toDouble();
+        if (pageHeight) *pageHeight = m.captured(2).toDouble();
+    }
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)"
+        "</word>"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// The widths of every line the PDF `file` strokes, in canvas pixels: its content streams
+// inflated, the width set by "w" at each stroking operator, scaled by the matrices set with "cm"
+// (saved and restored by "q" and "Q") and from points to pixels.
+std::vector<double> PdfStrokeWidths(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = f.readAll();
+    std::vector<double> widths;
+    const QRegularExpression streamAt(QStringLiteral("/FlateDecode[^>]*>>\\s*stream\\r?\\n"));
+    for (qsizetype at = 0;;) {
+        const auto m = streamAt.match(QString::fromLatin1(pdf), at);
+        if (!m.hasMatch()) break;
+        const qsizetype begin = m.capturedEnd();
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        at = end;
+        const auto content = Inflated(
+            std::string_view(pdf.constData() + begin, static_cast<std::size_t>(end - begin)),
+            1 << 24);
+        if (!content) continue;
+        std::vector<std::pair<double, double>> saved; // scale and width
+        double scale = 1, width = 1;
+        const QStringList tokens =
+            QString::fromLatin1(content->data(), qsizetype(content->size()))
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        static const QStringList stroking{"S", "s", "B", "B*", "b", "b*"};
+        for (qsizetype i = 0; i < tokens.size(); ++i) {
+            const QString& t = tokens[i];
+            if (t == QLatin1String("q")) saved.emplace_back(scale, width);
+            if (t == QLatin1String("Q") && !saved.empty()) {
+                std::tie(scale, width) = saved.back();
+                saved.pop_back();
+            }
+            if (t == QLatin1String("cm") && i >= 6) scale *= tokens[i - 6].toDouble();
+            if (t == QLatin1String("w") && i >= 1) width = tokens[i - 1].toDouble();
+            if (stroking.contains(t)) widths.push_back(width * scale / 0.75);
+        }
+    }
+    return widths;
+}
+
+// The projector's style in every export: the PNG pixel for pixel as its reference (an ellipse
+// and a hyperbola with the directrix and the read-outs, looked at when they were made), the PDF
+// with the read-outs as text and every stroke at least 3 pixels wide.
+TEST_F(CommandLineRun, TheProjectorsStyleInEveryExport) {
+    const struct {
+        const char* golden;
+        QStringList args;
+    } cases[] = {
+        {"projector_ellipse", {"--directrix"}},
+        {"projector_hyperbola", {"--directrix", "--a", "100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QString png = path(QLatin1String(c.golden) + ".png");
+        const Outcome run =
+            Quirinel(QStringList{"--export", png, "--projector"} + c.args, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
+        const QImage golden = QImage(QStringLiteral(QUIRINEL_GOLDEN_DIR "/") + c.golden + ".png")
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(golden.isNull());
+        EXPECT_TRUE(written == golden);
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    const QString pdf = path(QStringLiteral("beamer.pdf"));
+    ASSERT_EQ(Quirinel({"--export", pdf, "--projector", "--directrix"}, Start::Plain).code, 0);
+    const QString text = Poppler(QStringLiteral("pdftotext"), {pdf, "-"});
+    // The read-outs of the set-up figure that do not depend on the anomaly, and the second block.
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(SetUpReadouts[i]))) << SetUpReadouts[i];
+    for (const char* name : {"PF1 = ", "PF2 = ", "PO = "})
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+    const std::vector<double> widths = PdfStrokeWidths(pdf);
+    EXPECT_GT(widths.size(), 3u);
+    for (const double w : widths) EXPECT_GE(w, 3 - 1e-6);
+    // The screen's export draws its lines 1 pixel wide, which the reading finds.
+    const QString screen = path(QStringLiteral("screen.pdf"));
+    ASSERT_EQ(Quirinel({"--export", screen, "--directrix"}, Start::Plain).code, 0);
+    const std::vector<double> thin = PdfStrokeWidths(screen);
+    EXPECT_TRUE(std::any_of(thin.begin(), thin.end(), [](double w) { return w < 1.5; }));
+}
+
+// The print and projector styles' PDFs as pdftotext reads them: no "Leitlinie" while the
+// directrix lies outside the picture (F1 60 pixels left of O puts it 224² / 60 = 836 right of
+// O, past the edge 445 pixels away); the whole word inside the page while the line lies 10
+// pixels from the right edge (the set-up: 224² / 116 = 433 right of O at canvas 381); A on the
+// tick of -4 (A 200 left of O) or of 3 (150 right of O, a hyperbola) apart from the tick
+// numbers, so that no word runs letter and number together.
+TEST_F(CommandLineRun, PrintedPicturesWithoutFlaws) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    const QRegularExpression number(QStringLiteral("^[−-]?\\d+$"));
+    // A tick number and a letter in one word; F1, F2, PF1 and PF2 are names.
+    const QRegularExpression runTogether(QStringLiteral("\\d[A-Z]|[A-EG-Z][−-]?\\d|F[−-]\\d"));
+    for (const char* style : {"--print", "--projector"}) {
+        const struct {
+            QStringList args;
+            bool directrixLabel;
+        } cases[] = {
+            {{"--directrix", "--f1", "-60"}, false},
+            {{"--directrix"}, true},
+            {{"--axes", "--a", "-200"}, false},
+            {{"--axes", "--directrix", "--a", "150"}, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(style) + " " + c.args.join(' ').toStdString());
+            const QString pdf = path(QStringLiteral("blatt.pdf"));
+            const Outcome run =
+                Quirinel(QStringList{"--export", pdf, QLatin1String(style)} + c.args, Start::Plain);
+            ASSERT_EQ(run.code, 0) << run.err.toStdString();
+            double width = 0, height = 0;
+            const std::vector<PdfWord> words = PdfWords(pdf, &width, &height);
+            ASSERT_GT(width, 600);
+            int labels = 0;
+            const PdfWord* a = nullptr;
+            for (const PdfWord& w : words) {
+                EXPECT_FALSE(w.text.contains(runTogether)) << w.text.toStdString();
+                EXPECT_TRUE(w.x1 >= 0 && w.y1 >= 0 && w.x2 <= width && w.y2 <= height)
+                    << w.text.toStdString();
+                if (w.text.startsWith(QLatin1String("Leitl"))) {
+                    EXPECT_EQ(w.text, QStringLiteral("Leitlinie"));
+                    ++labels;
+                }
+                if (w.text == QLatin1String("A")) a = &w;
+            }
+            EXPECT_EQ(labels, c.directrixLabel ? 1 : 0);
+            if (!c.args.contains(QLatin1String("--axes"))) continue;
+            ASSERT_NE(a, nullptr);
+            for (const PdfWord& w : words)
+                if (w.text.contains(number)) EXPECT_FALSE(a->overlaps(w)) << w.text.toStdString();
+        }
+    }
+}
+
+// A long title wraps within the page, every word of it shown and none past the margin; one
+// that would take more than a quarter of the page is refused with a message, and no file is
+// left.
+TEST_F(CommandLineRun, ALongTitleWrapsOrIsRefused) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    QString title = QStringLiteral("Aufgabe 7:");
+    for (int i = 1; title.size() < 190; ++i) title += QStringLiteral(" Brennpunkt%1").arg(i);
+    const QString pdf = path(QStringLiteral("titel.pdf"));
+    for (const char* size : {"a4", "a5"}) {
+        SCOPED_TRACE(size);
+        const Outcome run =
+            Quirinel({"--export", pdf, "--page", size, "--title", title}, Start::Plain);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        double width = 0;
+        const std::vector<PdfWord> words = PdfWords(pdf, &width);
+        QStringList shown;
+        double lowest = 0;
+        for (const PdfWord& w : words) {
+            if (!title.contains(w.text) || w.text.size() < 5) continue;
+            shown << w.text;
+            // The margins: 15 mm (A4) or 12 mm (A5) in points.
+            EXPECT_LE(w.x2, width - (size[1] == '4' ? 15 : 12) * 72 / 25.4 + 0.5)
+                << w.text.toStdString();
+            lowest = std::max(lowest, w.y2);
+        }
+        for (const QString& w : title.split(' '))
+            if (w.size() >= 5) EXPECT_TRUE(shown.contains(w)) << w.toStdString();
+        EXPECT_GT(lowest, 0);
+    }
+    QFile::remove(pdf);
+    const QString wide(200, QLatin1Char('W'));
+    const Outcome refused =
+        Quirinel({"--export", pdf, "--page", "a5", "--title", wide}, Start::Plain);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Der Titel passt nicht auf die Seite")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    // The same title fits on A4, in lines that stay within its width.
+    ASSERT_EQ(Quirinel({"--export", pdf, "--page", "a4", "--title", wide}, Start::Plain).code, 0);
+    double width = 0;
+    int lines = 0;
+    for (const PdfWord& w : PdfWords(pdf, &width))
+        if (w.text.startsWith(QLatin1String("WWW"))) {
+            ++lines;
+            EXPECT_LE(w.x2, width - 15 * 72 / 25.4 + 0.5);
+        }
+    EXPECT_GE(lines, 3);
 }
 
 } // namespace

@@ -250,6 +250,7 @@ private:
         case Switch::Gitter: control = u.S10; break;
         case Switch::FeinGitter: control = u.S16; break;
         case Switch::Probe: key(Qt::Key_K, Qt::ControlModifier); break;
+        case Switch::Projektor: key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier); break;
         default: return "no control of the window shows this switch";
         }
         if (control != nullptr) {

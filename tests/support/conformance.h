@@ -66,7 +66,8 @@ inline std::optional<Switch> SwitchNamed(const std::string& name) {
                                                     {"Gleichung", Switch::Gleichung},
                                                     {"Asymptoten", Switch::Asymptoten},
                                                     {"Tangente", Switch::Tangente},
-                                                    {"Scheitelkreise", Switch::Scheitelkreise}};
+                                                    {"Scheitelkreise", Switch::Scheitelkreise},
+                                                    {"Projektor", Switch::Projektor}};
     for (const auto& [n, s] : names)
         if (name == n) return s;
     return std::nullopt;

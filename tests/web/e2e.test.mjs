@@ -720,6 +720,50 @@ test("the overlays switch on and off and the equation is read", async (t) => {
   assert.ok(!hyperbola.equals(await shot()), "the asymptotes of the hyperbola");
 });
 
+// "Projektor" draws the same figure in the projector's style: the curve in its darker blue and
+// 4 pixels wide instead of the screen's blue line, the read-outs unchanged as text; Ctrl+Shift+B
+// does the same as the box, the figure's link keeps it, and off again the picture is as before.
+test("Projektor switches the projector's style on and off", async (t) => {
+  const page = await open(t);
+  const shot = () => page.screenshot({ clip: { x: 0, y: 27, width: 826, height: 661 } });
+  // Pixels of the drawing on the screen of this colour, give or take 16 a channel (the page's canvas draws off the
+  // main thread, so its screenshot is read back in a canvas of the test's own).
+  const count = async (rgb) => page.evaluate(async ([b64, [r, g, b]]) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext("2d");
+    ctx.drawImage(img, 0, 0);
+    const data = ctx.getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    const near = (i) => Math.abs(data[i] - r) <= 16 && Math.abs(data[i + 1] - g) <= 16 && Math.abs(data[i + 2] - b) <= 16;
+    for (let i = 0; i < data.length; i += 4) n += near(i);
+    return n;
+  }, [(await shot()).toString("base64"), rgb]);
+  const ScreenBlue = [0, 0, 255], ProjectorBlue = [0, 0, 200];
+  assert.equal(await page.isChecked("#projektor"), false);
+  const plain = await shot();
+  const said = await readouts(page);
+  const screenBlue = await count(ScreenBlue);
+  assert.ok(screenBlue > 300, String(screenBlue));
+  assert.ok(await count(ProjectorBlue) < 50, "the screen's curve in its own blue");
+  for (const on of [() => page.check("#projektor"), () => page.keyboard.press("Control+Shift+B")]) {
+    await on();
+    assert.equal(await page.isChecked("#projektor"), true);
+    assert.ok(!plain.equals(await shot()));
+    assert.ok(await count(ScreenBlue) < 50, "no line in the screen's blue");
+    // The curve of the set-up ellipse is about 2π·√((224² + 192²)/2) ≈ 1300 pixels long.
+    assert.ok(await count(ProjectorBlue) > 1300, String(await count(ProjectorBlue)));
+    assert.deepEqual(await readouts(page), said);
+    await page.waitForFunction(() => location.hash.includes("projektor=1"), null, { timeout: 2000 });
+    await page.uncheck("#projektor");
+    assert.ok(plain.equals(await shot()), "off again");
+  }
+});
+
 test("the selected handle is announced", async (t) => {
   const page = await open(t);
   const said = () => page.locator("#selection").textContent();
@@ -1398,7 +1442,9 @@ function listDigest(list) {
 }
 
 // The check boxes and the button of the switches the page offers.
-const SwitchBoxes = { Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe" };
+const SwitchBoxes = {
+  Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe", Projektor: "#projektor",
+};
 
 // The steps the page skips, each with its reason: from the first line of the scenario that begins
 // with the step, the rest of that scenario. Any other step the page cannot carry out fails, and so

@@ -598,6 +598,12 @@ function bindSteps() {
       renderSteps();
       const probe = switchNumber($("probe"));
       show(M._qn_set_switch(probe, M._qn_switch(probe) ? 0 : 1));
+    } else if (key === "b" && e.shiftKey) {
+      // The projector's style, "Beamer".
+      e.preventDefault();
+      renderSteps();
+      const projector = switchNumber($("projektor"));
+      show(M._qn_set_switch(projector, M._qn_switch(projector) ? 0 : 1));
     }
   });
 }

@@ -7,7 +7,7 @@
 // are filled with the brush colour.
 
 const Kind = { Polyline: 0, Rectangle: 1, Ellipse: 2, Polygon: 3, Text: 4 };
-const Dot = 1; // PenStyle
+const PenSolid = 0, Dot = 1; // PenStyle (2 is Dash)
 const Solid = 0; // BrushStyle
 
 // The face served beside the page stands in for the list's "Verdana" as on the desktop.
@@ -220,10 +220,14 @@ export class Player {
       ctx.moveTo(this.px(f) + 0.5, this.py(f) + 0.5);
       for (let i = 1; i < n; ++i) ctx.lineTo(this.px(f + i) + 0.5, this.py(f + i) + 0.5);
       ctx.lineWidth = op.penWidth;
-      ctx.lineCap = "round";
+      // Solid with round ends; dashes of four widths or dots of one, gaps of two, flat ends.
+      const w = op.penWidth;
+      ctx.lineCap = op.penStyle === PenSolid ? "round" : "butt";
       ctx.lineJoin = "round";
+      if (op.penStyle !== PenSolid) ctx.setLineDash(op.penStyle === Dot ? [w, 2 * w] : [4 * w, 2 * w]);
       ctx.strokeStyle = css(op.penColor);
       ctx.stroke();
+      ctx.setLineDash([]);
       return;
     }
     if (op.penStyle === Dot || first === last) {

@@ -55,6 +55,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     setUpPictureActions();
     setUpFigureActions();
     setUpKeyboard();
+    setUpFamilyActions();
     FormCreate();
     // The script changes panel heights while nothing is shown yet; settle the column once.
     ui_.P5->layoutChildren();
@@ -254,6 +255,7 @@ void TFInter::showControls() {
     if (ui_.Rx1->value() != session_.delay()) ui_.Rx1->setValue(session_.delay());
     if (ui_.rx2->value() != State.SimStep) ui_.rx2->setValue(State.SimStep);
     showSwitchControls();
+    showFamilyControls();
     const bool running = State.SimRunning;
     ui_.Timer1->setInterval(running ? session_.delay() : 0);
     ui_.D2->setText(running ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));

@@ -130,6 +130,12 @@ public:
             w->ui().TB1->setValue(a);
         } else if (v.name == "figure") {
             return paste(v.text);
+        } else if (v.name == "form") {
+            // The choice in the submenu "Form" of the drawing's context menu.
+            const bool directrix = v.words.at(0) == "leitlinie";
+            for (QAction* choice : w->formMenu()->actions())
+                if (choice->text() == (directrix ? "Leitlinie" : "Mittelpunkt")) choice->trigger();
+            EXPECT_EQ(w->session().familyForm(), directrix) << "the form did not switch";
         }
         return std::nullopt;
     }

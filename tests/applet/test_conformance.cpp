@@ -58,6 +58,8 @@ public:
             s.setAnomaly(a);
         } else if (v.name == "figure") {
             s.openFigure(v.text);
+        } else if (v.name == "form") {
+            s.setForm(v.words.at(0) == "leitlinie");
         }
         return std::nullopt;
     }

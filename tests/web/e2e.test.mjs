@@ -396,7 +396,8 @@ test("the form by focus and directrix: the link's parabola, its zoom, and switch
   assert.deepEqual(lines.slice(0, 4), ["Parabel", "ε = 1", "p = 2", "a = -"]);
   assert.equal(await page.inputValue("#form"), "leitlinie");
   assert.ok(await page.locator("#zoom").isVisible());
-  const isBlue = ([r, g, b]) => r < 60 && g < 60 && b > 200;
+  // The curve in blue, its pixels on the canvas a little lighter where a line crosses them.
+  const isBlue = ([r, g, b]) => r < 128 && g < 128 && b > 200;
   const blueNear = async (x, y) => {
     for (const dy of [-1, 0, 1]) if (isBlue(await pixel(page, x, Math.round(y) + dy))) return true;
     return false;

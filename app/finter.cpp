@@ -57,6 +57,7 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     setUpFigureActions();
     setUpTasks();
     setUpKeyboard();
+    setUpFamilyActions();
     setUpMenuBar();
     resize(designWindowSize());
     placeClientArea();
@@ -266,6 +267,7 @@ void TFInter::showControls() {
     if (ui_.Rx1->value() != session_.delay()) ui_.Rx1->setValue(session_.delay());
     if (ui_.rx2->value() != State.SimStep) ui_.rx2->setValue(State.SimStep);
     showSwitchControls();
+    showFamilyControls();
     const bool running = State.SimRunning;
     ui_.Timer1->setInterval(running ? session_.delay() : 0);
     ui_.D2->setText(running ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <optional>
@@ -108,6 +109,11 @@ public:
     // drawing's context menu: "Gleichung", "Asymptoten", "Tangente", "Scheitelkreise"; every
     // switch redraws.
     QMenu* overlayMenu() const { return overlayMenu_; }
+    // The form of the figure (family_actions.cpp): the submenu "Form" of the drawing's context
+    // menu with the exclusive choice "Mittelpunkt" | "Leitlinie" and, enabled in the form by
+    // focus and directrix only, "−" (Ctrl+-), "+" (Ctrl++) and "Einpassen" (Ctrl+0); there the
+    // wheel on the drawing zooms too.
+    QMenu* formMenu() const { return formMenu_; }
     bool probeShown() const { return session_.switchOn(Switch::Probe); }
     void ProbeToggle();
 
@@ -255,6 +261,15 @@ private:
     void toggleSwitch(Switch which);
     void showSwitchControls();
     QMenu* overlayMenu_ = nullptr;
+    void setUpFamilyActions();
+    void showFamilyControls();
+    bool wheelOnDrawing(const QWheelEvent& event);
+    QMenu* formMenu_ = nullptr;
+    QAction* centreFormAction_ = nullptr;
+    QAction* directrixFormAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
+    QAction* zoomInAction_ = nullptr;
+    QAction* fitViewAction_ = nullptr;
     // The switches' actions and check boxes, and the switches of the session they show.
     std::vector<std::pair<QAction*, Switch>> switchActions_;
     std::vector<std::pair<QCheckBox*, Switch>> switchBoxes_;

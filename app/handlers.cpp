@@ -234,6 +234,7 @@ void TFInter::showPictureMenu(QPoint pos) {
     menu.addSeparator();
     menu.addAction(probeAction_);
     menu.addMenu(overlayMenu_);
+    menu.addMenu(formMenu_);
     menu.addSeparator();
     menu.addAction(resetAction_);
     menu.addSeparator();

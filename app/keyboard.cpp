@@ -87,6 +87,7 @@ bool TFInter::eventFilter(QObject* watched, QEvent* event) {
         showChanges(result.changes);
         return result.taken;
     }
+    case QEvent::Wheel: return wheelOnDrawing(static_cast<const QWheelEvent&>(*event));
     case QEvent::FocusIn:
         showChanges(session_.focusIn(FocusInOf(static_cast<const QFocusEvent*>(event)->reason())));
         break;

@@ -49,6 +49,11 @@
 //   qn_shown_line_count(), qn_shown_line(i)  the lines the picture shows as text now: the
 //                                  read-outs while "Ergebnisse" is on, then the check's lines
 //                                  while "Probe" is on; UTF-8
+//   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated; in the form
+//                                  by focus and directrix its lines, the kind first
+//   qn_set_form(on), qn_form()     the form: 1 by focus and directrix, 0 by the centre O
+//   qn_zoom_by(factor), qn_fit_view()  the zoom of the form by focus and directrix about F,
+//                                  "Einpassen"; nothing in the centre form
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
 //   qn_announcement(nowMs)         the description to announce now, or 0: while the simulation
 //                                  runs at most twice a second, and the last state after a stop
@@ -321,6 +326,10 @@ EMSCRIPTEN_KEEPALIVE int qn_handle_y(int k) {
     return k == CentreCandidate ? s.Centre.y : s.Points[k].y;
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
+    if (S().familyForm()) {
+        const auto& lines = S().familyFigure().readouts;
+        return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
+    }
     const auto& lines = S().figure().readouts;
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
 }
@@ -336,6 +345,18 @@ EMSCRIPTEN_KEEPALIVE const char* qn_shown_line(int i) {
     if (i >= readouts && i < readouts + static_cast<int>(f.probe.size()))
         return f.probe[static_cast<std::size_t>(i - readouts)].c_str();
     return "";
+}
+EMSCRIPTEN_KEEPALIVE int qn_set_form(int on) {
+    return Bits(S().setForm(on != 0));
+}
+EMSCRIPTEN_KEEPALIVE int qn_form() {
+    return S().familyForm() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_zoom_by(double factor) {
+    return Bits(S().zoomBy(factor));
+}
+EMSCRIPTEN_KEEPALIVE int qn_fit_view() {
+    return Bits(S().fitView());
 }
 EMSCRIPTEN_KEEPALIVE int qn_curve_kind() {
     return S().figure().kind == ConicKind::Hyperbola ? 1 : 0;

@@ -154,6 +154,12 @@ public:
         } else if (v.name == "restart") {
             if (!w->taskPanel()->isVisible()) return "no task panel shows";
             QTest::mouseClick(w->taskPanel()->restartButton(), Qt::LeftButton);
+        } else if (v.name == "form") {
+            // The choice in the submenu "Form" of the drawing's context menu.
+            const bool directrix = v.words.at(0) == "leitlinie";
+            for (QAction* choice : w->formMenu()->actions())
+                if (choice->text() == (directrix ? "Leitlinie" : "Mittelpunkt")) choice->trigger();
+            EXPECT_EQ(w->session().familyForm(), directrix) << "the form did not switch";
         }
         return std::nullopt;
     }

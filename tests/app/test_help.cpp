@@ -5,6 +5,7 @@
 #include "app/finter.h"
 #include "app/help.h"
 #include "core/drag.h"
+#include "core/family_view.h"
 #include "core/figure.h"
 #include "core/frame.h"
 #include "core/geometry.h"
@@ -93,6 +94,8 @@ std::vector<Claim> Claims() {
     const DerivedFigure circle = Derived(Dragged({{PointF1, 381}}));
     const DerivedFigure eIsA = Derived(Dragged({{PointA, 497}})); // a = 116 = e
     const DerivedFigure aOnO = Derived(Dragged({{PointA, 381}}));
+    const FamilyFigure familyHalf = DeriveFamily({0.5, 2.0}, 0);
+    const FamilyFigure familyParabola = DeriveFamily({1.0, 2.0}, 0);
     const DerivedFigure epsHalf = Derived(Dragged({{PointA, 131}, {PointF1, 256}}));
 
     const auto sh = [](const DerivedFigure& d, Row r) { return Shown(d, r); };
@@ -190,6 +193,19 @@ std::vector<Claim> Claims() {
         // A to canvas 497: a = e = 116, b = 0.
         {"task 10: e = a", "Bei a = e ist ε = " + sh(eIsA, RowEps) + " und b = " + sh(eIsA, RowB),
          "Bei a = e ist ε = 1 und b = 0"},
+        // The form by focus and directrix: the sweep's top, and for ε = 0,5, p = 2 the read-outs
+        // a = p / (1 - ε²), b = p / sqrt(1 - ε²), e = ε·a.
+        {"sweep", "zwischen 0 und " + FormatNumber(FamilySweepTop, 1, 1) + " hin und her",
+         "zwischen 0 und 1,8 hin und her"},
+        {"family task 3",
+         "a = 2/" + FormatNumber(1 - 0.25, 1, 2) + " ≈ " + familyHalf.readouts[3].substr(4) +
+             ", b = 2/√" + FormatNumber(1 - 0.25, 1, 2) + " ≈ " + familyHalf.readouts[4].substr(4) +
+             ", e = 0,5·" + familyHalf.readouts[3].substr(4) + " ≈ " +
+             familyHalf.readouts[5].substr(4),
+         "a = 2/0,75 ≈ 2,67, b = 2/√0,75 ≈ 2,31, e = 0,5·2,67 ≈ 1,33"},
+        {"family task 1",
+         familyParabola.readouts[0] + ", die Gleichung zeigt " + familyParabola.equations[0],
+         "Parabel, die Gleichung zeigt y² = 4x"},
         {"task 10: A on O",
          sh(aOnO, RowEps) == "-" && sh(aOnO, RowHalf) == "-" ? "zeigen ε und p/2 „-“"
                                                              : "ε or p/2 has a value",
@@ -334,10 +350,19 @@ TEST(HelpFormulas, CheckHoldsAtEveryAnomalyOfTheTaskFigures) {
 TEST(HelpText, NamesAsInTheFigureAndTasksWithSolutions) {
     const QRegularExpression loneF(QStringLiteral(R"(\bF\b)"),
                                    QRegularExpression::UseUnicodePropertiesOption);
+    // The focus is F1, never F, except in the section on the form by focus and directrix, whose
+    // picture labels its one focus F.
+    const QString family = QStringLiteral("Eine Familie: Ellipse, Parabel, Hyperbel");
     for (const int context : {AppletHelpContext, 101}) {
         SCOPED_TRACE(context);
-        EXPECT_FALSE(Plain(context).contains(loneF)); // the focus is F1, never F
+        QString text = Plain(context);
+        const qsizetype from = text.indexOf(family);
+        if (from >= 0)
+            text.remove(from,
+                        text.indexOf(QStringLiteral("Mit Strg+K oder mit Probe"), from) - from);
+        EXPECT_FALSE(text.contains(loneF));
     }
+    EXPECT_TRUE(Plain(AppletHelpContext).contains(family));
     const QString html = HelpText(AppletHelpContext);
     const QString text = Plain(AppletHelpContext);
     for (const char* word : {"F1", "F2", "Leitlinie", "Strg+K", "Probe"}) {
@@ -403,13 +428,26 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
     };
     const Case cases[] = {
         {AppletHelpContext,
-         {"Quirinel: Ellipse und Hyperbel", "Ellipse und Hyperbel über die Brennpunkte",
-          "Halbachsen a und b, Exzentrizität e", "Numerische Exzentrizität ε", "Halbparameter p/2",
-          "Anomalie und Parameterform", "Leitlinie", "Von der Ellipse zur Hyperbel", "Probe",
-          "Punkte mit der Maus verschieben", "Anomalie einstellen", "Kontrollkästchen",
-          "Koordinatenachsen", "Simulation",
+         {"Quirinel: Ellipse und Hyperbel",
+          "Ellipse und Hyperbel über die Brennpunkte",
+          "Halbachsen a und b, Exzentrizität e",
+          "Numerische Exzentrizität ε",
+          "Halbparameter p/2",
+          "Anomalie und Parameterform",
+          "Leitlinie",
+          "Von der Ellipse zur Hyperbel",
+          "Eine Familie: Ellipse, Parabel, Hyperbel",
+          "Probe",
+          "Punkte mit der Maus verschieben",
+          "Anomalie einstellen",
+          "Kontrollkästchen",
+          "Koordinatenachsen",
+          "Simulation",
           "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise",
-          "Figur aufbewahren und weitergeben", "Tastatur", "Aufgaben", "Lösungen"}},
+          "Figur aufbewahren und weitergeben",
+          "Tastatur",
+          "Aufgaben",
+          "Lösungen"}},
         {101, {"Quirinel", "Tastatur"}},
     };
     for (const Case& c : cases) {

@@ -535,7 +535,8 @@ TEST_F(Keyboard, ResetFromTheContextMenu) {
                            QStringLiteral("Figur öffnen …"), QStringLiteral("Figur speichern …"),
                            QStringLiteral("Werte eingeben …"), QStringLiteral("Figurtext kopieren"),
                            QStringLiteral("Figur einfügen"), QStringLiteral("Probe"),
-                           QStringLiteral("Anzeigen"), QStringLiteral("Zurücksetzen")}));
+                           QStringLiteral("Anzeigen"), QStringLiteral("Form"),
+                           QStringLiteral("Zurücksetzen")}));
     expectSeen(seen(), start);
     key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), dragged);

@@ -66,6 +66,8 @@ public:
             s.openPathTask(a - 1);
         } else if (v.name == "restart") {
             s.restartTask();
+        } else if (v.name == "form") {
+            s.setForm(v.words.at(0) == "leitlinie");
         }
         return std::nullopt;
     }

@@ -153,7 +153,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
                         "focusin", "focusout", "undo",   "redo",       "reset",   "step",
                         "running", "tick",     "switch", "setanomaly", "figure",  "fullscreen",
-                        "path",    "restart"};
+                        "path",    "restart",  "form"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };
@@ -222,7 +222,9 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
             std::string text;
             std::getline(args >> std::ws, text);
             ASSERT_TRUE(a >= 0 && a < 8);
-            std::string shown = s.figure().readouts[a];
+            // The form by focus and directrix has read-out lines of its own, the kind first.
+            std::string shown =
+                s.familyForm() ? s.familyFigure().readouts.at(a) : s.figure().readouts[a];
             while (!shown.empty() && shown.back() == ' ') shown.pop_back();
             EXPECT_EQ(shown, text);
             ++checks;

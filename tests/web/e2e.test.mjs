@@ -383,6 +383,51 @@ test("a link's figure: the read-outs, the fragment following it, and the copied 
   await fragmentIs(other, `#${stopped}`);
 });
 
+// The parabola ε = 1, p = 2 by focus and directrix: F at canvas (round(0,6 * 826), round(661 / 2))
+// = (496, 331), 50 pixels to the unit at the zoom 1, so the end (0, p) of the latus rectum lies
+// 2 * 50 * zoom pixels above F; "+" and a notch of the wheel zoom by 1,25 about F.
+test("the form by focus and directrix: the link's parabola, its zoom, and switching forms", async (t) => {
+  const start = await open(t);
+  assert.equal(await start.inputValue("#form"), "mitte");
+  assert.ok(await start.locator("#zoom").isHidden(), "no zoom in the centre form");
+
+  const page = await open(t, {}, null, "#form=leitlinie&eps=1&p=2");
+  const lines = await readouts(page);
+  assert.deepEqual(lines.slice(0, 4), ["Parabel", "ε = 1", "p = 2", "a = -"]);
+  assert.equal(await page.inputValue("#form"), "leitlinie");
+  assert.ok(await page.locator("#zoom").isVisible());
+  // The curve in blue, its pixels on the canvas a little lighter where a line crosses them.
+  const isBlue = ([r, g, b]) => r < 128 && g < 128 && b > 200;
+  const blueNear = async (x, y) => {
+    for (const dy of [-1, 0, 1]) if (isBlue(await pixel(page, x, Math.round(y) + dy))) return true;
+    return false;
+  };
+  const latusEnd = (zoom) => blueNear(496, 331 - 2 * 50 * zoom);
+  assert.ok(await latusEnd(1), "the latus rectum's end at the zoom 1");
+  await page.click("#zoomin");
+  assert.ok(await latusEnd(1.25), "after +");
+  assert.ok(!(await latusEnd(1)), "no longer at the zoom 1");
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 600, box.y + 500);
+  await page.mouse.wheel(0, 100);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  assert.ok(await latusEnd(1), "a notch of the wheel down takes it back");
+  await page.click("#zoomout");
+  assert.ok(await latusEnd(0.8), "after −");
+  await page.click("#fit");
+  assert.ok(!(await latusEnd(0.8)), "Einpassen zooms in");
+
+  // Back to the centre form: the parabola has no centre, its nearest figure is the ellipse of
+  // the same p whose a is half the drawing's width, 826 / 100 = 8,26.
+  await page.selectOption("#form", "mitte");
+  assert.equal((await readouts(page))[0], "Halbachse a = 8,26");
+  assert.ok(await page.locator("#zoom").isHidden());
+  await page.keyboard.press("Control+z");
+  assert.equal((await readouts(page))[0], "Parabel");
+  assert.equal(await page.inputValue("#form"), "leitlinie");
+  await fragmentIs(page, "#form=leitlinie&eps=1&p=2");
+});
+
 test("a bad link shows the reader's message and the start figure; the address bar opens figures", async (t) => {
   const page = await open(t, {}, null, "#a=5&e=zwei");
   assert.deepEqual(await readouts(page), SetUp);
@@ -1613,6 +1658,10 @@ test("every scenario of the conformance table through the page's own input", asy
             location.hash = f;
           }), fragment);
           if (!opened) return skip("the link is the page's own already");
+        } else if (verb === "form") {
+          // The choice "Form" in the page's top bar.
+          await page.selectOption("#form", a);
+          assert.equal(await page.evaluate(() => window.quirinel.form()), a, where);
         } else if (verb === "figuretext") {
           assert.equal(await page.evaluate(() => window.quirinel.figureText()), line.replace(/^figuretext\s+/, "").trimEnd(), where);
         } else if (verb === "anomaly") {

@@ -24,6 +24,8 @@ const ui = {
   rx1: $("rx1"), rx2: $("rx2"), d2: $("d2"), readouts: $("readouts"),
   // The desktop's steps.
   undo: $("undo"), redo: $("redo"), reset: $("reset"), selection: $("selection"),
+  // The form of the figure and the zoom of the form by focus and directrix.
+  form: $("form"), zoom: $("zoom"),
 };
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
@@ -127,6 +129,7 @@ function readouts() {
 }
 window.quirinel.readouts = () => (M ? (renderSteps(), readouts()) : []);
 window.quirinel.figureText = () => (M ? M.UTF8ToString(M._qn_figure_text()) : "");
+window.quirinel.form = () => (M ? (M._qn_form() ? "leitlinie" : "mitte") : "");
 window.quirinel.curveKind = () => (M ? (M._qn_curve_kind() ? "Hyperbel" : "Ellipse") : "");
 // What the page shows no sign of (the keyboard's handle, whether a drag runs) or shows only at
 // the next frame (the anomaly).
@@ -395,6 +398,9 @@ function isBox(element) {
 
 function showControls() {
   showAnomaly();
+  const family = !!M._qn_form();
+  ui.form.value = family ? "leitlinie" : "mitte";
+  ui.zoom.hidden = !family;
   ui.rx1.value = String(M._qn_delay());
   ui.rx2.value = String(M._qn_step());
   for (const [element, i] of switches()) {
@@ -444,11 +450,44 @@ function bindControls() {
       const on = isBox(element) ? element.checked : !M._qn_switch(i);
       show(M._qn_set_switch(i, on ? 1 : 0));
     });
+  bindForm();
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) stopSimulation();
   });
   new ResizeObserver(onAreaResized).observe(ui.area);
   window.addEventListener("resize", onAreaResized);
+}
+
+// ---- The form and its zoom ----
+
+// One step of "+" or "−", and of a notch of the wheel (100 pixels of its delta).
+const ZoomStep = 1.25;
+
+// The form by focus and directrix zooms about F by "−", "+", the wheel and a pinch, and fits F,
+// S and the directrix by "Einpassen"; in the centre form these do nothing and the browser keeps
+// its own zoom keys.
+function bindForm() {
+  const act = (verb) => {
+    renderSteps();
+    show(verb());
+  };
+  ui.form.addEventListener("change", () => act(() => M._qn_set_form(ui.form.value === "leitlinie" ? 1 : 0)));
+  $("zoomout").addEventListener("click", () => act(() => M._qn_zoom_by(1 / ZoomStep)));
+  $("zoomin").addEventListener("click", () => act(() => M._qn_zoom_by(ZoomStep)));
+  $("fit").addEventListener("click", () => act(() => M._qn_fit_view()));
+  canvas.addEventListener("wheel", (e) => {
+    if (!M._qn_form() || e.deltaY === 0) return;
+    e.preventDefault();
+    act(() => M._qn_zoom_by(ZoomStep ** (-e.deltaY / 100)));
+  }, { passive: false });
+  document.addEventListener("keydown", (e) => {
+    if (!M._qn_form() || !(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const verb = { "-": () => M._qn_zoom_by(1 / ZoomStep), "+": () => M._qn_zoom_by(ZoomStep),
+                   "=": () => M._qn_zoom_by(ZoomStep), "0": () => M._qn_fit_view() }[e.key];
+    if (!verb) return;
+    e.preventDefault();
+    act(verb);
+  });
 }
 
 // ---- Pointer: mouse, touch and pen ----

@@ -23,8 +23,9 @@ enum class Switch {
     Asymptoten,
     Tangente,
     Scheitelkreise,
+    Kegel, // the view of the cone beside the figure
 };
-inline constexpr std::size_t SwitchCount = 11;
+inline constexpr std::size_t SwitchCount = 12;
 
 // Which switches are on.
 class SwitchSet {
@@ -47,6 +48,7 @@ enum class KeyKind {
     Form,      // form: mitte (by the centre O) or leitlinie (by focus and directrix)
     Ratio,     // eps: the numerical eccentricity of the form by focus and directrix
     Parameter, // p: its semi-latus rectum in axis units
+    View,      // blick: the direction the cone is seen from, whole degrees AZIMUT,HÖHE
 };
 
 // One key of the figure text or one switch; a switch with every name the faces know it by, empty

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cone.h"
 #include "core/family.h"
 #include "core/figure_keys.h"
 #include "core/numbers.h"
@@ -54,6 +55,8 @@ struct FigureValues {
     SwitchSet switches;
     // The form by focus and directrix, when the text chooses it.
     std::optional<FocusDirectrix> family;
+    // The direction the cone is seen from, in whole degrees.
+    ViewDirection view;
     friend bool operator==(const FigureValues&, const FigureValues&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "app/finter.h"
 
 #include "app/accessibility.h"
+#include "app/cone_panel.h"
 #include "app/pictures.h"
 #include "app/placement.h"
 #include "core/applet29.h"
@@ -50,7 +51,15 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     probeAction_->setCheckable(true);
     probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(probeAction_);
+    cone_ = new ConePanel(session_, this);
+    cone_->hide();
+    connect(cone_, &ConePanel::changed, this, [this](unsigned c) { showChanges(c); });
     setUpSwitchControls();
+    if (auto* cone = findChild<QAction*>(QString::fromUtf8(
+            KeyOf(Switch::Kegel).window.data(), qsizetype(KeyOf(Switch::Kegel).window.size())))) {
+        cone->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+        addAction(cone);
+    }
     connectHandlers();
     setUpPictureActions();
     setUpFigureActions();
@@ -235,9 +244,15 @@ DrawArea TFInter::currentArea() const {
 }
 
 void TFInter::showChanges(Changes changes) {
-    if (changes & Changed::Picture) paintPicture();
+    if (changes & Changed::Picture) {
+        paintPicture();
+        if (!cone_->isHidden()) cone_->record();
+    }
     if (changes & Changed::Selection) emit handleSelected(session_.selected());
-    if (changes & Changed::Controls) showControls();
+    if (changes & Changed::Controls) {
+        showControls();
+        showCone();
+    }
     // The shape is set only when it changes, so that plain moves stay cheap.
     if (changes & Changed::Cursor)
         ui_.PaintBox1->setCursor(session_.hovering() ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -263,7 +278,9 @@ void TFInter::showControls() {
 void TFInter::announceDescription() {
     const std::optional<std::string> text = session_.announcement(clock_.elapsed());
     if (!text) return;
-    const QString description = QString::fromStdString(*text);
+    QString description = QString::fromStdString(*text);
+    if (!cone_->isHidden() && !cone_->viewer().description().empty())
+        description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
     ui_.PaintBox1->setAccessibleDescription(description);
     emit drawingDescribed(description);
 }
@@ -319,16 +336,43 @@ void TFInter::changeEvent(QEvent* event) {
 }
 
 void TFInter::placeClientArea() {
-    const QSize area = IsMaximised(windowState()) ? size() : DesignSize;
+    const int cone = cone_->isHidden() ? 0 : ConeViewer::Width;
+    const QSize area =
+        IsMaximised(windowState()) ? QSize(std::max(width() - cone, 1), height()) : DesignSize;
     if (ui_.P5->size() != area) ui_.P5->setGeometry(0, 0, area.width(), area.height());
     ui_.P5->layoutChildren();
+    if (cone > 0)
+        cone_->setGeometry(area.width(), ui_.P12->mapTo(this, QPoint(0, 0)).y(), cone,
+                           ui_.P12->height());
+}
+
+QSize TFInter::designSize() const {
+    return session_.switchOn(Switch::Kegel) ? DesignSize + QSize(ConeViewer::Width, 0) : DesignSize;
+}
+
+// The view of the cone shown or taken away as its switch says, the window growing by it.
+void TFInter::showCone() {
+    const bool on = session_.switchOn(Switch::Kegel);
+    if (on == !cone_->isHidden()) return;
+    if (!on && cone_->hasFocus()) ui_.PaintBox1->setFocus(Qt::OtherFocusReason);
+    cone_->setVisible(on);
+    if (on) cone_->record();
+    // The description gains or loses the legend now, not only at the next change of the figure.
+    QString description = QString::fromStdString(session_.description());
+    if (on && !cone_->viewer().description().empty())
+        description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
+    ui_.PaintBox1->setAccessibleDescription(description);
+    if (IsMaximised(windowState()))
+        placeClientArea();
+    else
+        resize(designSize());
 }
 
 void TFInter::keepDesignSize() {
-    if (IsMaximised(windowState()) || size() == DesignSize) return;
+    if (IsMaximised(windowState()) || size() == designSize()) return;
     QTimer::singleShot(SnapBackDelayMs, this, [this] {
         const Qt::WindowStates states = windowState();
-        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == DesignSize) return;
-        resize(DesignSize);
+        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == designSize()) return;
+        resize(designSize());
     });
 }

@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+class ConePanel;
+
 // The applet window. Its widgets keep the short names of the window definition and are
 // reached through ui(); the handlers are named after their control and event.
 class TFInter : public QWidget {
@@ -105,6 +107,10 @@ public:
     // drawing's context menu: "Gleichung", "Asymptoten", "Tangente", "Scheitelkreise"; every
     // switch redraws.
     QMenu* overlayMenu() const { return overlayMenu_; }
+    // The view of the cone ("Kegel", in the "Anzeigen" menu): while on, the window is wider by
+    // the view, which stands right of the client area level with the drawing area; the drawing
+    // area keeps its size.
+    ConePanel* conePanel() const { return cone_; }
     bool probeShown() const { return session_.switchOn(Switch::Probe); }
     void ProbeToggle();
 
@@ -176,6 +182,10 @@ private:
     void onP12Resized();
     void placeClientArea();
     void keepDesignSize();
+    // The window's size outside the maximised state: the design size, wider by the cone's view
+    // while it is on.
+    QSize designSize() const;
+    void showCone();
     void recordPicture();
     DrawArea currentArea() const;
     // Shows what a verb of the session changed: the picture, the selection, the controls, the
@@ -208,6 +218,7 @@ private:
     void toggleSwitch(Switch which);
     void showSwitchControls();
     QMenu* overlayMenu_ = nullptr;
+    ConePanel* cone_ = nullptr;
     // The switches' actions and check boxes, and the switches of the session they show.
     std::vector<std::pair<QAction*, Switch>> switchActions_;
     std::vector<std::pair<QCheckBox*, Switch>> switchBoxes_;

@@ -4,6 +4,7 @@
 
 #include "app/finter.h"
 #include "app/help.h"
+#include "core/cone.h"
 #include "core/drag.h"
 #include "core/figure.h"
 #include "core/frame.h"
@@ -194,6 +195,15 @@ std::vector<Claim> Claims() {
          sh(aOnO, RowEps) == "-" && sh(aOnO, RowHalf) == "-" ? "zeigen ε und p/2 „-“"
                                                              : "ε or p/2 has a value",
          "zeigen ε und p/2 „-“"},
+        // The cone: an ellipse's keeps its half opening angle, a hyperbola's plane its angle to
+        // the axis, whatever ε.
+        {"cone of an ellipse",
+         "bleibt α = " + FormatNumber(ConeAnglesFor(0.5)->alpha * 180 / std::acos(-1.0), 1, 0) +
+             "°",
+         "bleibt α = 30°"},
+        {"cone of a hyperbola",
+         "bleibt β = " + FormatNumber(ConeAnglesFor(2.0)->beta * 180 / std::acos(-1.0), 1, 0) + "°",
+         "bleibt β = 30°"},
     };
 }
 
@@ -403,13 +413,26 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
     };
     const Case cases[] = {
         {AppletHelpContext,
-         {"Quirinel: Ellipse und Hyperbel", "Ellipse und Hyperbel über die Brennpunkte",
-          "Halbachsen a und b, Exzentrizität e", "Numerische Exzentrizität ε", "Halbparameter p/2",
-          "Anomalie und Parameterform", "Leitlinie", "Von der Ellipse zur Hyperbel", "Probe",
-          "Punkte mit der Maus verschieben", "Anomalie einstellen", "Kontrollkästchen",
-          "Koordinatenachsen", "Simulation",
+         {"Quirinel: Ellipse und Hyperbel",
+          "Ellipse und Hyperbel über die Brennpunkte",
+          "Halbachsen a und b, Exzentrizität e",
+          "Numerische Exzentrizität ε",
+          "Halbparameter p/2",
+          "Anomalie und Parameterform",
+          "Leitlinie",
+          "Von der Ellipse zur Hyperbel",
+          "Probe",
+          "Punkte mit der Maus verschieben",
+          "Anomalie einstellen",
+          "Kontrollkästchen",
+          "Koordinatenachsen",
+          "Simulation",
           "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise",
-          "Figur aufbewahren und weitergeben", "Tastatur", "Aufgaben", "Lösungen"}},
+          "Warum Kegelschnitt?",
+          "Figur aufbewahren und weitergeben",
+          "Tastatur",
+          "Aufgaben",
+          "Lösungen"}},
         {101, {"Quirinel", "Tastatur"}},
     };
     for (const Case& c : cases) {
@@ -455,7 +478,7 @@ TEST(HelpText, OverlaysUnderTheirMenuNames) {
     const QString text = Plain(AppletHelpContext);
     ASSERT_NE(w.overlayMenu(), nullptr);
     EXPECT_TRUE(html.contains("<b>" + w.overlayMenu()->title() + "</b>"));
-    ASSERT_EQ(w.overlayMenu()->actions().size(), 4);
+    ASSERT_EQ(w.overlayMenu()->actions().size(), 5);
     for (QAction* a : w.overlayMenu()->actions()) {
         SCOPED_TRACE(a->text().toStdString());
         EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>"));

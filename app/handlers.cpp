@@ -2,6 +2,7 @@
 #include "app/export_file.h"
 #include "app/finter.h"
 #include "app/help.h"
+#include "applet/cone_viewer.h"
 #include "core/drag.h"
 #include "core/figure_file.h"
 #include "core/sim.h"
@@ -298,8 +299,8 @@ void TFInter::savePicture() {
         if (!ok) return;
         scale = chosen.left(1).toDouble();
     }
-    const DrawList picture =
-        session_.exportPicture(print ? PictureLook::Print : PictureLook::Screen);
+    DrawList picture = session_.exportPicture(print ? PictureLook::Print : PictureLook::Screen);
+    PutConeViewBeside(picture, session_);
     QString error;
     if (!ExportToFile(picture, path, scale, &error))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);

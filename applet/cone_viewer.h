@@ -51,3 +51,8 @@ private:
     Point pointer_;              // of the press
     ViewDirection pressed_;      // the direction at the press
 };
+
+// The picture to export with the view of the cone beside it while "Kegel" is on: the view of
+// the session's figure, from the session's direction, right of `picture`, which grows by its
+// width. Without the switch the picture stays as it is.
+void PutConeViewBeside(DrawList& picture, const Session& s);

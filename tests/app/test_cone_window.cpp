@@ -7,6 +7,9 @@
 #include "tests/support/window_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace {
 
@@ -64,6 +67,18 @@ TEST_F(ConeWindow, GrowsByTheViewTurnsAndShrinksBack) {
     key(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(w->session().view(), (ViewDirection{v.azimuth - 15, v.elevation + 5}));
     EXPECT_EQ(w->selectedHandle(), 0);
+
+    // Copied, the picture holds the view right of the drawing, as bitmap and as SVG.
+    w->copyPicture();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    const QImage bitmap = qvariant_cast<QImage>(copied->imageData());
+    EXPECT_EQ(bitmap.size(), QSize(826 + ConeViewer::Width, 661));
+    EXPECT_EQ(bitmap.copy(0, 0, 826, 661).convertToFormat(QImage::Format_RGB32),
+              drawing.convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(SpherePixels(bitmap.copy(826, 0, ConeViewer::Width, 661)), 2000);
+    EXPECT_TRUE(QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")))
+                    .contains(QString::fromUtf8("α = 30,0°")));
 
     // Off by the menu's action: the window as before, pixel for pixel.
     w->findChild<QAction*>(QStringLiteral("ConeAction"))->trigger();

@@ -481,7 +481,8 @@ TEST(HelpText, OverlaysUnderTheirMenuNames) {
     ASSERT_EQ(w.overlayMenu()->actions().size(), 5);
     for (QAction* a : w.overlayMenu()->actions()) {
         SCOPED_TRACE(a->text().toStdString());
-        EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>"));
+        EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>") ||
+                    html.contains("<li class=\"desktop\"><b>" + a->text() + "</b>"));
     }
     const qsizetype tasks = html.indexOf(QStringLiteral("<b>Aufgaben zu den Anzeigen</b>"));
     const qsizetype solutions = html.indexOf(QStringLiteral("<b>Lösungen zu den Anzeigen</b>"));

@@ -2,6 +2,7 @@
 
 #include "app/export_file.h"
 #include "app/figure_file.h"
+#include "applet/cone_viewer.h"
 #include "core/drag.h"
 #include "core/family.h"
 #include "core/figure.h"
@@ -462,6 +463,7 @@ void BuildExportPicture(const ExportRequest& r, DrawList& list,
     }
     s.render();
     list = s.exportPicture(r.print ? PictureLook::Print : PictureLook::Screen);
+    PutConeViewBeside(list, s);
     if (readoutsInTable && s.familyForm())
         for (const std::string& line : s.familyFigure().readouts)
             table->push_back(ReadoutRow(QString::fromStdString(line)));

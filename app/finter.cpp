@@ -2,6 +2,7 @@
 #include "app/task_panel.h"
 
 #include "app/accessibility.h"
+#include "app/cone_panel.h"
 #include "app/pictures.h"
 #include "app/placement.h"
 #include "core/applet29.h"
@@ -51,7 +52,15 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     probeAction_->setCheckable(true);
     probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(probeAction_);
+    cone_ = new ConePanel(session_, this);
+    cone_->hide();
+    connect(cone_, &ConePanel::changed, this, [this](unsigned c) { showChanges(c); });
     setUpSwitchControls();
+    if (auto* cone = findChild<QAction*>(QString::fromUtf8(
+            KeyOf(Switch::Kegel).window.data(), qsizetype(KeyOf(Switch::Kegel).window.size())))) {
+        cone->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+        addAction(cone);
+    }
     connectHandlers();
     setUpPictureActions();
     setUpFigureActions();
@@ -247,9 +256,15 @@ DrawArea TFInter::currentArea() const {
 }
 
 void TFInter::showChanges(Changes changes) {
-    if (changes & Changed::Picture) paintPicture();
+    if (changes & Changed::Picture) {
+        paintPicture();
+        if (!cone_->isHidden()) cone_->record();
+    }
     if (changes & Changed::Selection) emit handleSelected(session_.selected());
-    if (changes & Changed::Controls) showControls();
+    if (changes & Changed::Controls) {
+        showControls();
+        showCone();
+    }
     // The shape is set only when it changes, so that plain moves stay cheap.
     if (changes & Changed::Cursor)
         ui_.PaintBox1->setCursor(session_.hovering() ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -277,7 +292,9 @@ void TFInter::showControls() {
 void TFInter::announceDescription() {
     const std::optional<std::string> text = session_.announcement(clock_.elapsed());
     if (!text) return;
-    const QString description = QString::fromStdString(*text);
+    QString description = QString::fromStdString(*text);
+    if (!cone_->isHidden() && !cone_->viewer().description().empty())
+        description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
     ui_.PaintBox1->setAccessibleDescription(description);
     emit drawingDescribed(description);
 }
@@ -343,13 +360,36 @@ void TFInter::changeEvent(QEvent* event) {
 void TFInter::placeClientArea() {
     const int bar = menuBarHeight();
     if (menuBar_ && bar > 0) menuBar_->setGeometry(0, 0, width(), bar);
-    const int panel = clientSize().width() - designWindowSize().width();
+    const int cone = cone_->isHidden() ? 0 : ConeViewer::Width;
+    const int panel = std::max(clientSize().width() - designWindowSize().width() - cone, 0);
     const QSize area =
-        IsMaximised(windowState()) ? size().shrunkBy({0, bar, panel, 0}) : DesignSize;
+        IsMaximised(windowState()) ? size().shrunkBy({0, bar, panel + cone, 0}) : DesignSize;
     const QRect place(QPoint(0, bar), area);
     if (ui_.P5->geometry() != place) ui_.P5->setGeometry(place);
-    if (taskPanel_ && panel > 0) taskPanel_->setGeometry(area.width(), bar, panel, area.height());
+    if (taskPanel_ && panel > 0)
+        taskPanel_->setGeometry(area.width() + cone, bar, panel, area.height());
     ui_.P5->layoutChildren();
+    if (cone > 0)
+        cone_->setGeometry(area.width(), ui_.P12->mapTo(this, QPoint(0, 0)).y(), cone,
+                           ui_.P12->height());
+}
+
+// The view of the cone shown or taken away as its switch says, the window growing by it.
+void TFInter::showCone() {
+    const bool on = session_.switchOn(Switch::Kegel);
+    if (on == !cone_->isHidden()) return;
+    if (!on && cone_->hasFocus()) ui_.PaintBox1->setFocus(Qt::OtherFocusReason);
+    cone_->setVisible(on);
+    if (on) cone_->record();
+    // The description gains or loses the legend now, not only at the next change of the figure.
+    QString description = QString::fromStdString(session_.description());
+    if (on && !cone_->viewer().description().empty())
+        description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
+    ui_.PaintBox1->setAccessibleDescription(description);
+    if (IsMaximised(windowState()))
+        placeClientArea();
+    else
+        resize(clientSize());
 }
 
 void TFInter::keepDesignSize() {

@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+class ConePanel;
+
 // The applet window. Its widgets keep the short names of the window definition and are
 // reached through ui(); the handlers are named after their control and event.
 class TaskPanel;
@@ -114,6 +116,10 @@ public:
     // focus and directrix only, "−" (Ctrl+-), "+" (Ctrl++) and "Einpassen" (Ctrl+0); there the
     // wheel on the drawing zooms too.
     QMenu* formMenu() const { return formMenu_; }
+    // The view of the cone ("Kegel", in the "Anzeigen" menu): while on, the window is wider by
+    // the view, which stands right of the client area level with the drawing area; the drawing
+    // area keeps its size.
+    ConePanel* conePanel() const { return cone_; }
     bool probeShown() const { return session_.switchOn(Switch::Probe); }
     void ProbeToggle();
 
@@ -194,7 +200,8 @@ public:
     TaskPanel* taskPanel() const { return taskPanel_; }
     void openLearningPath();
     void openPathTask(int i);
-    // The window's size outside the maximised state: the design size, wider by the panel.
+    // The window's size outside the maximised state: the design size with the menu bar, wider by
+    // the cone's view while it is on and by the task's panel while a task is open.
     QSize clientSize() const;
 
 signals:
@@ -222,6 +229,7 @@ private:
     void onP12Resized();
     void placeClientArea();
     void keepDesignSize();
+    void showCone();
     void recordPicture();
     DrawArea currentArea() const;
     // Shows what a verb of the session changed: the picture, the selection, the controls, the
@@ -270,6 +278,7 @@ private:
     QAction* zoomOutAction_ = nullptr;
     QAction* zoomInAction_ = nullptr;
     QAction* fitViewAction_ = nullptr;
+    ConePanel* cone_ = nullptr;
     // The switches' actions and check boxes, and the switches of the session they show.
     std::vector<std::pair<QAction*, Switch>> switchActions_;
     std::vector<std::pair<QCheckBox*, Switch>> switchBoxes_;

@@ -1,7 +1,9 @@
 // The window's handlers and the events they are bound to.
+#include "app/cone_panel.h"
 #include "app/export_file.h"
 #include "app/finter.h"
 #include "app/help.h"
+#include "applet/cone_viewer.h"
 #include "core/drag.h"
 #include "core/figure_file.h"
 #include "core/sim.h"
@@ -17,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QStandardPaths>
 
 #include <memory>
@@ -248,11 +251,25 @@ void TFInter::showPictureMenu(QPoint pos) {
 // the figure as text.
 void TFInter::copyPicture() {
     auto data = std::make_unique<QMimeData>();
-    data->setImageData(Offscreen);
-    const DrawList picture = session_.exportPicture(PictureLook::Screen);
+    DrawList picture = session_.exportPicture(PictureLook::Screen);
+    QImage bitmap = Offscreen;
+    // With the cone on, its view as shown stands right of the drawing, as in every export.
+    if (!cone_->isHidden() && !cone_->image().isNull()) {
+        PutConeViewBeside(picture, session_);
+        const QImage& side = cone_->image();
+        bitmap = QImage(Offscreen.width() + side.width(),
+                        std::max(Offscreen.height(), side.height()), QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        QPainter painter(&bitmap);
+        painter.drawImage(QRect(QPoint(0, 0), Offscreen.size()), Offscreen);
+        painter.drawImage(QRect(QPoint(Offscreen.width(), 0), side.size()), side);
+        painter.end();
+        bitmap.setDevicePixelRatio(Offscreen.devicePixelRatio());
+    }
+    data->setImageData(bitmap);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    if (Offscreen.save(&png, "PNG")) {
+    if (bitmap.save(&png, "PNG")) {
         const std::string withFigure = PngWithFigure(
             std::string_view(png.data().constData(), static_cast<std::size_t>(png.data().size())),
             picture.figureText);
@@ -303,8 +320,8 @@ void TFInter::savePicture() {
         if (!ok) return;
         scale = chosen.left(1).toDouble();
     }
-    const DrawList picture =
-        session_.exportPicture(print ? PictureLook::Print : PictureLook::Screen);
+    DrawList picture = session_.exportPicture(print ? PictureLook::Print : PictureLook::Screen);
+    PutConeViewBeside(picture, session_);
     QString error;
     if (!ExportToFile(picture, path, scale, &error))
         QMessageBox::warning(this, QStringLiteral("Bild speichern"), error);

@@ -3,6 +3,7 @@
 #include "app/finter.h"
 #include "app/task_dialog.h"
 #include "app/task_panel.h"
+#include "applet/cone_viewer.h"
 #include "applet/learning_path.h"
 
 #include <QAction>
@@ -78,7 +79,8 @@ void TFInter::openPathTask(int i) {
 
 QSize TFInter::clientSize() const {
     const bool open = session_.taskState() != Session::TaskState::None;
-    return designWindowSize() + QSize(open ? TaskPanel::PanelWidth : 0, 0);
+    const int cone = session_.switchOn(Switch::Kegel) ? ConeViewer::Width : 0;
+    return designWindowSize() + QSize(cone + (open ? TaskPanel::PanelWidth : 0), 0);
 }
 
 // The panel as the session's task is; the window grows by it or gives it back.

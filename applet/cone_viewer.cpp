@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 ViewBox ConeViewer::box(const Session& s) const {
     return {0, 0, Width, std::max(s.area().AreaHeight, 0)};
 }
 
 ConeViewInput ConeViewer::input(const Session& s) const {
-    return ConeViewOf(s.figure(), s.state().Tb1Value, direction_, s.switchOn(Switch::Leitlinie),
+    return ConeViewOf(s.figure(), s.state().Tb1Value, s.view(), s.switchOn(Switch::Leitlinie),
                       s.switchOn(Switch::Ergebnisse));
 }
 
 Changes ConeViewer::record(const Session& s) {
+    direction_ = s.view();
     const ConeViewInput in = input(s);
     const ViewBox b = box(s);
     picture_.clear();
@@ -32,14 +34,13 @@ Changes ConeViewer::record(const Session& s) {
     return c;
 }
 
-Changes ConeViewer::turn(const Session& s, double azimuthBy, double elevationBy) {
-    const ViewDirection turned = Turned(direction_, azimuthBy, elevationBy);
-    if (turned == direction_) return Changed::None;
-    direction_ = turned;
-    return record(s);
+Changes ConeViewer::turn(Session& s, double azimuthBy, double elevationBy) {
+    const ViewDirection v = s.view();
+    const Changes c = s.setView({v.azimuth + azimuthBy, v.elevation + elevationBy});
+    return c == Changed::None ? c : c | record(s);
 }
 
-Session::KeyResult ConeViewer::key(const Session& s, Key which, bool shift) {
+Session::KeyResult ConeViewer::key(Session& s, Key which, bool shift) {
     const double step = shift ? 3 * KeyDegrees : KeyDegrees;
     switch (which) {
     case Key::Left: return {turn(s, -step, 0), true};
@@ -54,14 +55,17 @@ Changes ConeViewer::press(const Session& s, int x, int y) {
     const auto p = ConePointAt(input(s), box(s), s.state().Tb1Value);
     holdsP_ = p && std::hypot(p->x - x, p->y - y) <= GrabRadius;
     pointer_ = {x, y};
+    pressed_ = s.view();
     return Changed::None;
 }
 
 Changes ConeViewer::move(Session& s, int x, int y) {
     if (!holdsP_) return Changed::None;
-    const Point from = pointer_;
-    pointer_ = {x, y};
-    if (!*holdsP_) return turn(s, -(x - from.x) * DegreesPerPixel, (y - from.y) * DegreesPerPixel);
+    if (!*holdsP_) {
+        const ViewDirection v = s.view();
+        return turn(s, pressed_.azimuth - (x - pointer_.x) * DegreesPerPixel - v.azimuth,
+                    pressed_.elevation + (y - pointer_.y) * DegreesPerPixel - v.elevation);
+    }
     const auto nearest = NearestAnomaly(input(s), box(s), x, y);
     if (!nearest || nearest->degrees == s.state().Tb1Value) return Changed::None;
     const Changes c = s.setAnomaly(nearest->degrees);
@@ -71,4 +75,26 @@ Changes ConeViewer::move(Session& s, int x, int y) {
 Changes ConeViewer::release() {
     holdsP_.reset();
     return Changed::None;
+}
+
+void PutConeViewBeside(DrawList& picture, const Session& s) {
+    if (!s.switchOn(Switch::Kegel)) return;
+    ConeViewer viewer;
+    viewer.record(s);
+    const DrawList& view = viewer.picture();
+    const int dx = picture.width;
+    const auto firstPoint = static_cast<std::uint32_t>(picture.points.size());
+    const auto firstChar = static_cast<std::uint32_t>(picture.text.size());
+    for (const Point& p : view.points) picture.points.push_back({p.x + dx, p.y});
+    picture.text += view.text;
+    for (DrawOp op : view.ops) {
+        op.x1 += dx;
+        op.x2 += dx;
+        if (op.kind == DrawOpKind::Polyline || op.kind == DrawOpKind::Polygon)
+            op.first += firstPoint;
+        if (op.kind == DrawOpKind::Text) op.first += firstChar;
+        picture.ops.push_back(op);
+    }
+    picture.width += view.width;
+    picture.height = std::max(picture.height, view.height);
 }

@@ -13,12 +13,14 @@
 // it records it anew whenever the session reports a new picture (record), so that the view
 // follows every drag, key step, anomaly and simulation tick in the same frame; its legend
 // follows "Ergebnisse", its directrices "Leitlinie". Dragging P in the view sets the session's
-// anomaly. Positions are the view's own pixels.
+// anomaly. The direction is the session's (its figure text holds it); a turn sets it there.
+// Positions are the view's own pixels.
 class ConeViewer {
 public:
     static constexpr int Width = 420;
     // An arrow key turns by KeyDegrees, with Shift three times that; a drag on anything but P
-    // turns by DegreesPerPixel for each pixel; a press within GrabRadius of P grabs it.
+    // turns by DegreesPerPixel for each pixel from the press (to whole degrees); a press within
+    // GrabRadius of P grabs it.
     static constexpr double KeyDegrees = 5.0;
     static constexpr double DegreesPerPixel = 0.5;
     static constexpr double GrabRadius = 8.0;
@@ -30,11 +32,11 @@ public:
     // without a cone.
     const std::string& description() const { return description_; }
 
-    // Records the view of the session's figure.
+    // Records the view of the session's figure from the session's direction.
     Changes record(const Session& s);
-    Changes turn(const Session& s, double azimuthBy, double elevationBy);
+    Changes turn(Session& s, double azimuthBy, double elevationBy);
     // Left and right turn about the axis, up and down tilt; other keys are not taken.
-    Session::KeyResult key(const Session& s, Key which, bool shift);
+    Session::KeyResult key(Session& s, Key which, bool shift);
     Changes press(const Session& s, int x, int y);
     Changes move(Session& s, int x, int y);
     Changes release();
@@ -46,5 +48,11 @@ private:
     DrawList picture_;
     std::string description_;
     std::optional<bool> holdsP_; // during a drag: whether it carries P
-    Point pointer_;
+    Point pointer_;              // of the press
+    ViewDirection pressed_;      // the direction at the press
 };
+
+// The picture to export with the view of the cone beside it while "Kegel" is on: the view of
+// the session's figure, from the session's direction, right of `picture`, which grows by its
+// width. Without the switch the picture stays as it is.
+void PutConeViewBeside(DrawList& picture, const Session& s);

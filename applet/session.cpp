@@ -446,6 +446,17 @@ Changes Session::setSwitch(Switch which, bool on) {
     return (was != on ? Changed::Controls : Changed::None) | render();
 }
 
+Changes Session::setView(ViewDirection v) {
+    const auto whole = [](double d) { return std::isfinite(d) ? std::round(d) : 0.0; };
+    double azimuth = std::fmod(whole(v.azimuth), 360.0);
+    if (azimuth < 0.0) azimuth += 360.0;
+    const ViewDirection next{azimuth + 0.0,
+                             std::clamp(whole(v.elevation), -ElevationLimit, ElevationLimit)};
+    if (next == view_) return Changed::None;
+    view_ = next;
+    return Changed::Controls;
+}
+
 Changes Session::setRunning(bool on) {
     if (on == state_.SimRunning) return Changed::None;
     state_.SimRunning = on;
@@ -614,6 +625,7 @@ Changes Session::applyFigure(const FigureValues& f) {
     delay_ = std::clamp(f.delay, settings_.DelayMinimum, settings_.DelayMaximum);
     for (const FigureKey& k : FigureKeys())
         if (k.kind == KeyKind::Flag && !k.key.empty()) on_.set(k.which, f.switches[k.which]);
+    setView(f.view);
     showSwitches();
     return c | render();
 }
@@ -667,6 +679,7 @@ std::string Session::figureText() const {
     // The form by focus and directrix holds no centre figure.
     f.family = family_;
     if (family_) f.offsets.reset();
+    f.view = view_;
     return WriteFigure(f);
 }
 

@@ -176,6 +176,11 @@ public:
     Changes setDelay(int ms);
     Changes setSwitch(Switch which, bool on);
     Changes setRunning(bool on);
+    // The direction the cone is seen from (the figure text's blick), in whole degrees: the
+    // azimuth within 0 to 359, the elevation within ±85. The session draws no cone; a face
+    // that shows it records it with this direction.
+    ViewDirection view() const { return view_; }
+    Changes setView(ViewDirection v);
 
     // One simulation step without drawing (a face may draw once per frame of its screen): the
     // anomaly steps in "Punkt bewegen" mode, else A does; a run of point-mode steps is one
@@ -311,6 +316,7 @@ private:
     FamilyFigure familyFigure_;
     bool familyRising_ = true; // the simulation's sweep of ε
     std::string formNote_;
+    ViewDirection view_;
     // The drag of S or L under way in the form by focus and directrix, with ε and p at its press.
     enum class FamilyHandle { None, Vertex, Directrix };
     FamilyHandle familyGrab_ = FamilyHandle::None;

@@ -98,6 +98,34 @@ int main(int argc, char** argv) {
                     }));
         std::printf("ops %zu points %zu\n", viewer.picture().ops.size(),
                     viewer.picture().points.size());
+        // The lines' time by their width.
+        for (int width : {1, 2}) {
+            DrawList part = viewer.picture();
+            part.ops.clear();
+            std::size_t points = 0;
+            for (const DrawOp& op : viewer.picture().ops)
+                if (op.kind == DrawOpKind::Polyline && op.pen.width == width) {
+                    part.ops.push_back(op);
+                    points += op.count;
+                }
+            std::printf("  lines %d px wide (%zu, %zu points): %.3f ms\n", width, part.ops.size(),
+                        points, MedianMs([&](int) {
+                            tk::Canvas side(view);
+                            PlayOnCanvas(part, side);
+                        }));
+        }
+        // The player's time by the kind of operation.
+        const char* names[] = {"lines", "rectangles", "ellipses", "polygons", "texts"};
+        for (int kind = 0; kind < 5; ++kind) {
+            DrawList part = viewer.picture();
+            part.ops.clear();
+            for (const DrawOp& op : viewer.picture().ops)
+                if (static_cast<int>(op.kind) == kind) part.ops.push_back(op);
+            std::printf("  %s (%zu): %.3f ms\n", names[kind], part.ops.size(), MedianMs([&](int) {
+                            tk::Canvas side(view);
+                            PlayOnCanvas(part, side);
+                        }));
+        }
     }
     return 0;
 }

@@ -103,6 +103,9 @@ constexpr std::array Keys = {
            "--projector",
            "Die Fassung für den Projektor: breite Linien, große Punkte und Schrift, kräftige "
            "Farben."),
+    Option(InMenu(Shown(Flag("kegel", Switch::Kegel, "Kegel"), "ConeAction", "kegel")), "--cone",
+           "Den Kegel mit der Schnittebene und den Dandelin-Kugeln neben der Figur zeigen."),
+    FigureKey{.key = "blick", .kind = KeyKind::View, .name = "Blick"},
     // The grids, which the text does not hold, each switching the other off.
     Excluding(Shown(Flag("", Switch::Gitter, "Gitter"), "S10", ""), Switch::FeinGitter),
     Excluding(Shown(Flag("", Switch::FeinGitter, "Feines Gitter"), "S16", ""), Switch::Gitter),

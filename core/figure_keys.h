@@ -25,8 +25,9 @@ enum class Switch {
     Scheitelkreise,
     // The projector's look of the picture.
     Projektor,
+    Kegel, // the view of the cone beside the figure
 };
-inline constexpr std::size_t SwitchCount = 12;
+inline constexpr std::size_t SwitchCount = 13;
 
 // Which switches are on.
 class SwitchSet {
@@ -54,6 +55,7 @@ enum class KeyKind {
     Goal,      // ziel: the conditions
     Tolerance, // toleranz: the tolerance of the ":" conditions
     Input,     // eingabe: whether "Werte eingeben" stays available, 0 or 1
+    View,      // blick: the direction the cone is seen from, whole degrees AZIMUT,HÖHE
 };
 
 // One key of the figure text or one switch; a switch with every name the faces know it by, empty

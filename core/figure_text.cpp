@@ -344,6 +344,31 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
         given.input = true;
         return std::nullopt;
     }
+    case KeyKind::View: {
+        const std::size_t comma = value.find(',');
+        if (comma == std::string_view::npos)
+            return name + " braucht Azimut und Höhe in Grad wie 30,15, nicht " + Quoted(value) +
+                   ".";
+        const auto degrees = [&](std::string_view part, const char* what, int lo, int hi,
+                                 int& into) -> std::optional<std::string> {
+            switch (ReadInteger(part, lo, hi, into)) {
+            case Fault::None: return std::nullopt;
+            case Fault::Malformed:
+                return name + " braucht Azimut und Höhe in ganzen Grad wie 30,15, nicht " +
+                       Quoted(value) + ".";
+            case Fault::OutOfRange: break;
+            }
+            return name + ": " + what + " " + Shown(part) + " liegt außerhalb von " + Number(lo) +
+                   " bis " + Number(hi) + ".";
+        };
+        int azimuth = 0, elevation = 0;
+        const int limit = static_cast<int>(ElevationLimit);
+        if (auto fault = degrees(value.substr(0, comma), "Azimut", 0, 359, azimuth)) return fault;
+        if (auto fault = degrees(value.substr(comma + 1), "Höhe", -limit, limit, elevation))
+            return fault;
+        f.view = {static_cast<double>(azimuth), static_cast<double>(elevation)};
+        return std::nullopt;
+    }
     }
     return std::nullopt;
 }
@@ -580,6 +605,9 @@ std::string WriteFigure(const FigureValues& f, char separator) {
         if (f.family && k.kind == KeyKind::Form) put(k.key, "leitlinie");
         if (f.family && k.kind == KeyKind::Ratio) put(k.key, FormatNumber(f.family->eps, 1, 3));
         if (f.family && k.kind == KeyKind::Parameter) put(k.key, FormatNumber(f.family->p, 1, 3));
+        if (k.kind == KeyKind::View && f.view != start.view)
+            put(k.key, Number(static_cast<int>(std::lround(f.view.azimuth))) + "," +
+                           Number(static_cast<int>(std::lround(f.view.elevation))));
         if (f.task.empty()) continue;
         if (k.kind == KeyKind::Prompt) put(k.key, Encoded(f.task.prompt));
         if (k.kind == KeyKind::Goal) put(k.key, Encoded(f.task.goal));

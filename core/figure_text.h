@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cone.h"
 #include "core/family.h"
 #include "core/figure_keys.h"
 #include "core/numbers.h"
@@ -70,6 +71,8 @@ struct FigureValues {
     // The form by focus and directrix, when the text chooses it.
     std::optional<FocusDirectrix> family;
     TaskText task; // a task's keys; none for a plain figure
+    // The direction the cone is seen from, in whole degrees.
+    ViewDirection view;
     friend bool operator==(const FigureValues&, const FigureValues&) = default;
 };
 

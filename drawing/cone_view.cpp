@@ -176,13 +176,20 @@ public:
         }
     }
 
-    // A straight line, in pieces of about four pixels as drawn, so that the place where a
-    // sphere or the plane begins to hide it is found to within them.
+    // A straight line: the place where a sphere or the plane begins or ends to hide it is found
+    // to within pieces of about four pixels as drawn; the line is drawn in one piece from each
+    // such place to the next, so that a line seen whole costs one stroke.
     void Segment(Vec3 p, Vec3 q, Rgb colour, int width) {
         const Screen a = m_.At(p), b = m_.At(q);
         const int steps = std::clamp(static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 4), 1, 64);
         std::vector<Vec3> points;
-        for (int i = 0; i <= steps; ++i) points.push_back(p + (double(i) / steps) * (q - p));
+        std::optional<bool> was;
+        for (int i = 0; i <= steps; ++i) {
+            const Vec3 at = p + (double(i) / steps) * (q - p);
+            const bool hidden = Hidden(m_.scene, m_.extent, m_.view, at);
+            if (i == steps || hidden != was) points.push_back(at);
+            was = hidden;
+        }
         Curve(points, colour, width);
     }
 
@@ -406,14 +413,14 @@ void DrawConeView(Recorder& canvas, ViewBox box, const ConeViewInput& in) {
     // The conic.
     if (s.kind == ConicKind::Ellipse) {
         std::vector<Vec3> points;
-        for (int d = 0; d <= 360; d += 3) points.push_back(SectionPoint(s, d));
+        for (int d = 0; d <= 360; d += 5) points.push_back(SectionPoint(s, d));
         paint.Curve(points, SectionColour, 2);
     } else {
         for (int side : {1, -1}) {
             const double reach = BranchReach(s, x, side);
             std::vector<Vec3> points;
-            for (int i = -120; i <= 120; ++i) {
-                const double t = reach * i / 120;
+            for (int i = -60; i <= 60; ++i) {
+                const double t = reach * i / 60;
                 points.push_back(OnPlane(s, side * s.a * std::cosh(t), s.b * std::sinh(t)));
             }
             paint.Curve(points, SectionColour, 2);

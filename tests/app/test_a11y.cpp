@@ -1,6 +1,7 @@
 // The window for learners without a mouse or with a screen reader: the Tab chain, the names and
 // descriptions screen readers get, the drawing area's text, Qt's own texts in German.
 #include "app/accessibility.h"
+#include "app/cone_panel.h"
 #include "app/finter.h"
 #include "app/translations.h"
 #include "tests/support/figures.h"
@@ -282,9 +283,10 @@ TEST_F(Accessible, DrawingAreaReadsTheEquationWhileItIsShown) {
     EXPECT_EQ(DrawingLines(*w).size(), SetUpLines.size());
 }
 
-// The four overlays sit in the submenu "Anzeigen" of the drawing's context menu, checkable,
-// off at start; each changes the picture (the tangent and the circles of the set-up ellipse, the
-// equation's line), and switched off again the picture is the one before.
+// The four overlays and the cone sit in the submenu "Anzeigen" of the drawing's context menu,
+// checkable, off at start; each overlay changes the picture (the tangent and the circles of the
+// set-up ellipse, the equation's line), the cone shows its view beside it, and switched off
+// again the picture is the one before.
 TEST_F(Accessible, OverlaysInTheContextMenu) {
     QMenu* menu = w->overlayMenu();
     ASSERT_NE(menu, nullptr);
@@ -295,13 +297,17 @@ TEST_F(Accessible, OverlaysInTheContextMenu) {
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->isChecked());
     }
-    EXPECT_EQ(texts, (QStringList{"Gleichung", "Asymptoten", "Tangente", "Scheitelkreise"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Gleichung", "Asymptoten", "Tangente", "Scheitelkreise", "Kegel"}));
     const QImage before = w->offscreen().copy();
     for (QAction* a : menu->actions()) {
         if (a->text() == QLatin1String("Asymptoten")) continue; // the set-up figure is an ellipse
         SCOPED_TRACE(a->text().toStdString());
         a->setChecked(true);
-        EXPECT_NE(w->offscreen(), before);
+        if (a->text() == QLatin1String("Kegel"))
+            EXPECT_TRUE(w->conePanel()->isVisible());
+        else
+            EXPECT_NE(w->offscreen(), before);
         a->setChecked(false);
         EXPECT_EQ(w->offscreen(), before);
     }

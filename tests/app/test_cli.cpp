@@ -2,6 +2,7 @@
 // user would run it, with its exit codes, its one line on stderr and the files it leaves.
 #include "app/cli.h"
 #include "app/finter.h"
+#include "applet/cone_viewer.h"
 #include "core/figure_text.h"
 #include "core/inflate.h"
 #include "core/state.h"
@@ -789,8 +790,8 @@ TEST_F(CommandLineRun, TheFamilysParabolaAndHyperbola) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         const QString file = path(QLatin1String(c.golden) + ".png");
-        QStringList args{"--export", file, "--form", "leitlinie", "--eps", c.eps, "--p", "2",
-                         "--directrix"};
+        QStringList args{"--export", file,  "--form", "leitlinie",  "--eps",
+                         c.eps,      "--p", "2",      "--directrix"};
         if (QLatin1String(c.eps) == QLatin1String("2")) args << "--equation";
         const Outcome run = Quirinel(args, Start::Plain);
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
@@ -938,6 +939,34 @@ QStringList PdfLines(const QString& file) {
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         lines.append(line.trimmed());
     return lines;
+}
+
+// --cone puts the view of the cone right of the figure: the PNG is wider by the view and its
+// left part is the picture without it, pixel for pixel; the PDF's text holds the legend, for
+// a = 5, e = 3 (ε = 0,6 < 1: α stays 30°, cos β = ε cos α = 0,6 · 0,866 = 0,520, β = 58,7°).
+TEST_F(CommandLineRun, TheConeBesideTheFigure) {
+    const QString plain = path(QStringLiteral("plain.png"));
+    const QString cone = path(QStringLiteral("cone.png"));
+    ASSERT_EQ(Quirinel({"--figure", "a=5&e=3", "--export", plain}, Start::NoPlatform).code, 0);
+    const Outcome run =
+        Quirinel({"--figure", "a=5&e=3", "--cone", "--export", cone}, Start::NoPlatform);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QImage without = QImage(plain).convertToFormat(QImage::Format_RGB32);
+    const QImage with = QImage(cone).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(without.isNull());
+    EXPECT_EQ(with.size(), without.size() + QSize(ConeViewer::Width, 0));
+    EXPECT_EQ(with.copy(QRect(QPoint(0, 0), without.size())), without);
+    EXPECT_NE(with.copy(QRect(without.width(), 0, ConeViewer::Width, with.height())),
+              QImage(ConeViewer::Width, with.height(), QImage::Format_RGB32));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+    const QString pdf = path(QStringLiteral("cone.pdf"));
+    ASSERT_EQ(Quirinel({"--figure", "a=5&e=3", "--cone", "--export", pdf}, Start::NoPlatform).code,
+              0);
+    const QString text = PdfLines(pdf).join('|');
+    for (const char* line : {"α = 30,0°", "β = 58,7°", "r₁ = ", "r₂ = "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in " << text.toStdString();
 }
 
 // The figure by focus and directrix from the command line, read back from the PDF by pdftotext:

@@ -4,6 +4,7 @@
 
 #include "app/finter.h"
 #include "app/help.h"
+#include "core/cone.h"
 #include "core/drag.h"
 #include "core/family_view.h"
 #include "core/figure.h"
@@ -210,6 +211,15 @@ std::vector<Claim> Claims() {
          sh(aOnO, RowEps) == "-" && sh(aOnO, RowHalf) == "-" ? "zeigen ε und p/2 „-“"
                                                              : "ε or p/2 has a value",
          "zeigen ε und p/2 „-“"},
+        // The cone: an ellipse's keeps its half opening angle, a hyperbola's plane its angle to
+        // the axis, whatever ε.
+        {"cone of an ellipse",
+         "bleibt α = " + FormatNumber(ConeAnglesFor(0.5)->alpha * 180 / std::acos(-1.0), 1, 0) +
+             "°",
+         "bleibt α = 30°"},
+        {"cone of a hyperbola",
+         "bleibt β = " + FormatNumber(ConeAnglesFor(2.0)->beta * 180 / std::acos(-1.0), 1, 0) + "°",
+         "bleibt β = 30°"},
     };
 }
 
@@ -444,6 +454,7 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
           "Koordinatenachsen",
           "Simulation",
           "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise",
+          "Warum Kegelschnitt?",
           "Figur aufbewahren und weitergeben",
           "Tastatur",
           "Aufgaben",
@@ -493,10 +504,11 @@ TEST(HelpText, OverlaysUnderTheirMenuNames) {
     const QString text = Plain(AppletHelpContext);
     ASSERT_NE(w.overlayMenu(), nullptr);
     EXPECT_TRUE(html.contains("<b>" + w.overlayMenu()->title() + "</b>"));
-    ASSERT_EQ(w.overlayMenu()->actions().size(), 4);
+    ASSERT_EQ(w.overlayMenu()->actions().size(), 5);
     for (QAction* a : w.overlayMenu()->actions()) {
         SCOPED_TRACE(a->text().toStdString());
-        EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>"));
+        EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>") ||
+                    html.contains("<li class=\"desktop\"><b>" + a->text() + "</b>"));
     }
     const qsizetype tasks = html.indexOf(QStringLiteral("<b>Aufgaben zu den Anzeigen</b>"));
     const qsizetype solutions = html.indexOf(QStringLiteral("<b>Lösungen zu den Anzeigen</b>"));

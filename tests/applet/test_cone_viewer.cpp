@@ -73,6 +73,18 @@ TEST(ConeViewer, TurnsByDragAndKeys) {
     EXPECT_DOUBLE_EQ(v.direction().elevation, ElevationLimit);
     EXPECT_EQ(v.key(s, Key::Up, false).changes, Changed::None);
     EXPECT_FALSE(v.key(s, Key::Tab, false).taken);
+
+    // The direction is the session's and its figure text's: a session opened from the text
+    // records the same view.
+    const std::string text = s.figureText();
+    EXPECT_NE(text.find("blick=" + std::to_string(std::lround(v.direction().azimuth)) + ",85"),
+              std::string::npos)
+        << text;
+    Session copy = Opened(text);
+    ConeViewer again;
+    again.record(copy);
+    EXPECT_EQ(again.direction(), v.direction());
+    EXPECT_EQ(again.picture().points, v.picture().points);
 }
 
 // Dragging P in the view sets the session's anomaly to the P drawn under the pointer and

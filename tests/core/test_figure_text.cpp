@@ -236,6 +236,31 @@ TEST(FigureReader, EveryKeyAtItsBoundsAndBeyond) {
          With(Start(), [](FigureValues& f) { f.switches.set(Switch::PunktBewegen, true); }), ""},
         {"modus=punkt", Start(), ""},
         {"modus=kreis", std::nullopt, "modus braucht punkt oder anomalie, nicht „kreis“."},
+        {"kegel=1", With(Start(), [](FigureValues& f) { f.switches.set(Switch::Kegel, true); }),
+         ""},
+        {"kegel=ja", std::nullopt, "kegel braucht 0 oder 1, nicht „ja“."},
+        // The view: the azimuth 0 to 359, the elevation within ±85, whole degrees.
+        {"blick=0,-85",
+         With(Start(),
+              [](FigureValues& f) {
+                  f.view = {0, -85};
+              }),
+         ""},
+        {"blick=359,85",
+         With(Start(),
+              [](FigureValues& f) {
+                  f.view = {359, 85};
+              }),
+         ""},
+        {"blick=30,15", Start(), ""},
+        {"blick=360,0", std::nullopt, "blick: Azimut 360 liegt außerhalb von 0 bis 359."},
+        {"blick=10,86", std::nullopt, "blick: Höhe 86 liegt außerhalb von -85 bis 85."},
+        {"blick=10,-86", std::nullopt, "blick: Höhe -86 liegt außerhalb von -85 bis 85."},
+        {"blick=10", std::nullopt, "blick braucht Azimut und Höhe in Grad wie 30,15, nicht „10“."},
+        {"blick=10.5,20", std::nullopt,
+         "blick braucht Azimut und Höhe in ganzen Grad wie 30,15, nicht „10.5,20“."},
+        {"blick=10,20,30", std::nullopt,
+         "blick braucht Azimut und Höhe in ganzen Grad wie 30,15, nicht „10,20,30“."},
         {"a=5&b=4&art=kreis", std::nullopt, "art braucht ellipse oder hyperbel, nicht „kreis“."},
         {"a=-2000,02&e=0", std::nullopt, "a = -2000,02 liegt außerhalb von -2000 bis 2000."},
         {"a=5&e=2000,03", std::nullopt, "e = 2000,03 liegt außerhalb von -2000 bis 2000."},
@@ -319,9 +344,10 @@ TEST(FigureWriter, WritesOneCanonicalForm) {
     all.switches.set(Switch::PunktBewegen, true);
     all.step = 20;
     all.delay = 50;
-    for (Switch w :
-         {Switch::Gleichung, Switch::Asymptoten, Switch::Tangente, Switch::Scheitelkreise})
+    for (Switch w : {Switch::Gleichung, Switch::Asymptoten, Switch::Tangente,
+                     Switch::Scheitelkreise, Switch::Kegel})
         all.switches.set(w, true);
+    all.view = {300, -20};
     const Case cases[] = {
         {Start(), ""},
         {Teachers(), "a=5&e=3"},
@@ -344,7 +370,8 @@ TEST(FigureWriter, WritesOneCanonicalForm) {
         // The set-up figure before B followed from A and F1: all three, which do not agree.
         {WithOffsets(-224, -199, -116), "a=4,48&b=3,98&e=2,32"},
         {all, "a=5&e=3&t=90&leitlinie=1&ergebnisse=0&probe=1&achsen=1&modus=anomalie&schritt=20&"
-              "verzoegerung=50&gleichung=1&asymptoten=1&tangente=1&scheitelkreise=1"},
+              "verzoegerung=50&gleichung=1&asymptoten=1&tangente=1&scheitelkreise=1&kegel=1&"
+              "blick=300,-20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -465,6 +492,8 @@ TEST(FigureProperty, RandomFiguresThroughTextAndBack) {
         f.switches.set(Switch::Asymptoten, uniform(0, 1) != 0);
         f.switches.set(Switch::Tangente, uniform(0, 1) != 0);
         f.switches.set(Switch::Scheitelkreise, uniform(0, 1) != 0);
+        f.switches.set(Switch::Kegel, uniform(0, 1) != 0);
+        f.view = {static_cast<double>(uniform(0, 359)), static_cast<double>(uniform(-85, 85))};
     };
     int conics = 0, refused = 0;
     for (int run = 0; run < 20000; ++run) {

@@ -56,11 +56,6 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     cone_->hide();
     connect(cone_, &ConePanel::changed, this, [this](unsigned c) { showChanges(c); });
     setUpSwitchControls();
-    if (auto* cone = findChild<QAction*>(QString::fromUtf8(
-            KeyOf(Switch::Kegel).window.data(), qsizetype(KeyOf(Switch::Kegel).window.size())))) {
-        cone->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-        addAction(cone);
-    }
     connectHandlers();
     setUpPictureActions();
     setUpFigureActions();
@@ -103,6 +98,13 @@ void TFInter::setUpSwitchControls() {
             connect(action, &QAction::toggled, this,
                     [this, which](bool on) { showSwitch(which, on); });
             switchActions_.push_back({action, which});
+            // A switch with a key of its own takes it wherever the focus is in the window.
+            if (!k.keys.empty()) {
+                action->setShortcut(
+                    QKeySequence(QString::fromUtf8(k.keys.data(), qsizetype(k.keys.size())),
+                                 QKeySequence::PortableText));
+                addAction(action);
+            }
         } else if (auto* box = findChild<QCheckBox*>(name)) {
             connect(box, &QCheckBox::toggled, this,
                     [this, which](bool on) { showSwitch(which, on); });
@@ -110,11 +112,6 @@ void TFInter::setUpSwitchControls() {
         } else if (auto* button = findChild<QToolButton*>(name)) {
             connect(button, &QToolButton::clicked, this, [this, which] { toggleSwitch(which); });
         }
-    }
-    // The projector's style also by its key ("Beamer"), wherever the focus is in the window.
-    if (auto* projector = findChild<QAction*>(QStringLiteral("ProjectorAction"))) {
-        projector->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
-        addAction(projector);
     }
 }
 
@@ -396,8 +393,7 @@ void TFInter::keepDesignSize() {
     if (IsMaximised(windowState()) || size() == clientSize()) return;
     QTimer::singleShot(SnapBackDelayMs, this, [this] {
         const Qt::WindowStates states = windowState();
-        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == clientSize())
-            return;
+        if (IsMaximised(states) || (states & Qt::WindowMinimized) || size() == clientSize()) return;
         resize(clientSize());
     });
 }

@@ -40,6 +40,11 @@ constexpr FigureKey InMenu(FigureKey k) {
     return k;
 }
 
+constexpr FigureKey Keyed(FigureKey k, std::string_view keys) {
+    k.keys = keys;
+    return k;
+}
+
 constexpr FigureKey Option(FigureKey k, std::string_view flag, std::string_view help,
                            bool sets = true) {
     k.flag = flag;
@@ -98,12 +103,15 @@ constexpr std::array Keys = {
     FigureKey{.key = "form", .kind = KeyKind::Form, .name = "Form"},
     FigureKey{.key = "eps", .kind = KeyKind::Ratio, .name = "ε"},
     FigureKey{.key = "p", .kind = KeyKind::Parameter, .name = "p"},
-    Option(InMenu(Shown(Flag("projektor", Switch::Projektor, "Projektor"), "ProjectorAction",
-                        "projektor")),
+    Option(Keyed(InMenu(Shown(Flag("projektor", Switch::Projektor, "Projektor"), "ProjectorAction",
+                              "projektor")),
+                 "Ctrl+Shift+B"),
            "--projector",
            "Die Fassung für den Projektor: breite Linien, große Punkte und Schrift, kräftige "
            "Farben."),
-    Option(InMenu(Shown(Flag("kegel", Switch::Kegel, "Kegel"), "ConeAction", "kegel")), "--cone",
+    Option(Keyed(InMenu(Shown(Flag("kegel", Switch::Kegel, "Kegel"), "ConeAction", "kegel")),
+                 "Ctrl+Shift+K"),
+           "--cone",
            "Den Kegel mit der Schnittebene und den Dandelin-Kugeln neben der Figur zeigen."),
     FigureKey{.key = "blick", .kind = KeyKind::View, .name = "Blick"},
     // The grids, which the text does not hold, each switching the other off.

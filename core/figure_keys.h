@@ -77,6 +77,9 @@ struct FigureKey {
     // action of the "Anzeigen" menu when `inMenu`.
     std::string_view window = {};
     bool inMenu = false;
+    // Flag: the key that toggles the switch in every face, in Qt's portable form ("Ctrl+Shift+B");
+    // empty where only the control does.
+    std::string_view keys = {};
     std::string_view page = {}; // Flag: the id of the page's element
     // Flag: the command-line option that sets the switch to `flagSets`, and its help text.
     std::string_view flag = {};

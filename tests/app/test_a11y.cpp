@@ -297,8 +297,8 @@ TEST_F(Accessible, OverlaysInTheContextMenu) {
         EXPECT_TRUE(a->isCheckable());
         EXPECT_FALSE(a->isChecked());
     }
-    EXPECT_EQ(texts,
-              (QStringList{"Gleichung", "Asymptoten", "Tangente", "Scheitelkreise", "Kegel"}));
+    EXPECT_EQ(texts, (QStringList{"Gleichung", "Asymptoten", "Tangente", "Scheitelkreise",
+                                  "Projektor", "Kegel"}));
     const QImage before = w->offscreen().copy();
     for (QAction* a : menu->actions()) {
         if (a->text() == QLatin1String("Asymptoten")) continue; // the set-up figure is an ellipse

@@ -8,6 +8,7 @@
 #include "core/drag.h"
 #include "core/family_view.h"
 #include "core/figure.h"
+#include "core/figure_text.h"
 #include "core/frame.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
@@ -238,9 +239,13 @@ TEST(HelpClaims, NumbersAreWhatTheAppletShows) {
 // the help names the anomalies 0, 45, 90, 180, 270 (and 181, -179, 359, 360 of the hyperbola's
 // reading) and the 1 and 2 of its formulas; the tests below check those.
 TEST(HelpClaims, EveryNumberIsChecked) {
-    const QRegularExpression number(QStringLiteral(R"((?<![\p{L}\d,])\d+(?:,\d+)?(?![\p{L}\d]))"),
+    // A number right after "%" is a byte of a percent-encoded link, not a number of the text.
+    const QRegularExpression number(QStringLiteral(R"((?<![\p{L}\d,%])\d+(?:,\d+)?(?![\p{L}\d]))"),
                                     QRegularExpression::UseUnicodePropertiesOption);
     QSet<QString> checked = {"0", "1", "2", "45", "90", "180", "181", "179", "270", "359", "360"};
+    // The longest prompt of a task, the example tolerance of a teacher's goal, and the help's
+    // tasks 1 to 8 that the learning path checks.
+    checked << QString::number(TaskPromptLimit) << QStringLiteral("0,05") << QStringLiteral("8");
     for (const Claim& c : Claims())
         for (const auto& m : number.globalMatch(QString::fromUtf8(c.inHelp)))
             checked << m.captured();
@@ -454,9 +459,12 @@ TEST(HelpDialog, SectionsHaveHeadingsForScreenReaders) {
           "Koordinatenachsen",
           "Simulation",
           "Anzeigen: Gleichung, Asymptoten, Tangente, Scheitelkreise",
+          "Projektor",
           "Warum Kegelschnitt?",
           "Figur aufbewahren und weitergeben",
           "Tastatur",
+          "Aufgaben mit Prüfung",
+          "Aufgaben stellen",
           "Aufgaben",
           "Lösungen"}},
         {101, {"Quirinel", "Tastatur"}},
@@ -504,11 +512,12 @@ TEST(HelpText, OverlaysUnderTheirMenuNames) {
     const QString text = Plain(AppletHelpContext);
     ASSERT_NE(w.overlayMenu(), nullptr);
     EXPECT_TRUE(html.contains("<b>" + w.overlayMenu()->title() + "</b>"));
-    ASSERT_EQ(w.overlayMenu()->actions().size(), 5);
+    ASSERT_EQ(w.overlayMenu()->actions().size(), 6);
     for (QAction* a : w.overlayMenu()->actions()) {
         SCOPED_TRACE(a->text().toStdString());
         EXPECT_TRUE(html.contains("<li><b>" + a->text() + "</b>") ||
-                    html.contains("<li class=\"desktop\"><b>" + a->text() + "</b>"));
+                    html.contains("<li class=\"desktop\"><b>" + a->text() + "</b>") ||
+                    html.contains("<h3>" + a->text() + "</h3>"));
     }
     const qsizetype tasks = html.indexOf(QStringLiteral("<b>Aufgaben zu den Anzeigen</b>"));
     const qsizetype solutions = html.indexOf(QStringLiteral("<b>Lösungen zu den Anzeigen</b>"));

@@ -530,13 +530,15 @@ TEST_F(Keyboard, ResetFromTheContextMenu) {
     QApplication::sendEvent(w->ui().PaintBox1, &event);
     w->activateWindow(); // the closed menu leaves no window active, and shortcuts need one
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_EQ(texts,
-              (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
-                           QStringLiteral("Figur öffnen …"), QStringLiteral("Figur speichern …"),
-                           QStringLiteral("Werte eingeben …"), QStringLiteral("Figurtext kopieren"),
-                           QStringLiteral("Figur einfügen"), QStringLiteral("Probe"),
-                           QStringLiteral("Anzeigen"), QStringLiteral("Form"),
-                           QStringLiteral("Zurücksetzen")}));
+    EXPECT_EQ(
+        texts,
+        (QStringList{QStringLiteral("Bild kopieren"), QStringLiteral("Bild speichern …"),
+                     QStringLiteral("Figur öffnen …"), QStringLiteral("Figur speichern …"),
+                     QStringLiteral("Werte eingeben …"), QStringLiteral("Figurtext kopieren"),
+                     QStringLiteral("Figur einfügen"), QStringLiteral("Probe"),
+                     QStringLiteral("Anzeigen"), QStringLiteral("Form"),
+                     QStringLiteral("Zurücksetzen"), QStringLiteral("Lernpfad"),
+                     QStringLiteral("Fortschritt löschen"), QStringLiteral("Aufgabe stellen …")}));
     expectSeen(seen(), start);
     key(Qt::Key_Z, Qt::ControlModifier);
     expectSeen(seen(), dragged);

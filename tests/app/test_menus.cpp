@@ -64,7 +64,10 @@ TEST_F(Menus, TheBarHoldsTheWindowsActionsWithTheirShortcuts) {
     // The switches of the one table of figure keys that belong into the menu, in its order.
     for (const FigureKey& k : FigureKeys())
         if (k.kind == KeyKind::Flag && k.inMenu)
-            view.push_back({k.name.data(), QKeySequence(), overlay(k.which)});
+            view.push_back(
+                {k.name.data(),
+                 QKeySequence(QString::fromUtf8(k.keys.data(), qsizetype(k.keys.size()))),
+                 overlay(k.which)});
     view.push_back({"Vollbild", QKeySequence(Qt::Key_F11), w->fullScreenAction()});
     const struct {
         const char* title;

@@ -43,8 +43,9 @@ QString Text(std::string_view v) {
 }
 
 TEST_F(Tasks, LearningPathPanelSolveAndProgress) {
-    // No task: the window as it always was.
-    constexpr QSize Design(1001, 690);
+    // No task: the window as it always was, the menu bar above the client area of 1001 x 690.
+    const int bar = w->designWindowSize().height() - 690;
+    const QSize Design(1001, 690 + bar);
     EXPECT_EQ(w->size(), Design);
     EXPECT_FALSE(panel()->isVisible());
     ASSERT_EQ(w->learningPathAction()->objectName(), QStringLiteral("actionLernpfad"));
@@ -57,7 +58,7 @@ TEST_F(Tasks, LearningPathPanelSolveAndProgress) {
     // The window grows to the right by the panel; the drawing area keeps its size.
     EXPECT_EQ(w->size(), Design + QSize(TaskPanel::PanelWidth, 0));
     EXPECT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
-    EXPECT_EQ(panel()->geometry(), QRect(Design.width(), 0, TaskPanel::PanelWidth, 690));
+    EXPECT_EQ(panel()->geometry(), QRect(Design.width(), bar, TaskPanel::PanelWidth, 690));
     EXPECT_EQ(panel()->promptLabel()->text(), QString::fromStdString(w->session().taskPrompt()));
     EXPECT_EQ(panel()->goalLabel()->text(), QStringLiteral("Ziel: a = 5"));
     EXPECT_EQ(panel()->stateLabel()->text(), QStringLiteral("Stand: offen"));

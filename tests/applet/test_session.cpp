@@ -302,7 +302,9 @@ TEST(Session, ANewSizeKeepsTheLearnersFigure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Session s = Started();
-        if (c.figure) ASSERT_EQ(s.openFigure(c.figure).error, "");
+        if (c.figure) {
+            ASSERT_EQ(s.openFigure(c.figure).error, "");
+        }
         const std::string before = s.figureText();
         const std::size_t steps = s.history().undoSteps();
         EXPECT_TRUE(s.resize(Small) & Changed::Picture);

@@ -86,6 +86,9 @@ def is_scroll_bar(node):
             node.getChildAtIndex(0).getRole() == pyatspi.ROLE_SCROLL_BAR)
 
 
+ON_DEMAND_PANELS = ("Kegel", "Aufgabe")
+
+
 def walk(node, depth=0):
     """Every node below `node`, depth first, with its depth; without the scroll bars of text
     fields, which Qt keeps in the tree while they are hidden, and without closed menus."""
@@ -94,6 +97,10 @@ def walk(node, depth=0):
     # A menu of the menu bar stays in the tree while it is closed, as a screen reader finds it
     # collapsed under its title; only an open one counts.
     if node.getRole() in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU) and not on_view(node):
+        return
+    # The panels the window grows by on demand (the cone's view, the task's panel) stay in the
+    # tree while hidden, as Qt keeps a hidden child there with its state; only a shown one counts.
+    if (node.name or "") in ON_DEMAND_PANELS and not on_view(node):
         return
     yield node, depth
     for i in range(node.childCount):

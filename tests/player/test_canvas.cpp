@@ -356,7 +356,9 @@ TEST(Canvas, FontChangesTakeEffectAtTheNextText) {
     EXPECT_GT(Count(canvas.image(), clBlue), 20);
 }
 
-TEST(Canvas, WidePenDrawsSolidLinesOfItsWidth) {
+// A wide dotted pen draws square dots of its width, one width on and two off, from the line's
+// start: the projector's wide dotted lines stay dotted.
+TEST(Canvas, WideDottedPenDrawsDotsOfItsWidth) {
     QImage image = Blank(40, 20);
     {
         tk::Canvas canvas(image);
@@ -365,9 +367,11 @@ TEST(Canvas, WidePenDrawsSolidLinesOfItsWidth) {
         canvas.moveTo(5, 10);
         canvas.lineTo(30, 10);
     }
-    for (int x = 8; x < 28; ++x) {
+    for (int x = 5; x < 29; ++x) {
+        const bool on = (x - 5) % 9 < 3;
         EXPECT_EQ(At(image, x, 8), Grey) << x;
-        for (int y = 9; y <= 11; ++y) EXPECT_EQ(At(image, x, y), clBlack) << x << "," << y;
+        for (int y = 9; y <= 11; ++y)
+            EXPECT_EQ(At(image, x, y), on ? clBlack : Grey) << x << "," << y;
         EXPECT_EQ(At(image, x, 12), Grey) << x;
     }
 }

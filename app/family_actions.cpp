@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form of the figure in the window: "Mittelpunkt" or "Leitlinie" in the submenu "Form" of the
 // drawing's context menu, and the zoom of the form by focus and directrix ("−", "+",
 // "Einpassen" and the wheel), which the centre form, bound to its pixel grid, does not have.

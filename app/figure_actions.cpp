@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure kept and shared: figure files and pictures opened, figure files saved, the values
 // typed into a dialog, the figure text through the clipboard and files dropped on the window.
 // The session reads and sets the figure; the window shows what it did.

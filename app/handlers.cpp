@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's handlers and the events they are bound to.
 #include "app/cone_panel.h"
 #include "app/export_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on the drawing area: its keys and focus handed to the session, which decides the
 // selection, the key runs, Escape during a drag and the marks; and undo, redo and reset.
 #include "app/finter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's menu bar and its full-screen state.
 #include "app/about.h"
 #include "app/finter.h"

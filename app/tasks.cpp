@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's side of tasks: the learning path's actions, its progress kept on this device, and
 // the side panel "Aufgabe" that shows the session's open task.
 #include "app/finter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One block of drag frames in a page of the site, timed in the page (bench/web_drag.mjs runs the
 // blocks). A drag frame: B is pressed where it lies at the start of the block, then in each of
 // `warmup + frames` animation frames the page's own pointermove handler gets a move of one

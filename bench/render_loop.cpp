@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the window, renders it the given number of times (default 1000) through the handlers,
 // and closes it: the driver of the memory check. Each rendering varies the figure, so the
 // ellipse, the hyperbola, the directrix, the axes and both read-out blocks all come up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaves the simulation running at a delay of 1 ms for the given minutes in each mode (default
 // 10; a second argument "point" or "anomaly" runs one mode only) and reports the resident memory at
 // the start, every tenth of the time and at the end of each mode. Exits with 1 when a mode grows by

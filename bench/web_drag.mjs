@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser edition's speed in the system's headless Chromium, at the design viewport and on a
 // phone's layout (390 x 844): the main thread's cost of one drag frame and the time from
 // navigation to the first picture, each as median and 95th percentile and as a ratio to a floor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drawing/keyboard_ring.h"
 
 // The box of an ellipse reaches one pixel past its right and bottom edge, so a box of 2r + 1

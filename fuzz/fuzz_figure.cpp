@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the reader of the figure text on arbitrary bytes, without Qt, and checks what it
 // promises, aborting when a promise is broken: it gives a figure or one message, never both;
 // a text beyond the limit gives a message; a message and every notice are UTF-8 without control

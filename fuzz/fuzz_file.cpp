@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the reader of figure files on arbitrary bytes, without Qt: a figure file, a PNG with its
 // text chunks (compressed ones through the core's decompressor) or an SVG with its metadata, as
 // a file chosen, dropped or named on the command line brings them. It checks what the reader

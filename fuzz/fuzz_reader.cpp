@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the script reader of the core on arbitrary scripts, without Qt: the input's lines, split
 // at '\n', become the script. The first line also names an applet (its number, TextToInt) and
 // the bytes of the last line are a program of reading steps. Every step checks what the reader

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the applet set-up on arbitrary scripts: the input's lines, split at '\n', become the
 // script of a shown window whose applet is not yet configured. Whatever the script holds, the
 // set-up must end with Configuring cleared and the line cursor no further than the end, and

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds fuzz targets with clang in their own build directory and runs each on a fresh copy of
 # its seed corpus.
 #   run.sh [reader|script|figure|file|all] [seconds | libFuzzer flags ...]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every #include goes down the layers of the project:
 #   core < drawing < applet, and drawing < player < toolkit; app uses them all.
 # A file may include headers of its own layer and of the layers it may use (the table below).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns the text of "quirinel --help" into a manual page (roff, man macros). The help's first
 # block is the synopsis ("Aufruf:"), a block of lines starting with "  -" lists the options,
 # one starting with "Rückgabewert:" the exit codes; the other blocks are the description before

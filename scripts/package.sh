@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installable editions, in build-deb/:
 #   quirinel_<version>_<arch>.deb      the desktop program as a Debian package, checked by lintian
 #   quirinel-web-<version>.tar.gz      the browser edition's site, to unpack on a web server

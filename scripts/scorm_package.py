@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A SCORM 1.2 package of the browser edition's site: the site's files and an imsmanifest.xml
 with one SCO, which a learning platform imports as an activity.
 

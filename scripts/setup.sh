@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that are missing for the given purposes: build, test, web (the
 # browser edition: its build, its font and the browser its tests run in, and the tests' npm
 # packages from tests/web/package-lock.json), package (the Debian package: its icons, its tools

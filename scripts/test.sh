@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds everything and runs every test: a short fuzzing run of each
 # fuzz target (the script reader alone, the set-up on a window, the figure text and the figure
 # files), the tests under AddressSanitizer + UndefinedBehaviorSanitizer, then the tests of the

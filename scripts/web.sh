@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The browser edition: installs what is missing and builds it into build-web/site/ (index.html
 # at its root, everything the page needs beside it).
 #   bash scripts/web.sh          build

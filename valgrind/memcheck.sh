@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Memory check of start-up, 1,000 renderings and close (bench/render_loop) under Valgrind's
 # memcheck with full leak checking and the suppressions of valgrind/qt.supp. Fails when any
 # memory error or a definite or indirect leak remains.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The module's C interface for the page's script: one applet session (applet/session.h) per
 // module instance; the page turns its events into these calls and shows what they report.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's second module, fetched at the first use of a file or of the form "Werte eingeben"
 // so that the first picture waits for none of it: the figure text read out of files and
 // written into PNGs (core/figure_file.h) and the form (core/value_form.h), as the desktop has

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the site's service worker from its template: the list of the site's files and the
 # build's version, "quirinel-", the program's version and the first 16 hex digits of a SHA-256
 # over every file's name and content, so that any changed file gives a new cache.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Copies a script or style sheet of the page into the site without its comments, which only the
 # sources need: in JavaScript the lines that hold nothing but a // comment, in CSS every /* */
 # comment. Code, strings and the lines' order of everything else stay as they are.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window for learners without a mouse or with a screen reader: the Tab chain, the names and
 // descriptions screen readers get, the drawing area's text, Qt's own texts in German.
 #include "app/accessibility.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch export on the command line: the parser on its own, then the real program run as a
 // user would run it, with its exit codes, its one line on stderr and the files it leaves.
 #include "app/cli.h"

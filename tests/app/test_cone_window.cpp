@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view of the cone in the window: the switch through its shortcut and the menu's action,
 // the window wider by the view while the drawing keeps its size and its pixels, the view
 // turned by a drag and by the arrow keys, the legend in the drawing's description.

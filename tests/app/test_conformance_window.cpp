@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of scenarios every edition of the applet must show (conformance.txt), run through
 // the shown window with real events: the mouse on the paint box, the keys the learner types, the
 // controls clicked and the timer's ticks. The checks read the session the window shows.

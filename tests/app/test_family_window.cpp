@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's choice of the form and the zoom of the form by focus and directrix, driven by
 // real events: the context menu, the shortcuts and the wheel.
 #include "app/finter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure kept and shared through the shown window with real events: figure files saved and
 // opened, pictures exported by the command line's code opened as figures, bad files, the atomic
 // write, the dialog "Werte eingeben", the figure text through the clipboard, files dropped on

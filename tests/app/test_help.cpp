@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help page against the applet: every number it states is what the applet shows for the
 // figure the help describes, and every formula it states holds for the applet's own
 // computations.

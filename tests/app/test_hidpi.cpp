@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on screens of different device pixel ratios. The test platform has two screens,
 // of ratio 1 and 2 (tests/support/two_screens.json): the bitmap follows the window's screen,
 // while the figure, the mouse and the read-outs stay in logical pixels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixel identity of whole pictures: each figure below is driven through the real window and its
 // off-screen bitmap is compared, every pixel, with tests/golden/NAME.png.
 //

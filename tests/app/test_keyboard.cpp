@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on the drawing area, with real key events on the shown window: the handles by
 // Tab and the arrow keys, Escape during a drag, undo, redo and reset, and the marks shown while
 // the area has the keyboard.

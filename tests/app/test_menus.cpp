@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's menu bar and full screen through the shown window with real events: the menus'
 // items, their shortcuts and their actions shared with the keys and the drawing's context menu;
 // the client area below the bar; full screen by F11 and the menu, left by F11 and Escape.

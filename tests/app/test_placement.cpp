@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window starts. The test platform draws window frames; CTest runs these tests on a
 // screen of 800 x 600 pixels (tests/support/small_screen.json), on which the window does not
 // fit, and on one of 1600 x 900 (tests/support/two_screens.json), on which it does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The print version of the picture, made for worksheets: its colours, lines and markers read
 // from the list and the bitmap, and every label's box measured in the font it is drawn in,
 // against the tick numbers, whose places follow from O and the 50-pixel axis unit.

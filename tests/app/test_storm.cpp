@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile input on the real window: a reproducible storm of mouse, keyboard, control, timer,
 // resize, copy and export events, keys on the drawing area among them (arrows, Tab, Escape,
 // undo, redo and reset), with the figure and every read-out checked after each event.

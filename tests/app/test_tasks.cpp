@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's side of tasks with real events: the panel "Aufgabe" the window grows by, the
 // learning path and its progress on this device, the solution on request, "Neu beginnen", and
 // "Geschafft!" said once to screen readers.

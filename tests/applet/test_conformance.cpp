@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of scenarios every edition of the applet must show (conformance.txt), run against
 // the session; the same source runs natively and under node.
 #include "applet/session.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The applet as a screen reader sees it, through the real AT-SPI bus.
 
 Run by tests/atspi/run.sh inside an X server and a D-Bus session of its own; it starts the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs tests/atspi/check.py against the built applet in an X server (Xvfb) and a D-Bus session
 # of their own, with Qt's accessibility bridge on.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure text read out of files' bytes, as both editions read them: PNGs whose text chunk
 // stands before or after the image data, plain or compressed (the fixtures written by Python's
 // struct and zlib, an independent writer), damaged and cut ones; SVGs with and without their

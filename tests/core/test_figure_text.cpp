@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure as text: the reader on a table of texts, the one canonical writer, the figure on a
 // state at any size, and random figures through text and back.
 #include "core/drag.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form "Werte eingeben" both editions show: filled from a figure text, the fields back to a
 // text that keeps the figure's other keys, and the reader's verdict, with the characters that
 // would add keys of their own refused before the reader sees them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every integer and text the core and the drawing list give over the applet's realistic inputs,
 // as one digest per part: the desktop build and the WebAssembly build must print the same
 // (sweep.digest, written by the desktop build).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The styles of the picture from their own tables and from the drawing lists they give: the
 // projector's colours, widths and sizes, and where the print and projector styles put their
 // texts.

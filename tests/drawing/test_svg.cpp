@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SVG writer's text: every operation's pen, brush and font as attributes, the texts as
 // escaped XML text. Expected coordinates follow from the canvas rules by hand: a pixel (x, y) is
 // the square from (x, y) to (x + 1, y + 1), outlines run through pixel centres, and a line is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view of the cone as the canvas player draws it at ratio 1. To write the reference bitmaps
 // anew after an intended change, run
 //     QUIRINEL_WRITE_GOLDEN=1 build/tests/test_cone_render

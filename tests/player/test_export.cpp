@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painter player on bitmaps above ratio 1 and in vector files. Expected positions come from
 // the set-up figure's geometry, expected texts from plain Qt and from the read-outs as the
 // learner reads them, and the files are read back by QSvgRenderer and the poppler tools.

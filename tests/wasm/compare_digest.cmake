@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the sweep (under RUNNER when given) and compares its digests with the file EXPECTED.
 #   cmake [-DRUNNER=node] -DSWEEP=core_sweep -DEXPECTED=sweep.digest -P compare_digest.cmake
 execute_process(COMMAND ${RUNNER} ${SWEEP} OUTPUT_VARIABLE actual RESULT_VARIABLE status)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drag-frame benchmark's blocks (bench/drag_frames.mjs) count only frames that dragged: block
 // after block on the same page each presses B where the last one left it, and a page whose drag
 // cannot move the figure stops the run with a message instead of giving figures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser edition end to end in the system's headless Chromium: the built site is served by
 // its own static server on 127.0.0.1, every other request fails the test, and so does any
 // console error or page error. Positions are canvas pixels of the drawing area.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser tests beyond the end-to-end file share: a static server of a site folder on
 // 127.0.0.1 (the page's own documented server, in a process of its own), the system's headless
 // Chromium, and pages that fail their test on any console error, page error or request outside

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's weight: its own cut of the font holds every character the applet shows and is the
 // only font the page draws with, and everything a first visit fetches (the parts loaded after the
 // first picture too, not what the worker keeps for use without network) stays within 100 KB,

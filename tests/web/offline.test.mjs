@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed app: after one visit the page starts without network from its service worker's
 // cache, Chromium finds nothing missing to install it, and a new build replaces the old one's
 // cache and shows itself at the next visit.

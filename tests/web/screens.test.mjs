@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page on screens of every kind: full screen by the button "Vollbild" and F11, the read-outs
 // as the page's own text where the picture is shown small (a phone), and a browser's zoom that
 // makes them larger. Positions are canvas pixels of the drawing area.

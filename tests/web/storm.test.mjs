@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A storm in the page: seeded random pointers (mouse, touch, pen, two fingers), keys, controls
 // and viewport changes (turns of a tablet among them), most as events dispatched in the page in
 // batches and some through Chromium's own input (CDP). After every batch, with every pointer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tasks that check themselves, in the page: a task link opens its panel, drags that reach the
 // goal are told "Geschafft!" once, the learning path's progress outlives a reload and the
 // network, the teacher's form gives a link to the same task, a page in a frame tells its parent,

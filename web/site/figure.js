@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures brought to the page: "Figur öffnen" (a file chooser, Ctrl+O, or a file dropped on the
 // page) for a figure file (.quirinel) or a PNG or SVG either edition saved, read by the files
 // module as the desktop reads them; and "Werte eingeben" (Ctrl+E), the desktop's form checked

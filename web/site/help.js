@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help, the same HTML as the desktop's (help.html beside the page), in a dialog with its own
 // h2 and h3 headings, so that a screen reader can go from section to section. F1 and the button
 // "Hilfe" open it; Escape and "Schließen" close it and give the focus back.

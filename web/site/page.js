@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's handlers: they pass the events of the canvas and the controls to the module, which
 // keeps the applet state and applies the applet's rules, and draw the module's picture. The
 // figure is set up once at the design drawing area and shown scaled to the space the page has;

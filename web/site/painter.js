@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worker that draws the page's canvas (surface.js): it takes the canvas and the records'
 // layout, then frames; a frame that arrives while another waits replaces it, so a busy worker
 // draws the newest picture and skips none it shows. It loads the page's face itself (a worker

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying and saving the picture, by button and by Ctrl+C and Ctrl+S as on the desktop. The PNG
 // is drawn afresh from the module's list at the screen's device pixel ratio (so without the ring
 // of a selected handle), the SVG is the module's writer's; both carry the figure text as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the module's list of drawing operations on a 2-D canvas context. The list is in canvas
 // pixels of the drawing area (CSS pixels); the context is scaled by the device pixel ratio, so
 // the picture is drawn at the screen's resolution. A canvas pixel (x, y) is the square from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's report to a school's learning platform, without a server of ours. In a SCORM 1.2
 // package the platform offers its run-time object `API` in a frame above the page (or in the
 // window that opened it); the page starts the attempt, restores which tasks were solved from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the page's frames are drawn: where the browser can hand its canvas to a worker, in
 // painter.js, so that the page's thread only sends each frame and is free for the next event;
 // elsewhere on the page's thread. A frame: { picture (pictureOf), ratio, width, height },

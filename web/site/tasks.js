@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tasks that check themselves: the panel "Aufgabe" beside or below the figure while a task is
 // open (its prompt, the goal in words, offen or geschafft, "Neu beginnen", "Lösung zeigen", and
 // "Zurück" and "Weiter" on the learning path; on touch screens step buttons for the selected

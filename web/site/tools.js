@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirinel-Projekt
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the parts loaded after the first picture share: the module that reads and writes figure
 // files and holds the form "Werte eingeben" (quirinel-files.js, fetched at its first use), their
 // dialogs' look (tools.css, fetched with the first dialog) and elements made in one call.

@@ -95,6 +95,22 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The digits before and after a decimal comma or point; none where the text is not such digits.
+struct Digits {
+    std::string_view whole;
+    std::string_view decimals;
+};
+std::optional<Digits> SplitDigits(std::string_view v) {
+    const std::size_t point = v.find_first_of(".,");
+    const Digits d{v.substr(0, point),
+                   point == std::string_view::npos ? std::string_view() : v.substr(point + 1)};
+    if (d.whole.empty() && d.decimals.empty()) return std::nullopt;
+    if (!std::all_of(d.whole.begin(), d.whole.end(), IsDigit) ||
+        !std::all_of(d.decimals.begin(), d.decimals.end(), IsDigit))
+        return std::nullopt;
+    return d;
+}
+
 // A length in axis units, digits with one decimal comma or point, to whole pixels: value x 50
 // rounded to the nearest integer, an exact half to the even neighbour, computed exactly from
 // the digits. The value x 100 is N + r with N whole and 0 <= r < 1 (the digits after the
@@ -102,14 +118,9 @@ bool IsDigit(char c) {
 // N to (N + 1) / 2 unless r = 0, where it is an exact half.
 Fault ReadLength(std::string_view v, int& pixels) {
     const bool negative = TakeSign(v);
-    const std::size_t point = v.find_first_of(".,");
-    const std::string_view whole = v.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : v.substr(point + 1);
-    if (whole.empty() && decimals.empty()) return Fault::Malformed;
-    if (!std::all_of(whole.begin(), whole.end(), IsDigit) ||
-        !std::all_of(decimals.begin(), decimals.end(), IsDigit))
-        return Fault::Malformed;
+    const std::optional<Digits> digits = SplitDigits(v);
+    if (!digits) return Fault::Malformed;
+    const auto [whole, decimals] = *digits;
     std::int64_t n = 0;
     for (const char c : whole) {
         n = n * 10 + (c - '0');
@@ -144,14 +155,9 @@ Fault ReadInteger(std::string_view v, int lo, int hi, int& value) {
 // even neighbour); `most` bounds it.
 Fault ReadDecimal(std::string_view v, double most, double& value) {
     if (TakeSign(v)) return v.empty() ? Fault::Malformed : Fault::OutOfRange;
-    const std::size_t point = v.find_first_of(".,");
-    const std::string_view whole = v.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view() : v.substr(point + 1);
-    if (whole.empty() && decimals.empty()) return Fault::Malformed;
-    if (!std::all_of(whole.begin(), whole.end(), IsDigit) ||
-        !std::all_of(decimals.begin(), decimals.end(), IsDigit))
-        return Fault::Malformed;
+    const std::optional<Digits> digits = SplitDigits(v);
+    if (!digits) return Fault::Malformed;
+    const auto [whole, decimals] = *digits;
     std::int64_t n = 0;
     for (const char c : whole) {
         n = n * 10 + (c - '0');

@@ -114,12 +114,15 @@ test("the manifest is German, installable without complaint, and its icons are w
 
 // A copy of the site whose service worker is written anew by the build's own step.
 function writeWorker(dir) {
-  const files = JSON.parse(fs.readFileSync(path.join(dir, "sw.js"), "utf8").match(/const Files = (\[.*\]);/)[1]);
+  const worker = fs.readFileSync(path.join(dir, "sw.js"), "utf8");
+  const files = JSON.parse(worker.match(/const Files = (\[.*\]);/)[1]);
+  const release = worker.match(/const Version = "quirinel-([0-9.]+)-[0-9a-f]{16}"/)[1];
   const r = spawnSync("cmake", [`-DSITE=${dir}`, `-DTEMPLATE=${path.resolve(here, "../../web/sw.js.in")}`,
-                                `-DFILES=${files.join(",")}`, "-P", path.resolve(here, "../../web/service_worker.cmake")],
+                                `-DFILES=${files.join(",")}`, `-DVERSION=${release}`,
+                                "-P", path.resolve(here, "../../web/service_worker.cmake")],
                       { encoding: "utf8" });
   assert.equal(r.status, 0, r.stderr);
-  return fs.readFileSync(path.join(dir, "sw.js"), "utf8").match(/const Version = "(quirinel-[0-9a-f]{16})"/)[1];
+  return fs.readFileSync(path.join(dir, "sw.js"), "utf8").match(/const Version = "(quirinel-[0-9.]+-[0-9a-f]{16})"/)[1];
 }
 
 test("a new build brings a new cache, drops the old one and shows itself at the next visit", async (t) => {

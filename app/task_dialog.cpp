@@ -6,7 +6,6 @@
 #include "app/figure_file.h"
 #include "applet/session.h"
 #include "core/figure_text.h"
-#include "core/task.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,25 +170,8 @@ void TaskDialog::update() {
         text_->clear();
         return;
     }
+    preview_->setText(QString::fromStdString(session_.composedTaskNote(text)));
     const FigureReading reading = ReadFigure(text);
-    const Goal goal = ReadGoal(reading.figure->task.goal).goal.value_or(Goal{});
-    QString preview = QString::fromStdString(GoalWords(goal));
-    // Opening never solves a task; the first move would, when the start meets the goal already.
-    const AppletState& s = session_.state();
-    const int m = ModelMidFor(s.ViewScale);
-    const Measures now = Measure(s, m);
-    const std::optional<double> tolerance = ReadTolerance(reading.figure->task.tolerance);
-    bool met = !goal.conditions.empty();
-    for (const Condition& c : goal.conditions)
-        met = met && Holds(c, now,
-                           c.relation != Relation::Equal ? 0.0
-                           : tolerance                   ? *tolerance
-                                                         : PixelTolerance(s, m, c.quantity));
-    preview += met ? QStringLiteral("\nAchtung: Die Ausgangsfigur erfüllt das Ziel schon (") +
-                         QString::fromStdString(ReachedWords(goal, now)) + QStringLiteral(").")
-                   : QStringLiteral("\nDie Ausgangsfigur erfüllt das Ziel noch nicht (") +
-                         QString::fromStdString(ReachedWords(goal, now)) + QStringLiteral(").");
-    preview_->setText(preview);
     link_->setText(address_->text().trimmed() + QLatin1Char('#') + taskText_);
     text_->setPlainText(QString::fromStdString(WriteFigure(*reading.figure, '\n')));
 }

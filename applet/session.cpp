@@ -802,16 +802,25 @@ std::string Session::composeTask(std::string_view prompt, std::string_view goal,
     return failure.empty() ? text : std::string();
 }
 
+std::string Session::composedTaskNote(std::string_view text) const {
+    const FigureReading reading = ReadFigure(text);
+    if (!reading.figure) return reading.error;
+    const GoalReading goal = ReadGoal(reading.figure->task.goal);
+    if (!goal.goal) return goal.error;
+    // Opening never solves a task; the first move would, when the start meets the goal already.
+    const int m = ModelMidFor(state_.ViewScale);
+    const bool met = GoalMet(*goal.goal, state_, m, ReadTolerance(reading.figure->task.tolerance));
+    return GoalWords(*goal.goal) +
+           (met ? "\nAchtung: Die Ausgangsfigur erfüllt das Ziel schon ("
+                : "\nDie Ausgangsfigur erfüllt das Ziel noch nicht (") +
+           ReachedWords(*goal.goal, Measure(state_, m)) + ").";
+}
+
 Changes Session::checkTask() {
     if (!task_ || task_->solved || state_.Dragging) return Changed::None;
     const int m = ModelMidFor(state_.ViewScale);
+    if (!GoalMet(task_->goal, state_, m, task_->tolerance)) return Changed::None;
     const Measures now = Measure(state_, m);
-    for (const Condition& c : task_->goal.conditions) {
-        const double tolerance = c.relation != Relation::Equal ? 0.0
-                                 : task_->tolerance            ? *task_->tolerance
-                                                    : PixelTolerance(state_, m, c.quantity);
-        if (!Holds(c, now, tolerance)) return Changed::None;
-    }
     task_->solved = true;
     task_->reached = ReachedWords(task_->goal, now);
     justSolved_ = true;

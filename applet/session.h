@@ -271,6 +271,10 @@ public:
     // sentence in `error`.
     std::string composeTask(std::string_view prompt, std::string_view goal,
                             std::string_view tolerance, bool input, std::string* error) const;
+    // What a composed task text (composeTask's) asks, and whether the current figure meets it
+    // already: "Ziel: a = 4,88" and a line "Die Ausgangsfigur erfüllt das Ziel noch nicht (a =
+    // 5,00)."; the reader's sentence for a text that is no task.
+    std::string composedTaskNote(std::string_view text) const;
     // Checks the goal now; what it reports is Changed::Task when the task became solved.
     Changes checkTask();
 

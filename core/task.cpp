@@ -434,6 +434,18 @@ bool Holds(const Condition& c, const Measures& m, double tolerance) {
     return false;
 }
 
+bool GoalMet(const Goal& goal, const AppletState& s, int modelMid,
+             std::optional<double> tolerance) {
+    const Measures now = MeasureAt(s, modelMid);
+    return !goal.conditions.empty() &&
+           std::all_of(goal.conditions.begin(), goal.conditions.end(), [&](const Condition& c) {
+               const double within = c.relation != Relation::Equal ? 0.0
+                                     : tolerance                   ? *tolerance
+                                                 : PixelTolerance(s, modelMid, c.quantity);
+               return Holds(c, now, within);
+           });
+}
+
 std::string ReachedWords(const Goal& goal, const Measures& m) {
     std::string text;
     std::vector<Quantity> said;

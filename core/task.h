@@ -79,6 +79,10 @@ double PixelTolerance(const AppletState& s, int modelMid, Quantity q);
 // Whether the condition holds at the figure; `tolerance` applies to ":" only.
 bool Holds(const Condition& c, const Measures& m, double tolerance);
 
+// Whether the figure meets every condition of a goal that has any: ":" within `tolerance` when
+// the task gives one, else within the quantity's PixelTolerance there.
+bool GoalMet(const Goal& goal, const AppletState& s, int modelMid, std::optional<double> tolerance);
+
 // What a figure reached of the goal's quantities, "ε = 0,500 und Hyperbel": lengths with two
 // decimals, ε and p with three, the anomaly in whole degrees.
 std::string ReachedWords(const Goal& goal, const Measures& m);

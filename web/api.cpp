@@ -165,6 +165,12 @@ std::string& TaskError() {
     return text;
 }
 
+// The note of the last task qn_task_compose made.
+std::string& TaskNote() {
+    static std::string text;
+    return text;
+}
+
 // The byte offsets the page reads the records with; all but the one-byte styles and the kind
 // are 4-byte words.
 const int* OpLayout() {
@@ -490,7 +496,12 @@ EMSCRIPTEN_KEEPALIVE const char* qn_task_compose(const char* prompt, const char*
         return v ? std::string_view(v, strnlen(v, FigureTextLimit + 1)) : std::string_view();
     };
     text = S().composeTask(view(prompt), view(goal), view(tolerance), input != 0, &TaskError());
+    TaskNote() = text.empty() ? std::string() : S().composedTaskNote(text);
     return text.c_str();
+}
+// What the last composed task asks and whether the current figure meets it already.
+EMSCRIPTEN_KEEPALIVE const char* qn_task_note() {
+    return TaskNote().c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_task_error() {
     return TaskError().c_str();

@@ -227,6 +227,12 @@ TEST(TaskSession, ComposesTheCurrentFigureAsATask) {
                      "„art:kreis“: ein Kreis hat e = 0.");
     EXPECT_EQ(d.s.composeTask("", "a:5", "", true, &error), "");
     EXPECT_EQ(error, "Die Aufgabe braucht einen Text.");
+    // The note on a composed task: a goal the start (a = 5) meets within one pixel's change of a
+    // (1/50) is flagged, one beyond it is not met yet.
+    EXPECT_EQ(d.s.composedTaskNote(d.s.composeTask("x", "a:5,01", "", true, &error)),
+              "Ziel: a = 5,01\nAchtung: Die Ausgangsfigur erfüllt das Ziel schon (a = 5,00).");
+    EXPECT_EQ(d.s.composedTaskNote(d.s.composeTask("x", "a:5,03", "", true, &error)),
+              "Ziel: a = 5,03\nDie Ausgangsfigur erfüllt das Ziel noch nicht (a = 5,00).");
 }
 
 } // namespace

@@ -146,7 +146,9 @@ test("the teacher's form gives a link that opens the same task; a bad goal is re
   assert.ok(await page.locator("#compose-copy").isDisabled());
   await second.locator(".goal-remove").click();
   const link = await page.locator("#compose-link").inputValue();
-  assert.equal(await page.locator("#compose-message").textContent(), "");
+  // The goal in words, and that the start (a = 5) does not meet it yet.
+  assert.equal(await page.locator("#compose-message").textContent(),
+               "Ziel: a = 4,88\nDie Ausgangsfigur erfüllt das Ziel noch nicht (a = 5,00).");
   assert.ok(link.startsWith(base), link);
   const text = await page.locator("#compose-text").inputValue();
   assert.equal(link, `${base}#${text}`);

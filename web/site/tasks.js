@@ -316,7 +316,8 @@ export function bindTasks({ module: M, openFigure, show, prepare }) {
       offset += b.length + 1;
     }
     const figure = text(M._qn_task_compose(...pointers, $("compose-input").checked ? 1 : 0));
-    $("compose-message").textContent = figure ? "" : text(M._qn_task_error());
+    $("compose-message").textContent = text(figure ? M._qn_task_note() : M._qn_task_error());
+    $("compose-message").classList.toggle("refused", !figure);
     $("compose-text").value = figure;
     $("compose-link").value = figure ? `${location.origin}${location.pathname}#${figure}` : "";
     for (const id of ["compose-copy", "compose-save", "compose-try"]) $(id).disabled = !figure;

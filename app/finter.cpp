@@ -386,10 +386,12 @@ void TFInter::showCone() {
     if (on && !cone_->viewer().description().empty())
         description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
     ui_.PaintBox1->setAccessibleDescription(description);
-    if (IsMaximised(windowState()))
+    if (IsMaximised(windowState())) {
         placeClientArea();
-    else
+    } else {
         resize(clientSize());
+        KeepOnScreen(this);
+    }
 }
 
 void TFInter::keepDesignSize() {

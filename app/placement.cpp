@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 QPoint StartPosition(QSize frame, const QRect& available) {
     const auto along = [](int origin, int room, int extent) {
         return extent <= room ? origin + (room - extent) / 2 : origin;
@@ -22,4 +24,21 @@ void PlaceOnScreen(QWidget* window) {
     if (const QWindow* handle = window->windowHandle())
         frame = frame.grownBy(handle->frameMargins());
     window->move(StartPosition(frame, screen->availableGeometry()));
+}
+
+QPoint KeptPosition(const QRect& frame, const QRect& available) {
+    const auto along = [](int start, int extent, int origin, int room) {
+        return start + extent > origin + room ? std::max(origin + room - extent, origin) : start;
+    };
+    return {along(frame.x(), frame.width(), available.x(), available.width()),
+            along(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+void KeepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen || !window->isVisible() || window->isMaximized() || window->isFullScreen()) return;
+    const QRect frame = window->frameGeometry();
+    if (const QPoint kept = KeptPosition(frame, screen->availableGeometry());
+        kept != frame.topLeft())
+        window->move(kept);
 }

@@ -17,3 +17,13 @@ QPoint StartPosition(QSize frame, const QRect& available);
 // Moves a top-level window that nobody has placed yet to its start position on its screen,
 // counting the frame where the platform already knows it.
 void PlaceOnScreen(QWidget* window);
+
+// Where a window's frame goes once the window has grown: moved left (up) by as much as it now
+// reaches past the available area's right (bottom) edge, but never past the area's left (top)
+// edge, so that what grew comes onto the screen as far as it fits and the title bar stays on it.
+// A frame that reaches past no such edge stays where it is.
+QPoint KeptPosition(const QRect& frame, const QRect& available);
+
+// Moves a shown top-level window that has grown to its kept position on its screen; a maximised
+// or full-screen window is the platform's to place.
+void KeepOnScreen(QWidget* window);

@@ -4,6 +4,7 @@
 // The window's side of tasks: the learning path's actions, its progress kept on this device, and
 // the side panel "Aufgabe" that shows the session's open task.
 #include "app/finter.h"
+#include "app/placement.h"
 #include "app/task_dialog.h"
 #include "app/task_panel.h"
 #include "applet/cone_viewer.h"
@@ -113,6 +114,7 @@ void TFInter::showTask() {
         placeClientArea();
     } else if (size() != wanted) {
         resize(wanted);
+        KeepOnScreen(this);
     }
     placeClientArea();
 }

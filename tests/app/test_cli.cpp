@@ -53,11 +53,24 @@ namespace {
 
 // ---- The parser ----
 
-TEST(CommandLine, ArgumentsWithoutADoubleDashLeaveTheWindowToQt) {
-    const QStringList cases[] = {{}, {"-platform", "xcb"}, {"bild.png"}, {"-style", "fusion"}};
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        EXPECT_EQ(ParseCommandLine(args).mode, CliMode::Window);
+// Arguments without a double dash leave the window to Qt; "-h" asks for help wherever it stands.
+TEST(CommandLine, TheModeTheArgumentsAskFor) {
+    const struct {
+        QStringList args;
+        CliMode mode;
+    } cases[] = {
+        {{}, CliMode::Window},
+        {{"-platform", "xcb"}, CliMode::Window},
+        {{"bild.png"}, CliMode::Window},
+        {{"-style", "fusion"}, CliMode::Window},
+        {{"-h"}, CliMode::Help},
+        {{"--export", "x.png", "-h"}, CliMode::Help},
+        {{"-platform", "xcb", "-h"}, CliMode::Help},
+        {{"-h", "--frobnicate"}, CliMode::Help},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(ParseCommandLine(c.args).mode, c.mode);
     }
 }
 
@@ -181,15 +194,6 @@ TEST(CommandLine, EveryValueAsTheNextArgumentOrAfterAnEqualsSign) {
     EXPECT_EQ(ParseCommandLine({"--export", "x.pdf", "--page", "a4", "--title=--Entwurf--"})
                   .request.title,
               QStringLiteral("--Entwurf--"));
-}
-
-TEST(CommandLine, DashHAsksForHelpWhereverItStands) {
-    const QStringList cases[] = {
-        {"-h"}, {"--export", "x.png", "-h"}, {"-platform", "xcb", "-h"}, {"-h", "--frobnicate"}};
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        EXPECT_EQ(ParseCommandLine(args).mode, CliMode::Help);
-    }
 }
 
 // Whether the window's platform lacks its display: "-platform" before QT_QPA_PLATFORM, the

@@ -1,16 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Quirinel-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where the window starts. The test platform draws window frames; CTest runs these tests on a
-// screen of 800 x 600 pixels (tests/support/small_screen.json), on which the window does not
-// fit, and on one of 1600 x 900 (tests/support/two_screens.json), on which it does.
+// Where the window starts, and where it goes when it grows. The test platform draws window frames;
+// CTest runs these tests on a screen of 800 x 600 pixels (tests/support/small_screen.json), on
+// which the window does not fit, and on one of 1600 x 900 (tests/support/two_screens.json), on
+// which it does.
 #include "app/finter.h"
 #include "app/placement.h"
+#include "app/task_panel.h"
+#include "applet/cone_viewer.h"
 
+#include <QAction>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -59,6 +65,80 @@ TEST(Placement, StartPosition) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StartPosition(frame, c.available), c.expected);
     }
+}
+
+// Grown by the cone's view or the task's panel or both, the window comes onto its screen as far
+// as it fits: wholly where it fits (on the 1600 pixels wide screen with either), else at the
+// area's left edge; the client area keeps its design size.
+TEST(Placement, WindowGrownByTheConeAndATaskComesOntoItsScreen) {
+    TFInter w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect available = w.screen()->availableGeometry();
+    SCOPED_TRACE(w.screen()->name().toStdString());
+    QAction* cone = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QLatin1String("Kegel")) cone = a;
+    ASSERT_NE(cone, nullptr);
+    const QSize design = w.designWindowSize();
+    const struct {
+        const char* name;
+        std::function<void()> grow;
+        QSize size;
+    } steps[] = {
+        {"cone", [&] { cone->trigger(); }, design + QSize(ConeViewer::Width, 0)},
+        {"cone off", [&] { cone->trigger(); }, design},
+        // Moved first to end 10 pixels before the area's right edge.
+        {"task",
+         [&] {
+             const QRect frame = w.frameGeometry();
+             w.move(available.right() + 1 - 10 - frame.width(), frame.top());
+             w.learningPathAction()->trigger();
+         },
+         design + QSize(TaskPanel::PanelWidth, 0)},
+        {"task and cone", [&] { cone->trigger(); },
+         design + QSize(ConeViewer::Width + TaskPanel::PanelWidth, 0)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.grow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == step.size; }, 2000)) << w.width();
+        const QRect frame = w.frameGeometry();
+        if (available.width() >= frame.width())
+            EXPECT_TRUE(available.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        else
+            EXPECT_EQ(frame.left(), available.left());
+        EXPECT_TRUE(available.contains(frame.topLeft()));
+        EXPECT_EQ(w.ui().P5->size(), QSize(1001, 690));
+    }
+}
+
+// The frame 1005 x 717 on an area 1600 x 900 at (0, 0) once it has grown.
+TEST(Placement, KeptPosition) {
+    const QRect available(0, 0, 1600, 900);
+    const struct {
+        const char* name;
+        QRect frame;
+        QPoint expected;
+    } cases[] = {
+        {"fits", {297, 91, 1265, 717}, {297, 91}},
+        // 297 + 1425 = 1722 reaches 122 past the right edge: 297 - 122 = 175.
+        {"past the right edge", {297, 91, 1425, 717}, {175, 91}},
+        {"wider than the area", {297, 91, 1685, 717}, {0, 91}},
+        // 300 + 717 = 1017 reaches 117 past the bottom edge.
+        {"past the bottom edge", {100, 300, 1005, 717}, {100, 183}},
+        {"taller than the area", {100, 300, 1005, 1000}, {100, 0}},
+        // Put partly off the left and top by the user, and still inside the other edges.
+        {"off the left and top", {-200, -10, 1005, 717}, {-200, -10}},
+        {"exactly", {595, 183, 1005, 717}, {595, 183}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeptPosition(c.frame, available), c.expected);
+    }
+    // Another screen's area, right of the first.
+    EXPECT_EQ(KeptPosition({2000, 91, 1425, 717}, {1600, 0, 1600, 900}), QPoint(1775, 91));
 }
 
 } // namespace

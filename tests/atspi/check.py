@@ -25,13 +25,21 @@ applet, walks its accessibility tree with pyatspi and drives it with xdotool:
      by a click on its title shows its items by name with their shortcuts.
   7. a bad figure file given on the command line: the window shows the start figure and a
      message box over it says the reader's sentence.
+  8. tasks (with the keys' step): "Lernpfad" from the drawing's context menu (the Menu key,
+     Up to the item, each item's name told as the focus reaches it, Return) opens the panel
+     "Aufgabe", whose title, prompt, goal, state ("Stand: offen") and buttons
+     a screen reader finds by name and role; five steps of Shift+Left solve task 1, and the
+     drawing area's next description on the bus starts "Geschafft! a = 5,00"; "Weiter",
+     pressed through the bus, opens task 2.
 
 Usage: check.py [--keys auto|require|skip] APPLET
 Exit status 0 on success, 1 on a failure.
 """
 
 import argparse
+import contextlib
 import os
+import re
 import subprocess
 import sys
 import time
@@ -79,6 +87,20 @@ def find_application(pid):
         except Exception:
             pass
     return None
+
+
+@contextlib.contextmanager
+def running(*argv):
+    """The applet started with `argv`, and ended again however the step ends."""
+    process = subprocess.Popen(list(argv))
+    try:
+        yield process
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
 
 
 def is_scroll_bar(node):
@@ -154,16 +176,20 @@ def description_lines(canvas):
     return (canvas.description or "").split("\n")
 
 
-def check_keys(canvas, window_id):
-    """Step 2: Tab to the drawing area, Left moves A by one pixel."""
+def focus_canvas(canvas, window_id):
+    """Tab until the drawing area has the focus, which selects A there."""
     xdotool("windowfocus", "--sync", window_id)
-    for _ in range(30):
+    for _ in range(40):
         pump(0.1)
         if states(canvas).contains(pyatspi.STATE_FOCUSED):
-            break
+            return
         xdotool("key", "--window", window_id, "Tab")
-    else:
-        fail("Tab never brought the focus to the drawing area")
+    fail("Tab never brought the focus to the drawing area")
+
+
+def check_keys(canvas, window_id):
+    """Step 2: Tab to the drawing area, Left moves A by one pixel."""
+    focus_canvas(canvas, window_id)
     print("Keys: the drawing area has the focus: " + canvas.name)
     if "Hauptscheitel A" not in canvas.name:
         fail("the name does not announce the selected handle A: " + repr(canvas.name))
@@ -366,6 +392,131 @@ def check_menus(app, window_id):
         pump(0.3)
 
 
+def shown_panel(app, name):
+    """The on-demand panel `name` while it is on view, with its nodes on view by role."""
+    for node, _ in walk(app):
+        if node.name == name and on_view(node) and node.getRole() != pyatspi.ROLE_HEADING:
+            return node
+    return None
+
+
+def panel_nodes(panel):
+    """The nodes on view inside the panel, as (role, name, node)."""
+    found = []
+
+    def visit(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None and on_view(child):
+                found.append((child.getRole(), child.name or "", child))
+                visit(child)
+
+    visit(panel)
+    return found
+
+
+def select_a(canvas, window_id):
+    """The drawing area focused with A selected: Tab goes round the handles and the window's
+    controls back to A."""
+    focus_canvas(canvas, window_id)
+    for _ in range(60):
+        pump(0.1)
+        if states(canvas).contains(pyatspi.STATE_FOCUSED) and "Hauptscheitel A" in canvas.name:
+            return
+        xdotool("key", "--window", window_id, "Tab")
+    fail("Tab never selected A in the drawing area: %r" % canvas.name)
+
+
+def check_task(app, window, canvas, window_id, changes):
+    """Step 8: the learning path from the drawing's context menu; its panel's prompt, state and
+    buttons by name and role; task 1 (a = 4 to a = 5) solved by keys, "Geschafft!" said on the
+    bus; "Weiter" pressed through the bus opens task 2."""
+    # The Menu key opens the drawing's context menu; Up from its top goes round to its last
+    # items, each told on the bus by name as the focus reaches it, as a screen reader says them.
+    # (Qt keeps a popup out of the application's tree, and an action that two menus share has
+    # one node, so the focus is what tells.)
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source is not None:
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    focus_canvas(canvas, window_id)
+    pump(0.5)
+    focused.clear()  # what the steps before left on the bus
+    # Sent to the window that has the keyboard, as the popup takes it.
+    xdotool("key", "Menu")
+    pump(0.5)
+    for name in ("Aufgabe stellen …", "Fortschritt löschen", "Lernpfad"):
+        xdotool("key", "Up")
+        wait_for("%r focused in the drawing's context menu" % name, lambda: focused and (
+            focused[-1].getRole(), focused[-1].name) == (pyatspi.ROLE_MENU_ITEM, name),
+            timeout=5)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    print("Task: the drawing's context menu, Up from its top: "
+          "Aufgabe stellen … | Fortschritt löschen | Lernpfad")
+    xdotool("key", "Return")
+    panel = wait_for("the panel 'Aufgabe' on view", lambda: shown_panel(app, "Aufgabe"))
+
+    def named(role):
+        return {name: node for r, name, node in panel_nodes(panel) if r == role and name}
+
+    def title():
+        return next((n for n in named(pyatspi.ROLE_LABEL) if n.startswith("Lernpfad:")), None)
+
+    print("Task: the panel %s %r holds:" % (panel.getRoleName(), panel.name))
+    for role, name, node in panel_nodes(panel):
+        print("  %s: %s%s" % (node.getRoleName(), name,
+                               "" if states(node).contains(pyatspi.STATE_ENABLED) else " (aus)"))
+        if states(node).contains(pyatspi.STATE_FOCUSABLE) and not name.strip():
+            fail("a focusable control without a name in the panel: " + node.getRoleName())
+    heading = wait_for("the learning path's place in the panel", title)
+    count = re.fullmatch(r"Lernpfad: Aufgabe 1 von (\d+)", heading)
+    if count is None:
+        fail("the panel's title reads %r" % heading)
+    labels = named(pyatspi.ROLE_LABEL)
+    for text in ("Ziel: a = 5", "Stand: offen"):
+        if text not in labels:
+            fail("the panel does not read %r: %r" % (text, sorted(labels)))
+    prompts = [n for n in labels if n not in (heading, "Ziel: a = 5", "Stand: offen")]
+    if not any(n.startswith("Die Probe zeigt PF1 + PF2. Ziehe A so") for n in prompts):
+        fail("the panel shows not the prompt of task 1: %r" % prompts)
+    buttons = named(pyatspi.ROLE_PUSH_BUTTON)
+    for name in ("Neu beginnen", "Zurück", "Weiter", "Lösung zeigen"):
+        if name not in buttons:
+            fail("the panel has no button %r: %r" % (name, sorted(buttons)))
+    if states(buttons["Zurück"]).contains(pyatspi.STATE_ENABLED):
+        fail("'Zurück' is enabled at the path's first task")
+    # Nothing of the panel lies outside the window.
+    frame = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for role, name, node in panel_nodes(panel):
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if (box.x < frame.x or box.y < frame.y or box.x + box.width > frame.x + frame.width or
+                box.y + box.height > frame.y + frame.height):
+            fail("%s %r lies outside the window" % (node.getRoleName(), name))
+
+    # Task 1 starts with A 200 pixels left of O; five steps of ten pixels make a = 250 / 50.
+    select_a(canvas, window_id)
+    before = len(changes)
+    for _ in range(5):
+        xdotool("key", "--window", window_id, "shift+Left")
+    said = wait_for("'Geschafft!' on the bus", lambda: next(
+        (c for c in changes[before:] if c.startswith("Geschafft!")), None), timeout=10)
+    print("Task: solved, the bus said: " + said.split("\n")[0])
+    if not said.startswith("Geschafft! a = 5,00\n"):
+        fail("the solved state was said as %r" % said)
+    wait_for("the panel's state 'Geschafft! a = 5,00'",
+             lambda: "Geschafft! a = 5,00" in named(pyatspi.ROLE_LABEL))
+    press(buttons["Weiter"])
+    second = "Lernpfad: Aufgabe 2 von " + count.group(1)
+    wait_for("the panel at task 2", lambda: title() == second)
+    wait_for("task 2 open", lambda: "Stand: offen" in named(pyatspi.ROLE_LABEL))
+    if not states(named(pyatspi.ROLE_PUSH_BUTTON)["Zurück"]).contains(pyatspi.STATE_ENABLED):
+        fail("'Zurück' is not enabled at task 2")
+    print("Task: 'Weiter' pressed through the bus shows %r" % second)
+
+
 def check_bad_file(applet_path):
     """Step 7: a bad figure file on the command line shows its message over the start figure."""
     folder = os.environ.get("TMPDIR", "/tmp")
@@ -379,32 +530,31 @@ def check_bad_file(applet_path):
     if alone.returncode != 2 or not alone.stderr.startswith("quirinel: "):
         fail("without a display the bad file gives %d %r" % (alone.returncode, alone.stderr))
     sentence = alone.stderr[len("quirinel: "):].strip()
-    second = subprocess.Popen([applet_path, bad])
     try:
-        app = wait_for("the second applet on the bus", lambda: find_application(second.pid))
-
-        def message():
-            for node, _ in walk(app):
-                if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and on_view(node):
-                    texts = [n.name for n, _ in walk(node) if n.name]
-                    if any(sentence in t for t in texts):
-                        return node, texts
-            return None
-
-        box, texts = wait_for("the message box of the bad file", message)
-        print("Bad file: %s %r says: %s" % (box.getRoleName(), box.name, " | ".join(texts)))
-        if box.name != "Figur öffnen":
-            fail("the message box is titled %r" % box.name)
-        canvas = next((n for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_CANVAS), None)
-        if canvas is None or "Halbachse a = 4,48" not in description_lines(canvas):
-            fail("the window behind the message does not show the start figure")
+        with running(applet_path, bad) as second:
+            check_bad_file_shown(second, sentence)
     finally:
-        second.terminate()
-        try:
-            second.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            second.kill()
         os.unlink(bad)
+
+
+def check_bad_file_shown(second, sentence):
+    app = wait_for("the second applet on the bus", lambda: find_application(second.pid))
+
+    def message():
+        for node, _ in walk(app):
+            if node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and on_view(node):
+                texts = [n.name for n, _ in walk(node) if n.name]
+                if any(sentence in t for t in texts):
+                    return node, texts
+        return None
+
+    box, texts = wait_for("the message box of the bad file", message)
+    print("Bad file: %s %r says: %s" % (box.getRoleName(), box.name, " | ".join(texts)))
+    if box.name != "Figur öffnen":
+        fail("the message box is titled %r" % box.name)
+    canvas = next((n for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_CANVAS), None)
+    if canvas is None or "Halbachse a = 4,48" not in description_lines(canvas):
+        fail("the window behind the message does not show the start figure")
 
 
 def main():
@@ -422,8 +572,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_description,
                                            "object:property-change:accessible-description")
 
-    applet = subprocess.Popen([args.applet])
-    try:
+    with running(args.applet) as applet:
         app = wait_for("the applet on the accessibility bus",
                        lambda: find_application(applet.pid))
         window = wait_for("the applet's window", lambda: app.childCount > 0 and app[0])
@@ -450,14 +599,11 @@ def main():
         check_help(app, window_id)
         check_menus(app, window_id)
         check_bad_file(args.applet)
+        if args.keys == "require" or (args.keys == "auto" and focusable):
+            check_task(app, window, canvas, window_id, changes)
+        else:
+            print("Task: SKIPPED (it is solved by keys)")
         print("PASS")
-    finally:
-        applet.terminate()
-        try:
-            applet.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            applet.kill()
-
 
 if __name__ == "__main__":
     main()

@@ -33,10 +33,13 @@ displayfd=$(mktemp -u)
 mkfifo "$displayfd"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfd" &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$displayfd"' EXIT
+# The learning path's progress goes to settings of this run's own, never the user's.
+config=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$displayfd" "$config"' EXIT
 read -r -t 20 display <"$displayfd"
 
 export DISPLAY=":$display"
+export XDG_CONFIG_HOME="$config"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- "$python" "$here/check.py" "$@" "$applet"

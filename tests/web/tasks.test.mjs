@@ -418,12 +418,14 @@ test("the learning path's package: the platform hears of each solved task, and a
 });
 
 // The panel in every layout of the page: beside or below the figure, never over it, within the
-// screen's width, a finger's targets on touch screens; screenshots saved for a look.
+// screen's width, a finger's targets on touch screens, and the figure at least 0,7 of its design
+// width (or of a narrower screen's); screenshots saved for a look.
 test("the panel beside or below the figure in every layout", async (t) => {
   fs.mkdirSync(shots, { recursive: true });
   const screens = [
     ["1366x768", { viewport: { width: 1366, height: 768 } }],
     ["1024x768", { viewport: { width: 1024, height: 768 }, hasTouch: true }],
+    ["900x600", { viewport: { width: 900, height: 600 } }],
     ["768x1024", { viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true }],
     ["390x844", { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }],
   ];
@@ -437,7 +439,7 @@ test("the panel beside or below the figure in every layout", async (t) => {
     const apart = box.x >= figure.x + figure.width - 0.5 || box.y >= figure.y + figure.height - 0.5;
     assert.ok(apart, `${name}: panel ${JSON.stringify(box)} over the figure ${JSON.stringify(figure)}`);
     assert.ok(box.x >= 0 && box.x + box.width <= options.viewport.width + 0.5, `${name}: within the width`);
-    assert.ok(figure.width >= 0.4 * Math.min(options.viewport.width, 826), `${name}: figure ${figure.width} wide`);
+    assert.ok(figure.width >= 0.7 * Math.min(options.viewport.width, 826), `${name}: figure ${figure.width} wide`);
     if (options.hasTouch) {
       assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), name);
       assert.equal(await page.locator("#task-steps button:visible").count(), 4, `${name}: step buttons`);

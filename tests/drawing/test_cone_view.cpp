@@ -4,6 +4,7 @@
 #include "core/cone.h"
 #include "drawing/cone_view.h"
 #include "drawing/drawlist.h"
+#include "tests/support/cone_input.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,9 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr ViewBox Box{826, 0, 420, 661};
 
+// With the directrices too.
 ConeViewInput Input(ConicKind kind, double a, double e, ViewDirection v = {}) {
-    ConeViewInput in;
-    in.kind = kind;
-    in.a = a;
-    in.e = e;
-    in.anomaly = 45;
-    in.view = v;
-    in.legend = true;
+    ConeViewInput in = ConeInput(kind, a, e, v);
     in.directrices = true;
     return in;
 }

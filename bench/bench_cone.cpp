@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 // A rendering of the figure with the view of the cone beside it against one without it and
@@ -27,6 +28,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr DrawArea Design{826, 661, 826, 661, 690};
 constexpr int Rounds = 400;
+
+// Stops the run when a rendering did not do its work, so that no figure is printed for it.
+void Require(bool done, const char* what) {
+    if (done) return;
+    std::fprintf(stderr, "bench_cone: %s\n", what);
+    std::exit(1);
+}
+
+int CountOf(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) | 0xFF000000u) == colour;
+    return n;
+}
+
+constexpr QRgb Unpainted = 0xFF808080;
+constexpr QRgb SphereEdge = 0xFFB07428;
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -50,7 +68,9 @@ double RenderMs(bool cone) {
     ConeViewer viewer;
     QImage figure(Design.AreaWidth, Design.AreaHeight, QImage::Format_RGB32);
     QImage view(ConeViewer::Width, Design.AreaHeight, QImage::Format_RGB32);
-    return MedianMs([&](int i) {
+    figure.fill(Unpainted);
+    view.fill(Unpainted);
+    const double ms = MedianMs([&](int i) {
         // A moves back and forth by one pixel, changing the figure and the cone each time.
         s.drag(PointA, 150 + (i % 2), 331);
         tk::Canvas canvas(figure);
@@ -61,12 +81,19 @@ double RenderMs(bool cone) {
             PlayOnCanvas(viewer.picture(), side);
         }
     });
+    // Every pixel painted, and the cone with its spheres only where it is switched on.
+    Require(CountOf(figure, Unpainted) == 0, "the figure left pixels unpainted");
+    Require(cone ? CountOf(view, Unpainted) == 0 && CountOf(view, SphereEdge) > 500
+                 : CountOf(view, Unpainted) == view.width() * view.height(),
+            "the view of the cone is not as switched");
+    return ms;
 }
 
 double FloorMs() {
     const int w = Design.AreaWidth + ConeViewer::Width;
     QImage bitmap(w, Design.AreaHeight, QImage::Format_RGB32), target = bitmap;
-    return MedianMs([&](int) {
+    target.fill(Unpainted);
+    const double ms = MedianMs([&](int) {
         {
             QPainter p(&bitmap);
             p.fillRect(bitmap.rect(), Qt::white);
@@ -74,6 +101,8 @@ double FloorMs() {
         QPainter q(&target);
         q.drawImage(0, 0, bitmap);
     });
+    Require(CountOf(target, Unpainted) == 0, "the floor's copy left pixels unpainted");
+    return ms;
 }
 
 } // namespace
@@ -99,6 +128,7 @@ int main(int argc, char** argv) {
                         tk::Canvas side(view);
                         PlayOnCanvas(viewer.picture(), side);
                     }));
+        Require(!viewer.picture().ops.empty(), "the view recorded nothing");
         std::printf("ops %zu points %zu\n", viewer.picture().ops.size(),
                     viewer.picture().points.size());
         // The lines' time by their width.

@@ -132,24 +132,41 @@ ViewPoint Project(ViewDirection v, Vec3 p) {
     return {Dot(p, right), Dot(p, up), Dot(p, TowardsViewer(v))};
 }
 
+double KeyReach(const DandelinScene& s) {
+    double reach = 0.0;
+    const auto from = [&](Vec3 p, double r) { reach = std::max(reach, std::hypot(p.x, p.y) + r); };
+    for (const DandelinSphere& sphere : s.spheres) {
+        from(sphere.centre, sphere.radius);
+        from(sphere.focus, 0.0);
+    }
+    for (double side : {-1.0, 1.0}) from(OnPlane(s, side * s.a, 0.0), 0.0);
+    return reach;
+}
+
 SceneExtent ExtentOf(const DandelinScene& s, Vec3 p) {
     SceneExtent x;
-    // How far each nappe holds a sphere or a vertex.
-    double up = 0.0, down = 0.0;
-    for (double side : {-1.0, 1.0}) {
-        const double z = s.centre.z + side * s.a * s.along.z;
-        (z > 0.0 ? up : down) = std::max(z > 0.0 ? up : down, std::abs(z));
-    }
+    // How far each nappe holds a sphere or a vertex, and its circle of contact or a vertex.
+    double up = 0.0, down = 0.0, upNeeded = 0.0, downNeeded = 0.0;
+    const auto holds = [&](double z, double reach, bool needed) {
+        double& nappe = z > 0.0 ? up : down;
+        nappe = std::max(nappe, std::abs(z) + reach);
+        if (needed) {
+            double& least = z > 0.0 ? upNeeded : downNeeded;
+            least = std::max(least, std::abs(z));
+        }
+    };
+    for (double side : {-1.0, 1.0}) holds(s.centre.z + side * s.a * s.along.z, 0.0, true);
     for (const DandelinSphere& sphere : s.spheres) {
-        const double z = sphere.centre.z;
-        (z > 0.0 ? up : down) = std::max(z > 0.0 ? up : down, std::abs(z) + sphere.radius);
+        holds(sphere.centre.z, sphere.radius, false);
+        holds(sphere.circleZ, 0.0, true);
     }
     if (s.kind == ConicKind::Ellipse) {
         x.top = 1.1 * up;
         x.bottom = -0.4 * x.top;
     } else {
-        x.top = 1.15 * up;
-        x.bottom = -1.15 * down;
+        const double rim = 1.1 * KeyReach(s) / std::tan(s.angles.alpha);
+        x.top = 1.15 * std::max(upNeeded, std::min(up, rim));
+        x.bottom = -1.15 * std::max(downNeeded, std::min(down, rim));
     }
     if (p.z > x.top) x.top = 1.05 * p.z;
     if (p.z < x.bottom) x.bottom = 1.05 * p.z;
@@ -159,8 +176,8 @@ SceneExtent ExtentOf(const DandelinScene& s, Vec3 p) {
         x.xMax = s.a + margin;
         x.yMax = s.b + margin;
     } else {
-        const double right = s.a * std::cosh(BranchReach(s, x, 1));
-        const double left = s.a * std::cosh(BranchReach(s, x, -1));
+        const double right = std::max(s.a * std::cosh(BranchReach(s, x, 1)), s.e);
+        const double left = std::max(s.a * std::cosh(BranchReach(s, x, -1)), s.e);
         const double margin = 0.1 * (left + right);
         x.xMin = -left - margin;
         x.xMax = right + margin;

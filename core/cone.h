@@ -122,8 +122,15 @@ struct SceneExtent {
     double xMin = 0.0, xMax = 0.0, yMax = 0.0;
     double bottom = 0.0, top = 0.0;
 };
+// How far from the axis the part of the scene that every view shows whole reaches: both
+// spheres, both foci and the conic's vertices.
+double KeyReach(const DandelinScene& s);
+
 // The extent for the scene: each nappe as far as its spheres and the conic's vertices reach,
 // with a margin (the ellipse's empty nappe shorter); and reaching P when P lies farther out.
+// A hyperbola's cone, which opens the wider the larger ε, ends where its rim is a little wider
+// than the key reach, unless its circles of contact or the vertices lie farther out; its plane
+// holds both foci.
 SceneExtent ExtentOf(const DandelinScene& s, Vec3 p);
 
 // The largest |t| of the hyperbola's branch on the side of x (+1 or -1) that stays within the

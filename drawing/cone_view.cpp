@@ -80,7 +80,10 @@ Polygon2 Clip(const Polygon2& subject, const Polygon2& clip) {
 // The scene, its extent and how it maps onto the box: a scale that does not change with the
 // direction of view, the middle of the cone's axis at the box's centre. Across the view a
 // point lies at most its distance from the axis from the middle, since the view's x is
-// horizontal; up and down at most its distance from the middle.
+// horizontal; up and down at most its distance from the middle. An ellipse's scene is framed
+// whole; a hyperbola's by its spheres, its foci and its vertices, which may differ in size
+// many times over the cone and the plane that reach out to the branches: the rest is cut off
+// by the box.
 struct Mapping {
     DandelinScene scene;
     SceneExtent extent;
@@ -101,16 +104,32 @@ std::optional<Mapping> MappingOf(const ConeViewInput& in, ViewBox box) {
     if (!scene) return std::nullopt;
     Mapping m{*scene, ExtentOf(*scene, SectionPoint(*scene, in.anomaly)), in.view, box, 1.0, {}};
     const SceneExtent base = ExtentOf(*scene, scene->centre);
-    const Vec3 mid{0.0, 0.0, (base.top + base.bottom) / 2};
+    Vec3 mid{0.0, 0.0, (base.top + base.bottom) / 2};
     const double slope = std::tan(scene->angles.alpha);
     double radius = 0.0, across = 0.0;
     const auto reach = [&](Vec3 p, double r) {
         radius = std::max(radius, Length(p - mid) + r);
         across = std::max(across, std::hypot(p.x, p.y) + r);
     };
-    for (double z : {base.top, base.bottom}) reach({std::abs(z) * slope, 0.0, z}, 0.0);
-    for (double x : {base.xMin, base.xMax})
-        for (double y : {-base.yMax, base.yMax}) reach(OnPlane(*scene, x, y), 0.0);
+    if (in.kind == ConicKind::Ellipse) {
+        for (double z : {base.top, base.bottom}) reach({std::abs(z) * slope, 0.0, z}, 0.0);
+        for (double x : {base.xMin, base.xMax})
+            for (double y : {-base.yMax, base.yMax}) reach(OnPlane(*scene, x, y), 0.0);
+    } else {
+        double low = INFINITY, high = -INFINITY;
+        const auto span = [&](double z, double r) {
+            low = std::min(low, z - r);
+            high = std::max(high, z + r);
+        };
+        for (const DandelinSphere& s : scene->spheres) {
+            span(s.centre.z, s.radius);
+            span(s.focus.z, 0.0);
+        }
+        for (double side : {-1.0, 1.0}) span(OnPlane(*scene, side * scene->a, 0.0).z, 0.0);
+        mid = {0.0, 0.0, (low + high) / 2};
+        for (const DandelinSphere& s : scene->spheres) reach(s.focus, 0.0);
+        for (double side : {-1.0, 1.0}) reach(OnPlane(*scene, side * scene->a, 0.0), 0.0);
+    }
     for (const DandelinSphere& s : scene->spheres) reach(s.centre, s.radius);
     m.scale = std::min(0.45 * box.width / across, 0.45 * box.height / radius);
     m.middle = Project(in.view, mid);
@@ -458,7 +477,8 @@ void DrawConeView(Recorder& canvas, ViewBox box, const ConeViewInput& in) {
     paint.Marker(p, colors::clYellow, u"P", u"");
 
     if (in.legend) {
-        canvas.setBrushStyle(BrushStyle::Clear);
+        // On white cells: a hyperbola's scene reaches into the corner.
+        canvas.setBrushColor(colors::clWhite);
         canvas.setFont("Verdana", 10, colors::clBlack);
         int row = box.top + 10;
         for (const std::string& line : ConeLegend(s)) {

@@ -59,7 +59,7 @@ std::optional<NearestPoint> NearestAnomaly(const ConeViewInput& in, ViewBox box,
 // (glass: its rims and outline), the plane (a tinted rectangle), the spheres (opaque, the one
 // behind the plane tinted through it), the circles of contact, the conic, the generator through
 // P with Q1 and Q2, PF1 = PQ1 and PF2 = PQ2 in two colours, the directrices while switched on,
-// the markers with their labels and the legend. What a sphere or the plane hides is dashed; a
-// hidden marker is hollow. Nothing is drawn outside the box. Without a cone (A on O, or
+// the markers with their labels and the legend on white cells. What a sphere or the plane hides is
+// dashed; a hidden marker is hollow. Nothing is drawn outside the box. Without a cone (A on O, or
 // ε = 1) a note says why.
 void DrawConeView(Recorder& canvas, ViewBox box, const ConeViewInput& in);

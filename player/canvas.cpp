@@ -264,6 +264,44 @@ void Canvas::wideLine(int x1, int y1, int x2, int y2) {
     painter_.drawLine(QPoint(x1, y1), QPoint(x2, y2));
 }
 
+void Canvas::polylines(std::span<const std::span<const QPoint>> lines) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (!line->empty()) {
+            const QPoint end = line->back();
+            if (bits_ && penWidth_ > 1) {
+                wideLines(lines);
+            } else if (bits_) {
+                for (const std::span<const QPoint> l : lines)
+                    for (std::size_t i = 1; i < l.size(); ++i)
+                        rasterLine(l[i - 1].x(), l[i - 1].y(), l[i].x(), l[i].y());
+            }
+            penPos_ = end;
+            return;
+        }
+}
+
+// A solid line runs on through its points, where a round join covers what the round ends of
+// two lines would; a dashed or dotted one starts its pattern anew at each point, as a line
+// from it would. Lines of no length are left out, as wideLine leaves them out.
+void Canvas::wideLines(std::span<const std::span<const QPoint>> lines) {
+    wide_.clear();
+    const bool solid = penStyle_ == PenStyle::Solid;
+    for (const std::span<const QPoint> line : lines) {
+        bool open = false;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (line[i] == line[i - 1]) continue;
+            if (!open || !solid) wide_.moveTo(line[i - 1]);
+            wide_.lineTo(line[i]);
+            open = true;
+        }
+    }
+    if (wide_.isEmpty()) return;
+    applyShapePen();
+    painter_.setBrush(Qt::NoBrush);
+    shapeBrushDirty_ = true;
+    painter_.drawPath(wide_);
+}
+
 void Canvas::applyShapePen() {
     if (painterPen_ == PainterPen::Shape) return;
     QPen pen{QColor::fromRgb(penColor_)};

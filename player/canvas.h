@@ -11,6 +11,7 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -72,6 +73,11 @@ public:
     void moveTo(int x, int y);
     void lineTo(int x, int y);
     QPoint penPos() const { return penPos_; }
+    // Polylines of the current pen, each drawn as moveTo to its first point and lineTo to every
+    // next one would draw it, the pen position left at the last point. A pen wider than 1
+    // strokes all of them as one outline (a solid one with round joins), which covers the pixels
+    // that its lines one by one cover, in a fraction of the time.
+    void polylines(std::span<const std::span<const QPoint>> lines);
 
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
@@ -93,6 +99,7 @@ private:
     void fillBox(int x1, int y1, int x2, int y2, QRgb color);
     void rasterLine(int x1, int y1, int x2, int y2);
     void wideLine(int x1, int y1, int x2, int y2);
+    void wideLines(std::span<const std::span<const QPoint>> lines);
     template <class Draw> void drawShape(Draw draw);
     void applyShapePen();
     void applyShapeBrush();
@@ -128,6 +135,7 @@ private:
     std::vector<quint32> glyphs_;
     std::vector<QPointF> glyphPositions_;
     QGlyphRun glyphRun_;
+    QPainterPath wide_; // the outline of wide lines, kept for its memory
 };
 
 } // namespace tk

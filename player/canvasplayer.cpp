@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -30,14 +31,32 @@ void PlayOnCanvas(const DrawList& list, tk::Canvas& canvas) {
     const char* family = nullptr;
     QString familyName;
     std::vector<QPoint> polygon;
-    for (const DrawOp& op : list.ops) {
+    std::vector<QPoint> points;
+    std::vector<std::span<const QPoint>> lines;
+    const auto& ops = list.ops;
+    for (std::size_t at = 0; at < ops.size(); ++at) {
+        const DrawOp& op = ops[at];
         ApplyPenAndBrush(canvas, op);
         switch (op.kind) {
         case DrawOpKind::Polyline: {
-            const auto points = list.pointsOf(op);
-            if (points.empty()) break;
-            canvas.moveTo(points[0].x, points[0].y);
-            for (std::size_t i = 1; i < points.size(); ++i) canvas.lineTo(points[i].x, points[i].y);
+            // A run of wide polylines of one pen is stroked at once; the brush plays no part in
+            // wide lines.
+            std::size_t end = at + 1;
+            if (op.pen.width > 1)
+                while (end < ops.size() && ops[end].kind == DrawOpKind::Polyline &&
+                       ops[end].pen == op.pen)
+                    ++end;
+            points.clear();
+            for (std::size_t i = at; i < end; ++i)
+                for (const Point& p : list.pointsOf(ops[i])) points.emplace_back(p.x, p.y);
+            lines.clear();
+            std::size_t first = 0;
+            for (std::size_t i = at; i < end; ++i) {
+                lines.emplace_back(points.data() + first, ops[i].count);
+                first += ops[i].count;
+            }
+            canvas.polylines(lines);
+            at = end - 1;
             break;
         }
         case DrawOpKind::Rectangle: canvas.rectangle(op.x1, op.y1, op.x2, op.y2); break;

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -215,12 +216,7 @@ public:
     void play(const DrawOp& op) {
         // Dots and letters are smoothed; lines, outlines and polygons only where their edges do
         // not fall on device pixel edges by themselves.
-        const bool smooth =
-            op.kind == DrawOpKind::Ellipse || op.kind == DrawOpKind::Text || !alignedLines_;
-        if (smooth != smooth_) {
-            painter_.setRenderHint(QPainter::Antialiasing, smooth);
-            smooth_ = smooth;
-        }
+        smooth(op.kind == DrawOpKind::Ellipse || op.kind == DrawOpKind::Text || !alignedLines_);
         switch (op.kind) {
         case DrawOpKind::Polyline: polyline(op); break;
         case DrawOpKind::Rectangle: rectangle(op); break;
@@ -230,7 +226,29 @@ public:
         }
     }
 
+    // Solid wide polylines of one pen, one after the other in the list, stroked as one outline:
+    // where they overlap they are one line, not two smoothed edges over each other.
+    void wideRun(std::span<const DrawOp> ops) {
+        smooth(!alignedLines_);
+        run_.clear();
+        for (const DrawOp& op : ops) {
+            const auto p = list_.pointsOf(op);
+            if (!SegmentsWithLength(p)) continue;
+            run_.moveTo(Centre(p[0]));
+            for (std::size_t i = 1; i < p.size(); ++i) run_.lineTo(Centre(p[i]));
+        }
+        painter_.setPen(WidePen(ops.front().pen));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(run_);
+    }
+
 private:
+    void smooth(bool on) {
+        if (on == smooth_) return;
+        painter_.setRenderHint(QPainter::Antialiasing, on);
+        smooth_ = on;
+    }
+
     void setBrush(const Brush& brush) {
         if (brush.style == BrushStyle::Solid)
             painter_.setBrush(ColorOf(brush.color));
@@ -457,7 +475,18 @@ private:
     const PainterFont* font_ = nullptr;
     std::vector<QPointF> corners_;
     std::vector<QRectF> dots_;
+    QPainterPath run_; // kept for its memory
 };
+
+// One past the last of the solid wide polylines of one pen from `at` on.
+std::size_t WideRunEnd(std::span<const DrawOp> ops, std::size_t at) {
+    const Pen& pen = ops[at].pen;
+    if (ops[at].kind != DrawOpKind::Polyline || pen.width <= 1 || pen.style != PenStyle::Solid)
+        return at + 1;
+    std::size_t end = at + 1;
+    while (end < ops.size() && ops[end].kind == DrawOpKind::Polyline && ops[end].pen == pen) ++end;
+    return end;
+}
 
 // Device sides beyond this are refused before they reach QImage's int sizes.
 constexpr double MaxBitmapSide = 1 << 20;
@@ -475,7 +504,15 @@ void PlayOnPainter(const DrawList& list, QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     PainterPlayer player(list, painter);
-    for (const DrawOp& op : list.ops) player.play(op);
+    const std::span<const DrawOp> ops(list.ops);
+    for (std::size_t at = 0; at < ops.size();) {
+        const std::size_t end = WideRunEnd(ops, at);
+        if (end - at > 1)
+            player.wideRun(ops.subspan(at, end - at));
+        else
+            player.play(ops[at]);
+        at = end;
+    }
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include "core/cone.h"
 #include "drawing/cone_view.h"
 #include "drawing/drawlist.h"
+#include "tests/support/cone_input.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,9 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr ViewBox Box{826, 0, 420, 661};
 
+// With the directrices too.
 ConeViewInput Input(ConicKind kind, double a, double e, ViewDirection v = {}) {
-    ConeViewInput in;
-    in.kind = kind;
-    in.a = a;
-    in.e = e;
-    in.anomaly = 45;
-    in.view = v;
-    in.legend = true;
+    ConeViewInput in = ConeInput(kind, a, e, v);
     in.directrices = true;
     return in;
 }
@@ -93,6 +89,64 @@ TEST(ConeView, RecordsInsideItsBox) {
             if (!cone) {
                 EXPECT_NE(text.find(in.a > 0 ? u"Mantellinie" : u"A liegt auf O"),
                           std::u16string::npos);
+            }
+        }
+    }
+}
+
+// Both spheres, the foci F1 and F2 where they touch the plane and the vertices lie inside the
+// box with room for a marker's label, from every direction, for every conic up to the largest
+// ε a drag gives (A one pixel from O, F1 at the coordinates' limit: 100000); and a hyperbola's
+// fill the box: however unlike its spheres, the pupil sees both touch the plane.
+TEST(ConeView, SpheresAndFociFillTheBox) {
+    struct Case {
+        ConicKind kind;
+        double a, e;
+    };
+    const Case cases[] = {
+        {ConicKind::Ellipse, 5, 0},         {ConicKind::Ellipse, 5, 2.5},
+        {ConicKind::Ellipse, 5, 4.75},      {ConicKind::Hyperbola, 5, 5.25},
+        {ConicKind::Hyperbola, 3, 5},       {ConicKind::Hyperbola, 1, 5},
+        {ConicKind::Hyperbola, 0.02, 2000},
+    };
+    constexpr double Margin = 12;
+    for (const Case& c : cases) {
+        for (const ViewDirection v :
+             {ViewDirection{30, 15}, ViewDirection{200, -25}, ViewDirection{90, 60},
+              ViewDirection{0, 85}, ViewDirection{300, -85}, ViewDirection{135, 0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "e/a " << c.e / c.a << " view " << v.azimuth << ", " << v.elevation);
+            const ConeViewInput in = Input(c.kind, c.a, c.e, v);
+            const auto s = DandelinFor(c.kind, c.a, c.e, 1);
+            ASSERT_TRUE(s);
+            // A sphere is drawn as a disc: its outline lies its radius from its centre along the
+            // view's horizontal, which is at right angles to the direction of view.
+            const double f = v.azimuth * Pi / 180;
+            const Vec3 right{-std::sin(f), std::cos(f), 0};
+            double left = INFINITY, top = INFINITY, rightmost = -INFINITY, bottom = -INFINITY;
+            const auto holds = [&](Vec3 p, double r, const char* what) {
+                const auto at = ConeViewPoint(in, Box, p);
+                const auto edge = ConeViewPoint(in, Box, p + r * right);
+                ASSERT_TRUE(at && edge);
+                const double px = std::hypot(edge->x - at->x, edge->y - at->y);
+                left = std::min(left, at->x - px);
+                rightmost = std::max(rightmost, at->x + px);
+                top = std::min(top, at->y - px);
+                bottom = std::max(bottom, at->y + px);
+                EXPECT_GE(at->x - px, Box.left + Margin) << what;
+                EXPECT_LE(at->x + px, Box.left + Box.width - Margin) << what;
+                EXPECT_GE(at->y - px, Box.top + Margin) << what;
+                EXPECT_LE(at->y + px, Box.top + Box.height - Margin) << what;
+            };
+            for (const DandelinSphere& sphere : s->spheres) {
+                holds(sphere.centre, sphere.radius, "sphere");
+                holds(sphere.focus, 0, "focus");
+            }
+            holds(OnPlane(*s, c.a, 0), 0, "vertex");
+            holds(OnPlane(*s, -c.a, 0), 0, "vertex");
+            if (c.kind == ConicKind::Hyperbola) {
+                EXPECT_GT(std::max((rightmost - left) / Box.width, (bottom - top) / Box.height),
+                          0.75);
             }
         }
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "player/canvas.h"
+#include "player/canvasplayer.h"
 #include "tests/support/pixels.h"
 
 #include <QFontMetrics>
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
@@ -377,6 +380,110 @@ TEST(Canvas, WideDottedPenDrawsDotsOfItsWidth) {
             EXPECT_EQ(At(image, x, y), on ? clBlack : Grey) << x << "," << y;
         EXPECT_EQ(At(image, x, 12), Grey) << x;
     }
+}
+
+// Wide lines as plain Qt draws them one by one: round ends for a solid pen, flat ends and the
+// pattern from each line's start for a dashed or dotted one.
+void PlatformWideLines(QImage& image, std::span<const std::vector<QPoint>> lines, int width,
+                       tk::PenStyle style) {
+    QPainter painter(&image);
+    QPen pen(Qt::black, width,
+             style == tk::PenStyle::Dash  ? Qt::DashLine
+             : style == tk::PenStyle::Dot ? Qt::DotLine
+                                          : Qt::SolidLine,
+             style == tk::PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    for (const std::vector<QPoint>& line : lines)
+        for (std::size_t i = 1; i < line.size(); ++i)
+            if (line[i] != line[i - 1]) painter.drawLine(line[i - 1], line[i]);
+}
+
+// Wide polylines stroked at once cover the pixels of their lines drawn one by one: at cusps,
+// loops, crossings, repeated points, steps of a pixel or two, far beyond the canvas, alone and
+// many in one call.
+TEST(Canvas, WidePolylinesCoverThePixelsOfTheirLinesOneByOne) {
+    std::vector<std::vector<QPoint>> lines = {
+        {{20, 20}, {70, 50}, {30, 26}},                              // back along itself
+        {{20, 20}, {80, 25}, {75, 70}, {15, 60}, {20, 20}},          // closed
+        {{60, 5}, {72, 80}, {20, 30}, {100, 30}, {48, 80}, {60, 5}}, // a star, crossing itself
+        {{10, 80}, {10, 80}, {40, 80}, {70, 80}, {70, 80}, {100, 60}},
+        {{-100000, 45}, {60, 45}, {60, 100000}},
+        {{-3000, -2000}, {3000, 2500}},
+        {{50, 50}},
+    };
+    std::vector<QPoint> circle, walk;
+    for (int i = 0; i <= 72; ++i)
+        circle.emplace_back(60 + std::lround(30 * std::cos(i * 3.14159265358979 / 36)),
+                            45 + std::lround(30 * std::sin(i * 3.14159265358979 / 36)));
+    std::mt19937 random(5);
+    QPoint at(60, 45);
+    for (int i = 0; i < 200; ++i) {
+        walk.push_back(at);
+        at += QPoint(static_cast<int>(random() % 7) - 3, static_cast<int>(random() % 7) - 3);
+    }
+    lines.push_back(circle);
+    lines.push_back(walk);
+    for (int width : {2, 3, 4}) {
+        for (tk::PenStyle style : {tk::PenStyle::Solid, tk::PenStyle::Dash, tk::PenStyle::Dot}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " style " << int(style));
+            const auto draw = [&](std::span<const std::vector<QPoint>> some) {
+                QImage actual = Blank(120, 90), expected = actual;
+                tk::Canvas canvas(actual);
+                canvas.setPenWidth(width);
+                canvas.setPenStyle(style);
+                canvas.moveTo(1, 1);
+                std::vector<std::span<const QPoint>> spans(some.begin(), some.end());
+                canvas.polylines(spans);
+                EXPECT_EQ(canvas.penPos(), some.back().back());
+                PlatformWideLines(expected, some, width, style);
+                return actual == expected;
+            };
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_TRUE(draw(std::span(lines).subspan(i, 1))) << "line " << i;
+            EXPECT_TRUE(draw(lines)) << "all at once";
+        }
+    }
+}
+
+// The player strokes a run of wide polylines of one pen at once, and keeps the order of the
+// list: a line of another pen between two of the same pen stays below the second.
+TEST(Canvas, PlayerKeepsTheOrderOfWideLines) {
+    DrawList list;
+    list.width = 120;
+    list.height = 90;
+    Recorder rec(list);
+    const auto line = [&](Rgb colour, int width, std::vector<Point> points) {
+        rec.setPenColor(colour);
+        rec.setPenWidth(width);
+        rec.moveTo(points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) rec.lineTo(points[i].x, points[i].y);
+    };
+    line(clRed, 2, {{10, 10}, {110, 80}});
+    line(clRed, 2, {{10, 80}, {60, 40}, {110, 10}});
+    line(clBlue, 3, {{10, 45}, {110, 45}});
+    line(clRed, 2, {{60, 5}, {60, 85}});
+    line(clBlack, 1, {{5, 40}, {115, 50}});
+    line(clRed, 2, {{20, 5}, {100, 85}});
+    ASSERT_EQ(list.ops.size(), 6u);
+    QImage played = Blank(120, 90), expected = played;
+    {
+        tk::Canvas canvas(played);
+        PlayOnCanvas(list, canvas);
+        EXPECT_EQ(canvas.penPos(), QPoint(100, 85));
+    }
+    {
+        // Line by line, as the canvas draws every lineTo.
+        tk::Canvas canvas(expected);
+        for (const DrawOp& op : list.ops) {
+            canvas.setPenColor(op.pen.color);
+            canvas.setPenWidth(op.pen.width);
+            const auto p = list.pointsOf(op);
+            canvas.moveTo(p[0].x, p[0].y);
+            for (std::size_t i = 1; i < p.size(); ++i) canvas.lineTo(p[i].x, p[i].y);
+        }
+    }
+    EXPECT_TRUE(played == expected);
+    EXPECT_EQ(At(played, 60, 45), clRed); // the red line over the blue one
 }
 
 TEST(Canvas, DrawCopiesAnImage) {

@@ -8,6 +8,7 @@
 
 #include "core/cone.h"
 #include "drawing/cone_view.h"
+#include "tests/support/cone_input.h"
 #include "tests/support/sheet.h"
 
 #include <QDir>
@@ -24,17 +25,6 @@ constexpr int Width = 420;
 constexpr int Height = 661;
 constexpr ViewBox Box{0, 0, Width, Height};
 constexpr Rgb ContactColour = 0xFFB07428;
-
-ConeViewInput Input(ConicKind kind, double a, double e, ViewDirection v) {
-    ConeViewInput in;
-    in.kind = kind;
-    in.a = a;
-    in.e = e;
-    in.anomaly = 45;
-    in.view = v;
-    in.legend = true;
-    return in;
-}
 
 QImage Render(const ConeViewInput& in) {
     Sheet sheet(Width, Height);
@@ -54,10 +44,10 @@ TEST(ConeRender, MatchesTheReferenceBitmaps) {
         ConeViewInput in;
     };
     const Golden goldens[] = {
-        {"cone_ellipse_front", Input(ConicKind::Ellipse, 5, 3, {30, 15})},
-        {"cone_ellipse_below", Input(ConicKind::Ellipse, 5, 3, {200, -25})},
-        {"cone_hyperbola_front", Input(ConicKind::Hyperbola, 3, 5, {30, 15})},
-        {"cone_hyperbola_below", Input(ConicKind::Hyperbola, 3, 5, {200, -25})},
+        {"cone_ellipse_front", ConeInput(ConicKind::Ellipse, 5, 3, {30, 15})},
+        {"cone_ellipse_below", ConeInput(ConicKind::Ellipse, 5, 3, {200, -25})},
+        {"cone_hyperbola_front", ConeInput(ConicKind::Hyperbola, 3, 5, {30, 15})},
+        {"cone_hyperbola_below", ConeInput(ConicKind::Hyperbola, 3, 5, {200, -25})},
     };
     for (const Golden& g : goldens) {
         SCOPED_TRACE(g.name);
@@ -99,7 +89,7 @@ TEST(ConeRender, FarContactCircleIsDashed) {
     const double Pi = 3.14159265358979323846;
     for (const ViewDirection v : {ViewDirection{30, 20}, ViewDirection{250, 10}}) {
         SCOPED_TRACE(v.azimuth);
-        ConeViewInput in = Input(ConicKind::Ellipse, 5, 3, v);
+        ConeViewInput in = ConeInput(ConicKind::Ellipse, 5, 3, v);
         in.anomaly = 250; // P and its lines away from the circles' near halves
         const QImage image = Render(in);
         const auto s = DandelinFor(in.kind, in.a, in.e, 1);

@@ -7,6 +7,7 @@
 
 #include "core/figure.h"
 #include "core/frame.h"
+#include "drawing/cone_view.h"
 #include "drawing/drawlist.h"
 #include "drawing/picture.h"
 #include "drawing/svg.h"
@@ -326,6 +327,43 @@ TEST(ExportBitmap, TextIsDrawnAtDevicePixelSize) {
             }
         EXPECT_GT(inked, 100);
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// The view of the cone, whose hidden curves are runs of short wide lines of one pen, at whole
+// ratios: the runs stroked at once give the device pixels of their lines drawn one by one.
+TEST(ExportBitmap, RunsOfWideLinesAsDrawnOneByOne) {
+    DrawList list;
+    list.width = 420;
+    list.height = 661;
+    Recorder rec(list);
+    ConeViewInput in;
+    in.kind = ConicKind::Hyperbola;
+    in.a = 3;
+    in.e = 5;
+    in.anomaly = 200;
+    DrawConeView(rec, {0, 0, 420, 661}, in);
+    std::size_t runs = 0;
+    for (std::size_t i = 1; i < list.ops.size(); ++i)
+        runs += list.ops[i].kind == DrawOpKind::Polyline && list.ops[i].pen.width > 1 &&
+                list.ops[i].pen == list.ops[i - 1].pen &&
+                list.ops[i - 1].kind == DrawOpKind::Polyline;
+    ASSERT_GT(runs, 10u);
+    for (double ratio : {2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = RenderBitmap(list, ratio);
+        QImage expected(image.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        expected.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&expected);
+            DrawList one = list;
+            for (const DrawOp& op : list.ops) {
+                one.ops = {op};
+                PlayOnPainter(one, painter);
+            }
+        }
+        EXPECT_TRUE(image == expected);
     }
 }
 

@@ -520,9 +520,9 @@ EMSCRIPTEN_KEEPALIVE int qn_set_values(double n) {
 EMSCRIPTEN_KEEPALIVE const double* qn_cone_input() {
     static double input[9];
     const Session& s = S();
-    const ConeViewInput in = ConeViewOf(s.figure(), s.state().Tb1Value, s.view(),
-                                        s.switchOn(Switch::Leitlinie),
-                                        s.switchOn(Switch::Ergebnisse));
+    const ConeViewInput in =
+        ConeViewOf(s.figure(), s.state().Tb1Value, s.view(), s.switchOn(Switch::Leitlinie),
+                   s.switchOn(Switch::Ergebnisse));
     const double values[] = {in.kind == ConicKind::Hyperbola ? 1.0 : 0.0,
                              in.a,
                              in.e,
@@ -536,8 +536,8 @@ EMSCRIPTEN_KEEPALIVE const double* qn_cone_input() {
     return input;
 }
 EMSCRIPTEN_KEEPALIVE int qn_set_view(double azimuth, double elevation) {
-    return Bits(S().setView({static_cast<double>(Whole(azimuth)),
-                             static_cast<double>(Whole(elevation))}));
+    return Bits(
+        S().setView({static_cast<double>(Whole(azimuth)), static_cast<double>(Whole(elevation))}));
 }
 
 } // extern "C"

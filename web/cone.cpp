@@ -88,8 +88,7 @@ EMSCRIPTEN_KEEPALIVE int qc_width() {
 }
 
 EMSCRIPTEN_KEEPALIVE void qc_record(int kind, double a, double e, int side, double anomaly,
-                                    double azimuth, double elevation, int switches,
-                                    double height) {
+                                    double azimuth, double elevation, int switches, double height) {
     View& v = V();
     ConeViewInput& in = v.input;
     in.kind = kind == 1 ? ConicKind::Hyperbola : ConicKind::Ellipse;

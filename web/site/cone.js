@@ -61,7 +61,7 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
     surface.show({ picture: pictureOf(list, layout, families), ratio: r, width: Math.round(width * r),
                    height: Math.round(h * r) });
     const text = C.UTF8ToString(C._qc_description());
-    canvas.setAttribute("aria-label", text ? `${Label} ${text.replaceAll("\n", ", ")}` : Label);
+    canvas.setAttribute("aria-label", text ? `${Label} ${text.replaceAll("\n", "; ")}` : Label);
     // The live text follows when no drag runs, as the figure's description does.
     if (pointer === null && !M._qn_dragging()) tell(text);
   };

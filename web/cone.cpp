@@ -21,6 +21,8 @@
 //                                  qc_wish_elevation), or 2 with an anomaly (qc_wish_anomaly)
 //   qc_key(key, shift)             an arrow key (0 Left, 1 Right, 2 Up, 3 Down): 1 with a
 //                                  direction wished, 0 for any other key, which is not taken
+//   qc_p(i)                        where the view draws P, x for i 0 and y for 1, in its pixels
+//                                  (for the page's tests); -1 without a cone
 //   qc_list_width(), qc_list_height(), qc_ops(), qc_op_count(), qc_op_layout(), qc_points(),
 //   qc_point_count(), qc_text(), qc_text_length()  the picture as qn_* give the figure's
 #include "applet/cone_gesture.h"
@@ -136,6 +138,12 @@ EMSCRIPTEN_KEEPALIVE double qc_wish_elevation() {
 }
 EMSCRIPTEN_KEEPALIVE int qc_wish_anomaly() {
     return V().wish.anomaly.value_or(0);
+}
+
+EMSCRIPTEN_KEEPALIVE double qc_p(int i) {
+    const View& v = V();
+    const auto p = ConePointAt(v.input, v.box, v.input.anomaly);
+    return !p ? -1.0 : i == 0 ? p->x : p->y;
 }
 
 EMSCRIPTEN_KEEPALIVE int qc_list_width() {

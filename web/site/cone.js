@@ -128,5 +128,9 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
     prepare();
     grant(wish);
   });
-  return { draw, width: () => width };
+  // The live text once no drag runs.
+  const settle = () => {
+    if (pointer === null && !canvas.hidden && !M._qn_dragging()) tell(C.UTF8ToString(C._qc_description()));
+  };
+  return { draw, settle, width: () => width, p: () => [C._qc_p(0), C._qc_p(1)] };
 }

@@ -198,6 +198,7 @@ function show(changes) {
   if (changes & Cursor) canvas.style.cursor = M._qn_hovering() ? "pointer" : "default";
   if (dragPointer !== null && !M._qn_dragging()) endDrag();
   announce();
+  cone?.settle();
   if (changes & (Picture | Controls)) followFigure();
   if (tasks) tasks.changed(changes);
   else if (changes & TaskChanged && handlersBound && M._qn_task_state) loadTasks();
@@ -755,6 +756,7 @@ window.quirinel.cone = () => ({
   shown: !!cone && !coneCanvas.hidden,
   label: coneCanvas.getAttribute("aria-label") ?? "",
   legend: $("cone-legend").textContent,
+  p: cone?.p() ?? null,
 });
 window.quirinel.coneReady = () => coneLoading;
 

@@ -45,6 +45,7 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   let height = 0;
   let pointer = null;
   let told = "";
+  let pictures = 0; // recorded, for the benchmark
 
   // The view of the applet's figure now; `on` false hides it.
   const draw = (on) => {
@@ -57,11 +58,13 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
     const [kind, a, e, side, anomaly, azimuth, elevation, switches, h] = M.HEAPF64.subarray(at, at + 9);
     height = h;
     C._qc_record(kind, a, e, side, anomaly, azimuth, elevation, switches, h);
+    ++pictures;
     const r = ratio();
     surface.show({ picture: pictureOf(list, layout, families), ratio: r, width: Math.round(width * r),
                    height: Math.round(h * r) });
     const text = C.UTF8ToString(C._qc_description());
-    canvas.setAttribute("aria-label", text ? `${Label} ${text.replaceAll("\n", "; ")}` : Label);
+    const label = text ? `${Label} ${text.replaceAll("\n", "; ")}` : Label;
+    if (canvas.getAttribute("aria-label") !== label) canvas.setAttribute("aria-label", label);
     // The live text follows when no drag runs, as the figure's description does.
     if (pointer === null && !M._qn_dragging()) tell(text);
   };
@@ -132,5 +135,5 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   const settle = () => {
     if (pointer === null && !canvas.hidden && !M._qn_dragging()) tell(C.UTF8ToString(C._qc_description()));
   };
-  return { draw, settle, width: () => width, p: () => [C._qc_p(0), C._qc_p(1)] };
+  return { draw, settle, width: () => width, p: () => [C._qc_p(0), C._qc_p(1)], pictures: () => pictures };
 }

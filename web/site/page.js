@@ -757,6 +757,7 @@ window.quirinel.cone = () => ({
   label: coneCanvas.getAttribute("aria-label") ?? "",
   legend: $("cone-legend").textContent,
   p: cone?.p() ?? null,
+  pictures: cone?.pictures() ?? 0,
 });
 window.quirinel.coneReady = () => coneLoading;
 

@@ -18,17 +18,7 @@ ConeViewInput ConeViewer::input(const Session& s) const {
 
 Changes ConeViewer::record(const Session& s) {
     direction_ = s.view();
-    const ConeViewInput in = input(s);
-    const ViewBox b = box(s);
-    picture_.clear();
-    picture_.width = b.width;
-    picture_.height = b.height;
-    Recorder canvas(picture_);
-    DrawConeView(canvas, b, in);
-    std::string text;
-    if (const auto scene = DandelinFor(in.kind, in.a, in.e, in.f1Side))
-        for (const std::string& line : ConeLegend(*scene))
-            text += (text.empty() ? "" : "\n") + line;
+    std::string text = RecordConeView(picture_, input(s), box(s));
     Changes c = Changed::Picture;
     if (text != description_) {
         description_ = std::move(text);
@@ -44,39 +34,30 @@ Changes ConeViewer::turn(Session& s, double azimuthBy, double elevationBy) {
 }
 
 Session::KeyResult ConeViewer::key(Session& s, Key which, bool shift) {
-    const double step = shift ? 3 * KeyDegrees : KeyDegrees;
-    switch (which) {
-    case Key::Left: return {turn(s, -step, 0), true};
-    case Key::Right: return {turn(s, step, 0), true};
-    case Key::Up: return {turn(s, 0, step), true};
-    case Key::Down: return {turn(s, 0, -step), true};
-    default: return {};
-    }
+    const std::optional<ViewDirection> to = ConeGesture::key(s.view(), which, shift);
+    if (!to) return {};
+    const Changes c = s.setView(*to);
+    return {c == Changed::None ? c : c | record(s), true};
 }
 
 Changes ConeViewer::press(const Session& s, int x, int y) {
-    const auto p = ConePointAt(input(s), box(s), s.state().Tb1Value);
-    holdsP_ = p && std::hypot(p->x - x, p->y - y) <= GrabRadius;
-    pointer_ = {x, y};
-    pressed_ = s.view();
+    gesture_.press(input(s), box(s), x, y);
     return Changed::None;
 }
 
 Changes ConeViewer::move(Session& s, int x, int y) {
-    if (!holdsP_) return Changed::None;
-    if (!*holdsP_) {
-        const ViewDirection v = s.view();
-        return turn(s, pressed_.azimuth - (x - pointer_.x) * DegreesPerPixel - v.azimuth,
-                    pressed_.elevation + (y - pointer_.y) * DegreesPerPixel - v.elevation);
+    const ConeWish wish = gesture_.move(input(s), box(s), x, y);
+    if (wish.view) {
+        const Changes c = s.setView(*wish.view);
+        return c == Changed::None ? c : c | record(s);
     }
-    const auto nearest = NearestAnomaly(input(s), box(s), x, y);
-    if (!nearest || nearest->degrees == s.state().Tb1Value) return Changed::None;
-    const Changes c = s.setAnomaly(nearest->degrees);
+    if (!wish.anomaly) return Changed::None;
+    const Changes c = s.setAnomaly(*wish.anomaly);
     return c & Changed::Picture ? c | record(s) : c;
 }
 
 Changes ConeViewer::release() {
-    holdsP_.reset();
+    gesture_.release();
     return Changed::None;
 }
 

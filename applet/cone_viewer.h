@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "applet/cone_gesture.h"
 #include "applet/session.h"
 #include "core/cone.h"
 #include "drawing/cone_view.h"
@@ -24,9 +25,9 @@ public:
     // An arrow key turns by KeyDegrees, with Shift three times that; a drag on anything but P
     // turns by DegreesPerPixel for each pixel from the press (to whole degrees); a press within
     // GrabRadius of P grabs it.
-    static constexpr double KeyDegrees = 5.0;
-    static constexpr double DegreesPerPixel = 0.5;
-    static constexpr double GrabRadius = 8.0;
+    static constexpr double KeyDegrees = ConeGesture::KeyDegrees;
+    static constexpr double DegreesPerPixel = ConeGesture::DegreesPerPixel;
+    static constexpr double GrabRadius = ConeGesture::GrabRadius;
 
     const DrawList& picture() const { return picture_; }
     ViewDirection direction() const { return direction_; }
@@ -50,9 +51,7 @@ private:
     ViewDirection direction_;
     DrawList picture_;
     std::string description_;
-    std::optional<bool> holdsP_; // during a drag: whether it carries P
-    Point pointer_;              // of the press
-    ViewDirection pressed_;      // the direction at the press
+    ConeGesture gesture_;
 };
 
 // The picture to export with the view of the cone beside it while "Kegel" is on: the view of

@@ -15,11 +15,24 @@
 // A drag block counts only frames that drew: each of its frames must draw one picture more
 // (the page's count of pictures) and the first move must change the figure, else the block
 // throws, naming what it missed.
+//
+// `cone` true or false: the block runs with the view of the cone shown or hidden (the box
+// "Kegel" clicked first where it differs); with it shown, each frame must also record the view
+// anew (its count of pictures), and twenty moves on its legend must differ from the start's.
+// Its moves go down first, so that a block with the view and one without leave B where it was.
 
 // [whole frame, event] in milliseconds, one pair a counted frame.
-export async function dragFrames(page, { frames, warmup = 30, floor = false }) {
-  const result = await page.evaluate(async ({ frames, warmup, floor }) => {
+export async function dragFrames(page, { frames, warmup = 30, floor = false, cone = undefined }) {
+  const result = await page.evaluate(async ({ frames, warmup, floor, cone }) => {
     const q = window.quirinel;
+    const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    if (cone !== undefined && q.cone().shown !== cone) {
+      document.getElementById("kegel").click();
+      for (let i = 0; i < 600 && q.cone().shown !== cone; ++i) await nextFrame();
+      if (q.cone().shown !== cone) throw new Error("the box Kegel did not switch the view");
+      for (let i = 0; i < 5; ++i) await nextFrame(); // the new layout settled
+    }
+    const withCone = !floor && q.cone().shown;
     const canvas = document.getElementById("figure");
     const target = floor ? document.getElementById("p11") : canvas;
     const r = canvas.getBoundingClientRect();
@@ -31,6 +44,7 @@ export async function dragFrames(page, { frames, warmup = 30, floor = false }) {
       button: type === "pointermove" ? -1 : 0, buttons: 1, ...at(y),
     });
     const figureBefore = q.figureText();
+    const coneBefore = withCone ? q.cone().label : "";
     target.dispatchEvent(event("pointerdown", 0));
     const afterFrame = () => new Promise((resolve) => {
       const channel = new MessageChannel();
@@ -42,20 +56,22 @@ export async function dragFrames(page, { frames, warmup = 30, floor = false }) {
     let y = 0;
     for (let i = 0; i < warmup + frames; ++i) {
       const cost = await new Promise((resolve) => requestAnimationFrame(() => {
-        y += Math.floor(i / 20) % 2 ? 1 : -1;
-        const pictures = q.stats.pictures;
+        y += (Math.floor(i / 20) % 2 ? 1 : -1) * (cone === true ? -1 : 1);
+        const pictures = q.stats.pictures, views = withCone ? q.cone().pictures : 0;
         const start = performance.now();
         target.dispatchEvent(event("pointermove", y));
         const handled = performance.now();
-        if (q.stats.pictures === pictures) ++undrawn;
+        if (q.stats.pictures === pictures || (withCone && q.cone().pictures === views)) ++undrawn;
         if (i === 0) moved = q.figureText() !== figureBefore;
+        // Twenty pixels on, the legend of the view shows the new figure.
+        if (i === 19 && withCone && q.cone().label === coneBefore) moved = false;
         afterFrame().then((end) => resolve([end - start, handled - start]));
       }));
       if (i >= warmup) costs.push(cost);
     }
     target.dispatchEvent(event("pointerup", y));
     return { costs, undrawn, moved };
-  }, { frames, warmup, floor });
+  }, { frames, warmup, floor, cone });
   if (!floor && (result.undrawn > 0 || !result.moved))
     throw new Error(`a drag block that did not drag B: ${result.undrawn} of ${warmup + frames} frames ` +
                     `drew no picture, the first move ${result.moved ? "changed" : "left"} the figure`);

@@ -11,6 +11,8 @@
 //
 // The drag frames and their floor, the same frames with nothing handling the event, are timed
 // in blocks by `dragFrames` (bench/drag_frames.mjs); a block that did not drag stops the run.
+// Blocks with the view of the cone shown beside the figure alternate with them, and their
+// frames are given as a ratio to the frames without it.
 //
 // The first picture: performance.now() when the page has drawn its first figure (the page's own
 // mark) and at the end of the frame that shows it (the first task after its paint), served as a
@@ -77,12 +79,17 @@ async function dragRun(viewport) {
   const page = await context.newPage();
   await page.goto(base);
   await ready(page);
-  const run = { drag: [], handler: [], floor: [], floorHandler: [] };
+  const run = { drag: [], handler: [], floor: [], floorHandler: [], cone: [], coneHandler: [] };
   const share = Math.ceil(frames / 3);
   for (let block = 0; block < 3; ++block) {
-    for (const [whole, event] of await dragFrames(page, { frames: share })) {
+    for (const [whole, event] of await dragFrames(page, { frames: share, cone: false })) {
       run.drag.push(whole);
       run.handler.push(event);
+    }
+    // The same drag with the view of the cone beside the figure, recorded and drawn each frame.
+    for (const [whole, event] of await dragFrames(page, { frames: share, cone: true })) {
+      run.cone.push(whole);
+      run.coneHandler.push(event);
     }
     for (const [whole, event] of await dragFrames(page, { frames: share, floor: true })) {
       run.floor.push(whole);
@@ -200,6 +207,11 @@ for (const [name, run] of runs) {
   console.log(`${name}: isolated (fine clock) ${run.isolated}; B's read-out after: ${run.moved}`);
   console.log(line("drag frame, main thread", run.drag, run.floor));
   console.log(line("  of it the event (handler, drawing)", run.handler, run.floorHandler));
+  console.log(line("drag frame with the cone, main thread", run.cone, run.floor));
+  console.log(line("  of it the event (handler, drawing)", run.coneHandler, run.floorHandler));
+  const ratio = (a, b) => (summary(a).median / summary(b).median).toFixed(2);
+  console.log(`  with the cone / without: x${ratio(run.cone, run.drag)} the frame, ` +
+              `x${ratio(run.coneHandler, run.handler)} the event (median)`);
   console.log(line("  floor: frame, event unhandled", run.floor, run.floor));
   console.log(line("  floor: event unhandled", run.floorHandler, run.floorHandler));
 }

@@ -103,12 +103,21 @@
 //                                  keeping the open task; changes, or -1 as qn_open_figure
 //   qn_task_compose(prompt, goal, tolerance, input)  the current figure as a task's text, or ""
 //                                  when refused; qn_task_error() then holds the German sentence
+// The view of the cone, drawn by the page's cone module (web/cone.cpp):
+//   qn_cone_input()                double[9] of what the view shows, as qc_record takes it: kind
+//                                  (0 ellipse, 1 hyperbola), a and e in axis units, the side of
+//                                  F1, the anomaly, the direction's azimuth and elevation, the
+//                                  switches (1 "Leitlinie", 2 "Ergebnisse"), the drawing area's
+//                                  height; valid until the next call
+//   qn_set_view(azimuth, elevation)  the direction the cone is seen from (the figure text's
+//                                  blick), whole degrees, the elevation within +-85
 // Colours are 0xAARRGGBB; kinds, pen and brush styles are the DrawOpKind, PenStyle and
 // BrushStyle numbers (drawing/drawlist.h).
 #include "applet/learning_path.h"
 #include "applet/session.h"
 #include "core/drag.h"
 #include "core/figure_text.h"
+#include "drawing/cone_view.h"
 #include "drawing/svg.h"
 #include "web/whole.h"
 
@@ -517,6 +526,29 @@ EMSCRIPTEN_KEEPALIVE int qn_set_values(double n) {
     if (!reading.figure) return -1;
     reading.figure->task = {};
     return Bits(S().setFigure(*reading.figure));
+}
+
+EMSCRIPTEN_KEEPALIVE const double* qn_cone_input() {
+    static double input[9];
+    const Session& s = S();
+    const ConeViewInput in =
+        ConeViewOf(s.figure(), s.state().Tb1Value, s.view(), s.switchOn(Switch::Leitlinie),
+                   s.switchOn(Switch::Ergebnisse));
+    const double values[] = {in.kind == ConicKind::Hyperbola ? 1.0 : 0.0,
+                             in.a,
+                             in.e,
+                             static_cast<double>(in.f1Side),
+                             static_cast<double>(in.anomaly),
+                             in.view.azimuth,
+                             in.view.elevation,
+                             (in.directrices ? 1.0 : 0.0) + (in.legend ? 2.0 : 0.0),
+                             static_cast<double>(s.area().AreaHeight)};
+    std::copy(std::begin(values), std::end(values), input);
+    return input;
+}
+EMSCRIPTEN_KEEPALIVE int qn_set_view(double azimuth, double elevation) {
+    return Bits(
+        S().setView({static_cast<double>(Whole(azimuth)), static_cast<double>(Whole(elevation))}));
 }
 
 } // extern "C"

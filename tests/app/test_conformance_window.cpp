@@ -4,6 +4,7 @@
 // The table of scenarios every edition of the applet must show (conformance.txt), run through
 // the shown window with real events: the mouse on the paint box, the keys the learner types, the
 // controls clicked and the timer's ticks. The checks read the session the window shows.
+#include "app/cone_panel.h"
 #include "app/finter.h"
 #include "app/task_panel.h"
 #include "tests/support/conformance.h"
@@ -163,8 +164,20 @@ public:
             for (QAction* choice : w->formMenu()->actions())
                 if (choice->text() == (directrix ? "Leitlinie" : "Mittelpunkt")) choice->trigger();
             EXPECT_EQ(w->session().familyForm(), directrix) << "the form did not switch";
+        } else if (v.name == "turn") {
+            ConePanel* panel = w->conePanel();
+            if (panel == nullptr || !panel->isVisible()) return "no view of the cone shows";
+            const QPoint from(TurnPressX, TurnPressY), to(TurnPressX - 2 * a, TurnPressY + 2 * b);
+            QTest::mousePress(panel, Qt::LeftButton, {}, from);
+            QTest::mouseMove(panel, to);
+            QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
         }
         return std::nullopt;
+    }
+    // What the window's view of the cone shows, empty while it shows none.
+    std::string coneLegend() const override {
+        const ConePanel* panel = w->conePanel();
+        return panel && panel->isVisible() ? JoinedLines(panel->viewer().description()) : "";
     }
 
 private:
@@ -260,6 +273,7 @@ private:
         case Switch::FeinGitter: control = u.S16; break;
         case Switch::Probe: key(Qt::Key_K, Qt::ControlModifier); break;
         case Switch::Projektor: key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier); break;
+        case Switch::Kegel: key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); break;
         default: return "no control of the window shows this switch";
         }
         if (control != nullptr) {

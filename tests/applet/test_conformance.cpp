@@ -71,6 +71,12 @@ public:
             s.restartTask();
         } else if (v.name == "form") {
             s.setForm(v.words.at(0) == "leitlinie");
+        } else if (v.name == "turn") {
+            // A drag on the view of the cone, as a face owns it beside the session.
+            ConeViewer view;
+            view.press(s, TurnPressX, TurnPressY);
+            view.move(s, TurnPressX - 2 * a, TurnPressY + 2 * b);
+            view.release();
         }
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 // The table of scenarios every edition of the applet must show (conformance.txt), read once
 // here; each runner supplies the face that carries out the verbs, and the checks are read off
 // the session that face drives.
+#include "applet/cone_viewer.h"
 #include "applet/session.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ inline std::optional<Switch> SwitchNamed(const std::string& name) {
                                                     {"Asymptoten", Switch::Asymptoten},
                                                     {"Tangente", Switch::Tangente},
                                                     {"Scheitelkreise", Switch::Scheitelkreise},
-                                                    {"Projektor", Switch::Projektor}};
+                                                    {"Projektor", Switch::Projektor},
+                                                    {"Kegel", Switch::Kegel}};
     for (const auto& [n, s] : names)
         if (name == n) return s;
     return std::nullopt;
@@ -134,7 +136,26 @@ public:
     virtual const Session& session() const = 0;
     // The steps this face skips, each with its reason; any other step it cannot carry out fails.
     virtual std::vector<DeclaredSkip> skips() const { return {}; }
+    // The legend of the view of the cone as the face shows it, its lines joined by "; ";
+    // without a view of its own, the lines a view of the session's figure shows.
+    virtual std::string coneLegend() const {
+        ConeViewer view;
+        view.record(session());
+        return JoinedLines(view.description());
+    }
+
+protected:
+    static std::string JoinedLines(std::string text) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+            text.replace(at, 1, "; ");
+        return text;
+    }
 };
+
+// Where the verb "turn DX DY" presses on the view of the cone: its bottom left corner, away from
+// the cone and P. The drag then goes -2 DX and 2 DY pixels, half a degree each.
+inline constexpr int TurnPressX = 10;
+inline constexpr int TurnPressY = 650;
 
 // Runs every scenario of the table at path through the face. A verb the face cannot carry out
 // fails unless the face declares it, and then skips the rest of its scenario; a declared skip
@@ -156,7 +177,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
                         "focusin", "focusout", "undo",   "redo",       "reset",   "step",
                         "running", "tick",     "switch", "setanomaly", "figure",  "fullscreen",
-                        "path",    "restart",  "form"};
+                        "path",    "restart",  "form",   "turn"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };
@@ -258,6 +279,9 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
             ++checks;
         } else if (name == "taskreached") {
             EXPECT_EQ(s.taskReached(), rest);
+            ++checks;
+        } else if (name == "conelegend") {
+            EXPECT_EQ(face.coneLegend(), rest);
             ++checks;
         } else if (name == "figuretext") {
             EXPECT_EQ(s.figureText(), rest);

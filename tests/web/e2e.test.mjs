@@ -1492,6 +1492,7 @@ function listDigest(list) {
 // The check boxes and the button of the switches the page offers.
 const SwitchBoxes = {
   Leitlinie: "#cb1", PunktBewegen: "#cb2", Ergebnisse: "#cb3", Probe: "#probe", Projektor: "#projektor",
+  Kegel: "#kegel",
 };
 
 // The steps the page skips, each with its reason: from the first line of the scenario that begins
@@ -1546,7 +1547,12 @@ test("every scenario of the conformance table through the page's own input", asy
       // task has the panel's 240 pixels beside the controls too, and its figure moves when the
       // panel comes, so presses measure it anew.
       const withTask = scenario.steps.some((s) => s.verb === "path" || /[#&]aufgabe=/.test(s.line));
-      const viewportFor = (w, h, h2) => ({ width: Number(w) + 175 + (withTask ? 240 : 0), height: Number(h2) });
+      // With the view of the cone, the page is wider by the view's 420 pixels, so that the figure
+      // keeps its size beside it.
+      const withCone = scenario.steps.some((s) => /kegel=1|^switch Kegel 1/.test(s.line));
+      const viewportFor = (w, h, h2) => ({
+        width: Number(w) + 175 + (withTask ? 240 : 0) + (withCone ? 420 : 0), height: Number(h2),
+      });
       // The panel's view of the task: none without it, else open or solved as it says.
       const taskShown = async () => {
         if (!(await page.evaluate(() => window.quirinel.tasks !== undefined))) return "none";
@@ -1595,7 +1601,7 @@ test("every scenario of the conformance table through the page's own input", asy
           for (let i = 0; i < 50 && (box = await canvasBox(page)).width === before.width; ++i)
             await new Promise((resolve) => setTimeout(resolve, 20));
         } else if (verb === "press") {
-          if (withTask) box = await canvasBox(page);
+          if (withTask || withCone) box = await canvasBox(page);
           kind = args.includes("touch") ? "touch" : args.includes("pen") ? "pen" : "mouse";
           button = args.includes("secondary") ? "right" : "left";
           if (kind === "mouse") {
@@ -1645,6 +1651,7 @@ test("every scenario of the conformance table through the page's own input", asy
             if (pressed !== on) await page.click("#axes");
           } else if (SwitchBoxes[a]) {
             await page.setChecked(SwitchBoxes[a], on);
+            if (a === "Kegel") await page.waitForFunction((on) => window.quirinel.cone().shown === on, on);
           } else {
             return skip(`the page has no control for ${a}`);
           }
@@ -1661,10 +1668,28 @@ test("every scenario of the conformance table through the page's own input", asy
             location.hash = f;
           }), fragment);
           if (!opened) return skip("the link is the page's own already");
+          // The view of the cone comes with its module, and the figure moves aside for it.
+          if (/(^|&)kegel=1/.test(fragment)) await page.waitForFunction(() => window.quirinel.cone().shown);
         } else if (verb === "form") {
           // The choice "Form" in the page's top bar.
           await page.selectOption("#form", a);
           assert.equal(await page.evaluate(() => window.quirinel.form()), a, where);
+        } else if (verb === "turn") {
+          // A drag on the view of the cone from its pixel (10, 650), by -2 DX and 2 DY pixels.
+          await page.waitForFunction(() => window.quirinel.cone().shown);
+          const cone = await page.locator("#cone").boundingBox();
+          const s = cone.width / 420;
+          const on = (x, y) => [cone.x + (x + 0.5) * s, cone.y + (y + 0.5) * s];
+          await page.mouse.move(...on(10, 650));
+          await page.mouse.down();
+          await page.mouse.move(...on(10 - 2 * Number(a), 650 + 2 * Number(b)), { steps: 4 });
+          await page.mouse.up();
+        } else if (verb === "conelegend") {
+          // What the view's accessible description says after the page's own words.
+          await page.waitForFunction(() => window.quirinel.cone().shown);
+          const label = (await page.evaluate(() => window.quirinel.cone())).label;
+          assert.equal(label.slice(label.indexOf("α")),
+                       line.replace(/^conelegend\s+/, "").trimEnd(), where);
         } else if (verb === "figuretext") {
           assert.equal(await page.evaluate(() => window.quirinel.figureText()), line.replace(/^figuretext\s+/, "").trimEnd(), where);
         } else if (verb === "anomaly") {

@@ -198,6 +198,7 @@ function show(changes) {
   if (changes & Cursor) canvas.style.cursor = M._qn_hovering() ? "pointer" : "default";
   if (dragPointer !== null && !M._qn_dragging()) endDrag();
   announce();
+  cone?.settle();
   if (changes & (Picture | Controls)) followFigure();
   if (tasks) tasks.changed(changes);
   else if (changes & TaskChanged && handlersBound && M._qn_task_state) loadTasks();
@@ -208,6 +209,7 @@ function show(changes) {
 function draw(awaited = false) {
   ++stats.pictures;
   showTextLines();
+  drawCone();
   return surface.show({
     picture: pictureOf(M, layout, familyNames), ratio, width: Math.round(Design.w * ratio),
     height: Math.round(Design.h * ratio),
@@ -223,12 +225,25 @@ function fitCanvas() {
 // The drawing area scaled to fit the space of #area, its aspect kept, centred.
 function placeCanvas() {
   const r = ui.area.getBoundingClientRect();
-  scale = Math.max(0, Math.min(r.width / Design.w, r.height / Design.h));
+  // With the view of the cone, the two side by side or the view below the figure, whichever
+  // shows them larger.
+  const cw = cone && !coneCanvas.hidden ? cone.width() : 0;
+  const beside = Math.min(r.width / (Design.w + cw), r.height / Design.h);
+  const below = cw ? Math.min(r.width / Design.w, r.height / (2 * Design.h)) : 0;
+  scale = Math.max(0, beside, below);
   const w = Design.w * scale, h = Design.h * scale;
+  const [pairW, pairH] = below > beside ? [w, 2 * h] : [w + cw * scale, h];
+  const left = (r.width - pairW) / 2, top = (r.height - pairH) / 2;
   canvas.style.width = `${w}px`;
   canvas.style.height = `${h}px`;
-  canvas.style.left = `${(r.width - w) / 2}px`;
-  canvas.style.top = `${(r.height - h) / 2}px`;
+  canvas.style.left = `${left}px`;
+  canvas.style.top = `${top}px`;
+  if (cw) {
+    coneCanvas.style.width = `${cw * scale}px`;
+    coneCanvas.style.height = `${h}px`;
+    coneCanvas.style.left = `${below > beside ? (r.width - cw * scale) / 2 : left + w}px`;
+    coneCanvas.style.top = `${below > beside ? top + h : top}px`;
+  }
   if (M) showTextLines();
 }
 
@@ -696,6 +711,55 @@ function bindLink() {
     status.textContent = copied ? LinkStatus.copied : LinkStatus.refused;
   });
 }
+
+// ---- The view of the cone ("Kegel"), its module fetched when the switch is first on ----
+
+const coneCanvas = $("cone");
+let cone = null;
+let coneLoading = null;
+
+function coneWanted() {
+  const i = switchNumber($("kegel"));
+  return i >= 0 && !!M._qn_switch(i);
+}
+
+// The view follows every picture of the figure, in the same frame.
+function drawCone() {
+  if (cone) cone.draw(coneWanted());
+  else if (coneWanted()) loadCone();
+}
+
+function loadCone() {
+  coneLoading ??= import("./cone.js").then((m) => m.bindCone({
+    module: M, canvas: coneCanvas, legend: $("cone-legend"), show, prepare: renderSteps, setAnomaly,
+    placed: placeCanvas, ratio: () => ratio,
+  })).then((c) => {
+    cone = c;
+    drawCone();
+  }, (error) => {
+    coneLoading = null;
+    console.warn(`Quirinel ohne Kegel: ${error?.message ?? error}`);
+  });
+  return coneLoading;
+}
+
+// Ctrl+Shift+K switches the view as the desktop's key does.
+document.addEventListener("keydown", (e) => {
+  if (!M || !(e.ctrlKey || e.metaKey) || e.altKey || !e.shiftKey || e.key.toLowerCase() !== "k") return;
+  const i = switchNumber($("kegel"));
+  if (i < 0) return;
+  e.preventDefault();
+  renderSteps();
+  show(M._qn_set_switch(i, M._qn_switch(i) ? 0 : 1));
+});
+window.quirinel.cone = () => ({
+  shown: !!cone && !coneCanvas.hidden,
+  label: coneCanvas.getAttribute("aria-label") ?? "",
+  legend: $("cone-legend").textContent,
+  p: cone?.p() ?? null,
+  pictures: cone?.pictures() ?? 0,
+});
+window.quirinel.coneReady = () => coneLoading;
 
 // A player of the module's current picture, for pictures drawn on the page's thread.
 function pagePlayer() {

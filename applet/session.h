@@ -218,6 +218,7 @@ public:
     // The form of the figure: by its centre O (the start) or by its focus F and directrix L.
     bool familyForm() const { return family_.has_value(); }
     const std::optional<FocusDirectrix>& family() const { return family_; }
+    const FamilyPlace& familyPlace() const { return familyPlace_; }
     const FamilyView& familyView() const { return familyView_; }
     const FamilyFigure& familyFigure() const { return familyFigure_; }
     // The note of the last switch back to the centre form when it could not keep the curve.
@@ -314,6 +315,7 @@ private:
     bool hover_ = false;
     bool setUp_ = false; // a figure was set up, so that the next set-up is a step of the history
     std::optional<FocusDirectrix> family_; // the form by focus and directrix while chosen
+    FamilyPlace familyPlace_;
     double familyZoom_ = 1.0;
     FamilyView familyView_;
     FamilyFigure familyFigure_;
@@ -325,6 +327,9 @@ private:
     FamilyHandle familyGrab_ = FamilyHandle::None;
     std::optional<FocusDirectrix> familyDragStart_;
     Changes renderFamily();
+    // The view of the form: F at its place (where F1 was, when the figure came from the centre
+    // form), on its side, at the zoom.
+    FamilyView placedFamilyView() const;
     Changes applyFigure(const FigureValues& f);
     struct OpenTask {
         TaskText text;

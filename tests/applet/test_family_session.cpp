@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +28,7 @@ Session Opened(const char* text) {
 // The canvas point of a point given in axis units from F, written out: 50 pixels a unit, y up.
 Point Canvas(const Session& s, double x, double y) {
     const FamilyView& v = s.familyView();
+    if (v.mirrored) x = -x;
     return {static_cast<int>(std::lround(v.focus.x + x * v.unit())),
             static_cast<int>(std::lround(v.focus.y - y * v.unit()))};
 }
@@ -188,6 +191,95 @@ TEST(FamilySession, SwitchingFormsKeepsTheCurveAndUndoCoversIt) {
     EXPECT_NEAR(back.semiAxisA, Design.BoxWidth / 100.0, 0.02);
     s.undo();
     EXPECT_EQ(*s.family(), (FocusDirectrix{1.0, 2.0}));
+}
+
+// The vertices of the curve's long polylines (the triangle A-B-F1 has the curve's pen too) that
+// lie inside the picture.
+std::vector<Point> CurveVertices(const DrawList& list) {
+    std::vector<Point> points;
+    for (const DrawOp& op : list.ops) {
+        if (op.kind != DrawOpKind::Polyline || op.pen.color != colors::clBlue || op.count < 6)
+            continue;
+        for (const Point p : list.pointsOf(op))
+            if (p.x >= 0 && p.x < list.width && p.y >= 0 && p.y < list.height) points.push_back(p);
+    }
+    return points;
+}
+
+// The distance of c from the nearest segment of the curve's long polylines.
+double DistanceToCurve(const DrawList& list, Point c) {
+    double nearest = 1e18;
+    for (const DrawOp& op : list.ops) {
+        if (op.kind != DrawOpKind::Polyline || op.pen.color != colors::clBlue || op.count < 6)
+            continue;
+        const auto pts = list.pointsOf(op);
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+            const double ax = pts[i - 1].x, ay = pts[i - 1].y, bx = pts[i].x, by = pts[i].y;
+            const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
+            const double t =
+                length > 0 ? std::clamp(((c.x - ax) * dx + (c.y - ay) * dy) / length, 0.0, 1.0)
+                           : 0.0;
+            nearest = std::min(nearest, std::hypot(c.x - ax - t * dx, c.y - ay - t * dy));
+        }
+    }
+    return nearest;
+}
+
+// Every drawn point of one curve lies on the other, within the rounding of both to pixels.
+void ExpectSameCurve(const DrawList& a, const DrawList& b) {
+    const std::vector<Point> pa = CurveVertices(a), pb = CurveVertices(b);
+    ASSERT_GT(pa.size(), 20u);
+    ASSERT_GT(pb.size(), 20u);
+    for (const auto& [from, to] : {std::pair{&pa, &b}, std::pair{&pb, &a}})
+        for (const Point p : *from) ASSERT_LE(DistanceToCurve(*to, p), 1.5) << p.x << "," << p.y;
+}
+
+TEST(FamilySession, SwitchingFormsKeepsTheCurveOnTheScreenOnEitherSide) {
+    // F1 left or right of O, ellipse or hyperbola: the hyperbola's F1 has its directrix on the
+    // side of O, so that the form comes over mirrored there, L right of F.
+    struct Row {
+        const char* text;
+        bool mirrored;
+    };
+    for (const Row r : {Row{"a=5&e=3", false}, Row{"a=5,46&e=2,88", false}, Row{"a=-4&e=-2", true},
+                        Row{"a=2&e=3", true}, Row{"a=-1,5&e=-2,5", false}}) {
+        SCOPED_TRACE(r.text);
+        Session s = Opened(r.text);
+        const DrawList centre = s.picture();
+        const std::string text = s.figureText();
+        const Point f1 = s.figure().Points[PointF1];
+        const int originX = MakeFrame(Design, s.state().ViewScale).OriginX;
+        const int modelMid = ModelMidFor(s.state().ViewScale);
+        s.setForm(true);
+        ASSERT_TRUE(s.familyForm());
+        EXPECT_EQ(s.familyPlace().mirrored, r.mirrored);
+        // F on F1's pixel, S on A's, the same curve.
+        EXPECT_EQ(Canvas(s, 0, 0), (Point{f1.x - modelMid + originX, f1.y}));
+        EXPECT_EQ(Canvas(s, -NearVertexDistance(*s.family()), 0).x,
+                  s.figure().Points[PointA].x - modelMid + originX);
+        ExpectSameCurve(centre, s.picture());
+        s.setForm(false);
+        EXPECT_EQ(s.figureText(), text);
+        ExpectSameCurve(centre, s.picture());
+        // Undo and redo bring the form back on the same side.
+        s.undo();
+        ExpectSameCurve(centre, s.picture());
+    }
+    // A figure opened by its text lies as the form puts it, L left; the way back keeps the curve
+    // where it is as far as O allows: F1 on the side of O where F lies from the curve's centre.
+    for (const char* text : {"form=leitlinie&eps=2&p=2", "form=leitlinie&eps=0,5&p=2"}) {
+        SCOPED_TRACE(text);
+        Session s = Opened(text);
+        const double centreX = AxesOf(*s.family())->centreX; // from F, the form's x
+        s.setForm(false);
+        const int f1 = s.figure().Points[PointF1].x - ModelMidFor(s.state().ViewScale);
+        EXPECT_EQ(f1<0, centreX> 0);
+        s.setForm(true);
+        const DrawList there = s.picture();
+        s.setForm(false);
+        s.setForm(true);
+        ExpectSameCurve(there, s.picture());
+    }
 }
 
 TEST(FamilySession, SimulationSweepsThroughTheParabolaKeepingTheVertex) {

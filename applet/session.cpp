@@ -24,6 +24,8 @@ namespace {
 // Run number of the simulation's steps in the history; a run of key steps has the number of its
 // handle.
 constexpr int SimulationRun = -1;
+// The changes of ε by the slider in a row, one step of the history as a drag is.
+constexpr int SliderRun = -2;
 
 // Squared distance in 64 bits: positions lie within +-1e9 pixels.
 std::int64_t DistanceSquared(std::int64_t dx, std::int64_t dy) {
@@ -410,9 +412,17 @@ Changes Session::reset() {
     if (state_.Dragging) return Changed::None;
     endRun();
     const StepFigure before = stepFigure();
-    SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    if (family_) {
+        // The form by focus and directrix starts with its own ε, p, place and zoom.
+        family_ = FocusDirectrix{};
+        familyPlace_ = {};
+        familyZoom_ = 1.0;
+    } else {
+        SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    }
     record(before);
-    const Changes c = render();
+    // The slider of ε shows the start value.
+    const Changes c = (family_ ? Changed::Controls : Changed::None) | render();
     return c | checkTask();
 }
 
@@ -577,7 +587,12 @@ Changes Session::setFamily(FocusDirectrix f) {
 
 Changes Session::setEps(double eps) {
     if (!family_) return Changed::None;
-    return setFamily(WithEpsKeepingVertex(*family_, eps));
+    const FocusDirectrix next = Limited(WithEpsKeepingVertex(*family_, eps));
+    if (next == *family_) return Changed::None;
+    const StepFigure before = stepFigure();
+    family_ = next;
+    history_.record(before, SliderRun);
+    return Changed::Controls | render();
 }
 
 Changes Session::zoomBy(double factor) {
@@ -649,6 +664,7 @@ Changes Session::applyFigure(const FigureValues& f) {
     state_.SimStep = std::clamp(state_.SimStep, settings_.StepMinimum, settings_.StepMaximum);
     family_ = f.family ? std::optional(Limited(*f.family)) : std::nullopt;
     familyPlace_ = {};
+    if (family_) familyZoom_ = Zoomed(familyView_, f.zoom).zoom;
     record(before);
     delay_ = std::clamp(f.delay, settings_.DelayMinimum, settings_.DelayMaximum);
     for (const FigureKey& k : FigureKeys())
@@ -707,7 +723,10 @@ std::string Session::figureText() const {
     FigureValues f = FigureFromState(state_, ModelMidFor(state_.ViewScale), on_, delay_);
     // The form by focus and directrix holds no centre figure.
     f.family = family_;
-    if (family_) f.offsets.reset();
+    if (family_) {
+        f.offsets.reset();
+        f.zoom = familyZoom_;
+    }
     f.view = view_;
     return WriteFigure(f);
 }

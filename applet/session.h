@@ -168,7 +168,8 @@ public:
 
     // Undo, redo and reset leave a drag under way alone. Undo and redo put back the figure with
     // its anomaly. Reset sets the figure up again at the current size, keeping the anomaly and the
-    // switches, as one step of the history.
+    // switches, as one step of the history; in the form by focus and directrix it gives ε, p, the
+    // place and the zoom their start values, keeping the form.
     Changes undo();
     Changes redo();
     Changes reset();
@@ -231,7 +232,8 @@ public:
     // ε and p of the form by focus and directrix, kept within their ranges; one step of the
     // history. Nothing in the centre form.
     Changes setFamily(FocusDirectrix f);
-    // ε changed as by the slider: the near vertex S stays where it is.
+    // ε changed as by the slider: the near vertex S stays where it is; changes in a row, with
+    // no other step between, are one step of the history.
     Changes setEps(double eps);
     // The zoom of the form by focus and directrix: by a factor about F ("+", "−", the wheel, a
     // pinch), or "Einpassen", which fits F, S and L into the paint box.

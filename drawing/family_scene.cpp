@@ -4,8 +4,8 @@
 #include "drawing/family_scene.h"
 
 #include "core/figure.h"
+#include "drawing/directrix_sight.h"
 #include "drawing/drawlist.h"
-#include "drawing/labels.h"
 #include "drawing/primitives.h"
 
 #include <cmath>
@@ -61,7 +61,7 @@ bool Inside(Point c, int width, int height) {
 } // namespace
 
 std::string DirectrixMarkText(double distance, bool right) {
-    return "Leitlinie " + LengthText(distance) + (right ? " rechts von F" : " links von F");
+    return DirectrixEdgeText(distance, right, "F");
 }
 
 void DrawFamilyPicture(DrawList& list, int width, int height, const FamilyFigure& figure,
@@ -106,24 +106,10 @@ void DrawFamilyPicture(DrawList& list, int width, int height, const FamilyFigure
             canvas.moveTo(x, 0);
             canvas.lineTo(x, height);
             Label(canvas, {x, 4}, "L");
-        } else if (x < 0) {
-            // Outside the drawing: an arrow at the edge it lies beyond, on the axis, and its
-            // distance.
-            canvas.setBrushColor(style.directrix.color);
-            const Point arrow[] = {{0, focus.y}, {8, focus.y - 5}, {8, focus.y + 5}};
-            canvas.polygon(arrow);
-            canvas.setBrushStyle(BrushStyle::Clear);
-            canvas.textOutUtf8(12, focus.y - 18, DirectrixMarkText(*d, view.mirrored));
         } else {
-            canvas.setBrushColor(style.directrix.color);
-            const int r = width - 1;
-            const Point arrow[] = {{r, focus.y}, {r - 8, focus.y - 5}, {r - 8, focus.y + 5}};
-            canvas.polygon(arrow);
-            canvas.setBrushStyle(BrushStyle::Clear);
-            const std::string text = DirectrixMarkText(*d, view.mirrored);
-            const std::u16string wide(text.size(), u'0'); // at least as wide as the text
-            const LabelBox box = EstimatedTextBox(0, 0, wide, canvas.fontSize());
-            canvas.textOutUtf8(r - 12 - box.x2, focus.y - 18, text);
+            // Outside the drawing: a mark at the edge it lies beyond, with its distance.
+            DrawDirectrixEdgeMark(canvas, width, focus.y, x >= width, style.directrix.color,
+                                  DirectrixMarkText(*d, view.mirrored));
         }
         if (axes && axes->secondDirectrixX) {
             const int x2 = At(view, {*axes->secondDirectrixX, 0}).x;

@@ -55,6 +55,9 @@
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated; in the form
 //                                  by focus and directrix its lines, the kind first
 //   qn_set_form(on), qn_form()     the form: 1 by focus and directrix, 0 by the centre O
+//   qn_eps(), qn_set_eps(v), qn_eps_maximum()  ε of the form by focus and directrix, set as
+//                                  by its slider (S stays), and the slider's top; 0 and nothing
+//                                  in the centre form
 //   qn_zoom_by(factor), qn_fit_view()  the zoom of the form by focus and directrix about F,
 //                                  "Einpassen"; nothing in the centre form
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
@@ -354,6 +357,15 @@ EMSCRIPTEN_KEEPALIVE int qn_set_form(int on) {
 }
 EMSCRIPTEN_KEEPALIVE int qn_form() {
     return S().familyForm() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE double qn_eps() {
+    return S().familyForm() ? S().family()->eps : 0.0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_set_eps(double v) {
+    return Bits(S().setEps(v));
+}
+EMSCRIPTEN_KEEPALIVE double qn_eps_maximum() {
+    return FamilyEpsMaximum;
 }
 EMSCRIPTEN_KEEPALIVE int qn_zoom_by(double factor) {
     return Bits(S().zoomBy(factor));

@@ -4,6 +4,8 @@
 #include "applet/session.h"
 #include "core/family.h"
 #include "core/figure_text.h"
+#include "core/frame.h"
+#include "drawing/directrix_sight.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,11 @@ TEST(FamilyFigureText, KeysReadAndWriteBack) {
         {"form=mitte", std::nullopt, ""},
         {"a=5&e=3&form=leitlinie&eps=1,8&p=0,125", FocusDirectrix{1.8, 0.125},
          "a=5&e=3&form=leitlinie&eps=1,8&p=0,125"},
+        // The zoom of the view, left out at 1.
+        {"zoom=2,5&form=leitlinie&eps=1&p=2", FocusDirectrix{1.0, 2.0},
+         "form=leitlinie&eps=1&p=2&zoom=2,5"},
+        {"form=leitlinie&zoom=1,0001", FocusDirectrix{}, "form=leitlinie&eps=0,5&p=2"},
+        {"form=leitlinie&zoom=0.05", FocusDirectrix{}, "form=leitlinie&eps=0,5&p=2&zoom=0,05"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
@@ -82,6 +89,10 @@ TEST(FamilyFigureText, KeysReadAndWriteBack) {
              Refused{"form=leitlinie&eps=-1", "eps = -1 liegt außerhalb von 0 bis 3."},
              Refused{"form=leitlinie&p=0", "p = 0 liegt außerhalb von 0,02 bis 2000."},
              Refused{"form=leitlinie&p=1e3", "p braucht eine Zahl wie 0,5, nicht „1e3“."},
+             Refused{"zoom=2", "zoom gilt nur mit form=leitlinie."},
+             Refused{"form=leitlinie&zoom=25", "zoom = 25 liegt außerhalb von 0,05 bis 20."},
+             Refused{"form=leitlinie&zoom=0,01", "zoom = 0,01 liegt außerhalb von 0,05 bis 20."},
+             Refused{"form=leitlinie&zoom=-", "zoom braucht eine Zahl wie 0,5, nicht „-“."},
              Refused{"form=leitlinie&p=99999999999999999999", "p = 99999999999999999999 liegt "
                                                               "außerhalb von 0,02 bis 2000."},
          }) {
@@ -90,6 +101,28 @@ TEST(FamilyFigureText, KeysReadAndWriteBack) {
         EXPECT_FALSE(reading.figure);
         EXPECT_EQ(reading.error, r.error);
     }
+}
+
+// A link keeps the zoom: the end (0, p) of the parabola's latus rectum lies p·50·zoom pixels
+// above F, the same after the text is read back by another session.
+TEST(FamilySession, TheZoomTravelsInTheFigureText) {
+    Session s = Opened("form=leitlinie&eps=1&p=2&zoom=2");
+    EXPECT_EQ(s.familyView().zoom, 2.0);
+    EXPECT_TRUE(CurveThrough(s.picture(), Canvas(s, 0, 2)));
+    EXPECT_EQ(Canvas(s, 0, 2).y, static_cast<int>(std::lround(s.familyView().focus.y)) - 200);
+    s.zoomBy(FamilyZoomStep);
+    EXPECT_EQ(s.figureText(), "form=leitlinie&eps=1&p=2&zoom=2,5");
+    const Session other = Opened(s.figureText().c_str());
+    EXPECT_EQ(other.familyView().zoom, s.familyView().zoom);
+    EXPECT_EQ(Canvas(other, 0, 0), Canvas(s, 0, 0));
+    EXPECT_EQ(other.picture().ops.size(), s.picture().ops.size());
+    EXPECT_TRUE(CurveThrough(other.picture(), Canvas(s, 0, 2)));
+    // Opening a text without the key gives the zoom 1 again; the centre form has none.
+    s.openFigure("form=leitlinie&eps=1&p=2");
+    EXPECT_EQ(s.familyView().zoom, 1.0);
+    s.openFigure("a=5&e=3");
+    s.zoomBy(2.0);
+    EXPECT_EQ(s.figureText(), "a=5&e=3");
 }
 
 TEST(FamilySession, TheParabolaOpensWithItsReadoutsCurveAndEquations) {
@@ -327,6 +360,89 @@ TEST(FamilySession, DirectrixOutOfSightIsMarkedAndPlIsDrawnBesidePf) {
     const double unit = s.familyView().unit();
     s.zoomBy(FamilyZoomStep);
     EXPECT_NEAR(s.familyView().unit(), unit * FamilyZoomStep, 1e-9);
+}
+
+// The dotted red lines of the picture, as (from, to) pairs.
+std::vector<std::pair<Point, Point>> DottedRedLines(const DrawList& list) {
+    std::vector<std::pair<Point, Point>> lines;
+    for (const DrawOp& op : list.ops)
+        if (op.kind == DrawOpKind::Polyline && op.pen.style == PenStyle::Dot &&
+            op.pen.color == colors::clRed) {
+            const auto pts = list.pointsOf(op);
+            lines.emplace_back(pts[0], pts[1]);
+        }
+    return lines;
+}
+
+TEST(CentreForm, DirectrixInSightWithTheCheck) {
+    // At t = 90° P lies above O at b; the directrix lies a²/e pixels from O on F2's side. A
+    // figure given by its text has a and e in whole pixels: a = 5,46 is 273 pixels,
+    // e = 2,88 is 144, b = √(a² − e²) rounded.
+    struct Row {
+        const char* text;
+        int a, e;         // pixels, positive: A and F1 left of O
+        bool pl;          // Probe and Leitlinie both on
+        const char* mark; // the mark's text, or none while the directrix is in the drawing
+    };
+    const Row rows[] = {
+        {"a=5,46&e=2,88&leitlinie=1&probe=1&t=90", 273, 144, true, "Leitlinie 10,35 rechts von O"},
+        {"a=-5,46&e=-2,88&leitlinie=1&probe=1&t=90", -273, -144, true,
+         "Leitlinie 10,35 links von O"},
+        {"a=5&e=3&leitlinie=1&probe=1&t=90", 250, 150, true, nullptr},
+        {"a=5,46&e=2,88&leitlinie=1&t=90", 273, 144, false, nullptr},
+        {"a=5,46&e=2,88&probe=1&t=90", 273, 144, false, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        Session s;
+        s.start(Design);
+        ASSERT_EQ(s.openFigure(r.text).error, "");
+        const Frame frame = MakeFrame(Design, s.state().ViewScale);
+        const double offset = static_cast<double>(r.a) * r.a / r.e; // from O, towards F2
+        const int column = frame.OriginX + static_cast<int>(std::lround(offset));
+        const int b = static_cast<int>(std::lround(std::sqrt(r.a * r.a - r.e * r.e)));
+        const Point p{frame.OriginX, frame.ModelMid - b};
+        const auto lines = DottedRedLines(s.picture());
+        if (r.pl) {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].first, p);
+            EXPECT_EQ(lines[0].second, (Point{column, p.y})); // the foot of the perpendicular
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+        const std::string text = AllText(s.picture());
+        EXPECT_EQ(text.find("von O") != std::string::npos, r.mark != nullptr) << text;
+        if (r.mark) {
+            EXPECT_NE(text.find(r.mark), std::string::npos) << text;
+            EXPECT_EQ(r.mark, DirectrixEdgeText(std::fabs(offset) / 50.0, offset > 0, "O"));
+        }
+    }
+}
+
+// "Zurücksetzen" in this form: ε = 0,5 and p = 2, F at the form's own place, L left, zoom 1,
+// the anomaly kept; the form stays, and undo brings the figure back.
+TEST(FamilySession, ResetGivesTheFormItsStartValues) {
+    const Session fresh = Opened("form=leitlinie&t=40");
+    for (const char* text : {"form=leitlinie&eps=1,5&p=3&t=40", "a=2&e=3&t=40"}) {
+        SCOPED_TRACE(text);
+        Session s = Opened(text);
+        s.setForm(true);
+        s.zoomBy(2.0);
+        const FocusDirectrix before = *s.family();
+        const FamilyPlace place = s.familyPlace();
+        EXPECT_TRUE(s.reset() & Changed::Controls);
+        ASSERT_TRUE(s.familyForm());
+        EXPECT_EQ(*s.family(), (FocusDirectrix{0.5, 2.0}));
+        EXPECT_EQ(s.familyPlace(), FamilyPlace{});
+        EXPECT_EQ(Canvas(s, 0, 0), Canvas(fresh, 0, 0));
+        EXPECT_EQ(s.familyView().zoom, 1.0);
+        EXPECT_FALSE(s.familyView().mirrored);
+        EXPECT_EQ(s.state().Tb1Value, 40);
+        EXPECT_EQ(CurveVertices(s.picture()), CurveVertices(fresh.picture()));
+        s.undo();
+        EXPECT_EQ(*s.family(), before);
+        EXPECT_EQ(s.familyPlace(), place);
+    }
 }
 
 TEST(FamilySession, AnglesWithoutAPointSaySo) {

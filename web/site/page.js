@@ -28,7 +28,7 @@ const ui = {
   // The desktop's steps.
   undo: $("undo"), redo: $("redo"), reset: $("reset"), selection: $("selection"),
   // The form of the figure and the zoom of the form by focus and directrix.
-  form: $("form"), zoom: $("zoom"),
+  form: $("form"), zoom: $("zoom"), peps: $("peps"), eps: $("eps"), oeps: $("oeps"),
 };
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
@@ -304,6 +304,7 @@ function drawNextFrame() {
     framePending = false;
     renderSteps();
     showAnomaly();
+    showEps();
     draw();
     announce();
   });
@@ -337,6 +338,7 @@ function stopSimulation() {
   renderSteps();
   if (was) {
     showAnomaly();
+    showEps();
     draw();
     announce(); // the final state
     followFigure();
@@ -345,6 +347,18 @@ function stopSimulation() {
 }
 
 // ---- Controls ----
+
+// The slider of ε, shown only in the form by focus and directrix, with the read-out's value.
+function showEps() {
+  const family = !!M._qn_form();
+  ui.peps.hidden = !family;
+  if (!family) return;
+  const v = M._qn_eps();
+  const text = M.UTF8ToString(M._qn_readout(1)); // "ε = 0,5"
+  ui.oeps.textContent = text.slice(text.indexOf("=") + 2);
+  ui.eps.setAttribute("aria-valuetext", text);
+  if (Number(ui.eps.value) !== v) ui.eps.value = String(v);
+}
 
 function showAnomaly() {
   const v = M._qn_anomaly();
@@ -404,6 +418,7 @@ function showControls() {
   const family = !!M._qn_form();
   ui.form.value = family ? "leitlinie" : "mitte";
   ui.zoom.hidden = !family;
+  showEps();
   ui.rx1.value = String(M._qn_delay());
   ui.rx2.value = String(M._qn_step());
   for (const [element, i] of switches()) {
@@ -474,6 +489,21 @@ function bindForm() {
     renderSteps();
     show(verb());
   };
+  ui.eps.max = String(M._qn_eps_maximum());
+  ui.eps.addEventListener("input", () => act(() => M._qn_set_eps(Number(ui.eps.value))));
+  // The keys step ε by 0,01, with Shift by 0,001, a page by 0,1.
+  ui.eps.addEventListener("keydown", (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    const fine = e.shiftKey ? 0.001 : 0.01;
+    const by = { ArrowLeft: -fine, ArrowDown: -fine, ArrowRight: fine, ArrowUp: fine,
+                 PageDown: -0.1, PageUp: 0.1 }[e.key];
+    const to = { Home: 0, End: M._qn_eps_maximum() }[e.key];
+    if (by === undefined && to === undefined) return;
+    e.preventDefault();
+    // In thousandths, so that steps add up without the binary fractions' remainders.
+    const next = to ?? Math.round((M._qn_eps() + by) * 1000) / 1000;
+    act(() => M._qn_set_eps(next));
+  });
   ui.form.addEventListener("change", () => act(() => M._qn_set_form(ui.form.value === "leitlinie" ? 1 : 0)));
   $("zoomout").addEventListener("click", () => act(() => M._qn_zoom_by(1 / ZoomStep)));
   $("zoomin").addEventListener("click", () => act(() => M._qn_zoom_by(ZoomStep)));

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSlider>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -163,6 +166,12 @@ public:
             for (QAction* choice : w->formMenu()->actions())
                 if (choice->text() == (directrix ? "Leitlinie" : "Mittelpunkt")) choice->trigger();
             EXPECT_EQ(w->session().familyForm(), directrix) << "the form did not switch";
+        } else if (v.name == "eps") {
+            // The slider "ε" moved to the value, in thousandths.
+            std::string value = v.text;
+            std::replace(value.begin(), value.end(), ',', '.');
+            if (!w->epsSlider()->isVisible()) return "no slider of ε shows";
+            w->epsSlider()->setValue(static_cast<int>(std::lround(std::stod(value) * 1000)));
         }
         return std::nullopt;
     }

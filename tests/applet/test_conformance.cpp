@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -71,6 +73,10 @@ public:
             s.restartTask();
         } else if (v.name == "form") {
             s.setForm(v.words.at(0) == "leitlinie");
+        } else if (v.name == "eps") {
+            std::string value = v.text;
+            std::replace(value.begin(), value.end(), ',', '.');
+            s.setEps(std::stod(value));
         }
         return std::nullopt;
     }

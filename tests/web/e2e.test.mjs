@@ -1665,6 +1665,13 @@ test("every scenario of the conformance table through the page's own input", asy
           // The choice "Form" in the page's top bar.
           await page.selectOption("#form", a);
           assert.equal(await page.evaluate(() => window.quirinel.form()), a, where);
+        } else if (verb === "eps") {
+          // The slider "ε" moved to the value, as a drag of its thumb reports it.
+          assert.ok(await page.locator("#eps").isVisible(), `${where}: no slider of ε shows`);
+          await page.$eval("#eps", (e, v) => {
+            e.value = v;
+            e.dispatchEvent(new Event("input", { bubbles: true }));
+          }, a.replace(",", "."));
         } else if (verb === "figuretext") {
           assert.equal(await page.evaluate(() => window.quirinel.figureText()), line.replace(/^figuretext\s+/, "").trimEnd(), where);
         } else if (verb === "anomaly") {

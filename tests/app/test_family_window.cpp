@@ -180,7 +180,9 @@ TEST_F(FamilyWindow, EpsSliderSetsEpsKeepingTheVertexAndFollowsTheFigure) {
         EXPECT_NEAR(w->session().family()->p, 1.0 + st.eps, 1e-12);
         EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("EpsLabel"))->text(),
                   QString::fromUtf8(st.label));
-        EXPECT_TRUE(curveNear(f.x - 50.0, f.y));
+        // The ends of the latus rectum, p above and below F.
+        EXPECT_TRUE(curveNear(f.x, f.y - (1.0 + st.eps) * 50.0));
+        EXPECT_TRUE(curveNear(f.x, f.y + (1.0 + st.eps) * 50.0));
         // L at d = p / ε: the red column of the directrix.
         const int lx = static_cast<int>(std::lround(f.x - (1.0 + st.eps) / st.eps * 50.0));
         EXPECT_EQ(At(w->offscreen(), lx, 20), qRgb(255, 0, 0));

@@ -535,7 +535,53 @@ function canvasPoint(e) {
 // The module's numbers of the pointer kinds; any other counts as a mouse.
 const PointerKinds = { mouse: 0, touch: 1, pen: 2 };
 
+// Two fingers on the drawing in the form by focus and directrix zoom it about F by the ratio
+// of their spread; a drag the first finger began ends where it is, as at a gesture of the
+// platform's own. Registered before the drag's handlers, which the pinch's events do not reach.
+function bindPinch() {
+  const fingers = new Map(); // pointerId -> [clientX, clientY]
+  let spread = 0; // of the pinch under way, else 0
+  const spreadNow = () => {
+    const [p, q] = [...fingers.values()];
+    return Math.hypot(p[0] - q[0], p[1] - q[1]);
+  };
+  canvas.addEventListener("pointerdown", (e) => {
+    if (e.pointerType !== "touch") return;
+    fingers.set(e.pointerId, [e.clientX, e.clientY]);
+    if (fingers.size !== 2 || !M._qn_form()) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    renderSteps();
+    if (dragPointer !== null) {
+      const id = dragPointer;
+      dragPointer = null;
+      if (canvas.hasPointerCapture(id)) canvas.releasePointerCapture(id);
+      show(M._qn_pointer_cancel());
+    }
+    spread = spreadNow();
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (!fingers.has(e.pointerId)) return;
+    fingers.set(e.pointerId, [e.clientX, e.clientY]);
+    if (spread === 0 || fingers.size !== 2) return;
+    e.stopImmediatePropagation();
+    const next = spreadNow();
+    if (next > 0) {
+      renderSteps();
+      show(M._qn_zoom_by(next / spread));
+      spread = next;
+    }
+  });
+  const lift = (e) => {
+    if (!fingers.delete(e.pointerId)) return;
+    if (spread !== 0) e.stopImmediatePropagation();
+    if (fingers.size < 2) spread = 0;
+  };
+  for (const type of ["pointerup", "pointercancel"]) canvas.addEventListener(type, lift);
+}
+
 function bindPointer() {
+  bindPinch();
   canvas.addEventListener("pointerdown", (e) => {
     if (dragPointer !== null) return; // one pointer drags at a time
     renderSteps();

@@ -428,7 +428,9 @@ test("the form by focus and directrix: the link's parabola, its zoom, and switch
   await page.keyboard.press("Control+z");
   assert.equal((await readouts(page))[0], "Parabel");
   assert.equal(await page.inputValue("#form"), "leitlinie");
-  await fragmentIs(page, "#form=leitlinie&eps=1&p=2");
+  // The link keeps the zoom "Einpassen" gave: L (2 units left of F) at 40 pixels from the edge,
+  // (496 - 40) / 2 = 228 pixels to the unit, the zoom 228 / 50 = 4,56.
+  await fragmentIs(page, "#form=leitlinie&eps=1&p=2&zoom=4,56");
 });
 
 // The slider "ε" shows only in the form by focus and directrix and keeps S: for ε = 1, p = 2 S
@@ -467,9 +469,10 @@ test("the slider of ε sets ε keeping the vertex and follows a drag of S", asyn
 // parabola's latus rectum ends 2 * 50 * 1,5 pixels above F. In the centre form a pinch changes
 // nothing.
 test("a pinch of two fingers zooms the form by focus and directrix by its ratio", async (t) => {
-  for (const [at, text] of [["#form=leitlinie&eps=1&p=2", "form=leitlinie&eps=1&p=2&zoom=1,5"],
-                            ["", ""]]) {
+  for (const [at, zoomed] of [["#form=leitlinie&eps=1&p=2", "form=leitlinie&eps=1&p=2&zoom=1,5"],
+                              ["", null]]) {
     const page = await open(t, TouchAtScale1, null, at);
+    const before = await page.evaluate(() => window.quirinel.figureText());
     const box = await canvasBox(page);
     const cdp = await page.context().newCDPSession(page);
     const fingers = (type, spread) => cdp.send("Input.dispatchTouchEvent", {
@@ -481,7 +484,7 @@ test("a pinch of two fingers zooms the form by focus and directrix by its ratio"
     for (const spread of [110, 125, 150]) await fingers("touchMove", spread);
     await fingers("touchEnd");
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    assert.equal(await page.evaluate(() => window.quirinel.figureText()), text, at);
+    assert.equal(await page.evaluate(() => window.quirinel.figureText()), zoomed ?? before, at);
     if (at) {
       const [r, g, b] = await pixel(page, 496, 331 - 150);
       assert.ok(r < 128 && g < 128 && b > 200, `the latus rectum's end at the zoom 1,5: ${[r, g, b]}`);

@@ -613,6 +613,7 @@ function bindPointer() {
       if (moves.length > 1000) moves.splice(0, moves.length - 1000);
     }
     if (changes & Cursor) canvas.style.cursor = M._qn_hovering() ? "pointer" : "default";
+    if (changes & Controls) showEps(); // a drag of S or L in the form by focus and directrix
   });
   const end = (verb) => (e) => {
     if (e.pointerId !== dragPointer) return;

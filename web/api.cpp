@@ -126,6 +126,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,18 @@ const int* OpLayout() {
 
 static_assert(sizeof(Point) == 8 && offsetof(Point, y) == 4, "points are read as int32 pairs");
 static_assert(sizeof(char16_t) == 2);
+
+// The lines the picture of the form by focus and directrix shows at its top left: the read-outs
+// while switched on, the check while on, and what stands in for P where the angle has none.
+std::vector<const std::string*> FamilyShownLines() {
+    const FamilyFigure& f = S().familyFigure();
+    std::vector<const std::string*> lines;
+    if (S().switchOn(Switch::Ergebnisse))
+        for (const std::string& line : f.readouts) lines.push_back(&line);
+    if (S().switchOn(Switch::Probe) && f.probe) lines.push_back(&*f.probe);
+    if (!f.noPoint.empty()) lines.push_back(&f.noPoint);
+    return lines;
+}
 
 } // namespace
 
@@ -340,11 +353,18 @@ EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
 }
 EMSCRIPTEN_KEEPALIVE int qn_shown_line_count() {
+    if (S().familyForm()) return static_cast<int>(FamilyShownLines().size());
     const DerivedFigure& f = S().figure();
     const int readouts = S().switchOn(Switch::Ergebnisse) ? static_cast<int>(f.readouts.size()) : 0;
     return readouts + static_cast<int>(f.probe.size());
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_shown_line(int i) {
+    if (S().familyForm()) {
+        const auto lines = FamilyShownLines();
+        return i >= 0 && i < static_cast<int>(lines.size())
+                   ? lines[static_cast<std::size_t>(i)]->c_str()
+                   : "";
+    }
     const DerivedFigure& f = S().figure();
     const int readouts = S().switchOn(Switch::Ergebnisse) ? static_cast<int>(f.readouts.size()) : 0;
     if (i >= 0 && i < readouts) return f.readouts[static_cast<std::size_t>(i)].c_str();

@@ -464,6 +464,17 @@ test("the slider of ε sets ε keeping the vertex and follows a drag of S", asyn
   assert.equal(await page.inputValue("#eps"), "1.5");
 });
 
+// On a phone the picture's lines come again as text: in the form by focus and directrix its own
+// read-outs and check, the same lines the picture shows, never the centre form's.
+test("the phone's text lines of the form by focus and directrix are its own", async (t) => {
+  const page = await open(t, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+                          null, "#form=leitlinie&eps=1&p=2&probe=1&t=90");
+  const text = await page.locator("#textlines").textContent();
+  // At φ = 90° P lies p = 2 below F, 2 from L: PF = PL = 2.
+  assert.deepEqual(text.split("\n"), ["Parabel", "ε = 1", "p = 2", "a = -", "b = -", "e = -",
+                                      "PF = 2", "PL = 2", "PF : PL = 1 = ε"]);
+});
+
 // Two fingers spread from 100 to 150 pixels apart zoom the form by focus and directrix by
 // 150 / 100 = 1,5 about F (496, 331), whatever the steps between; the link keeps the zoom, and the
 // parabola's latus rectum ends 2 * 50 * 1,5 pixels above F. In the centre form a pinch changes

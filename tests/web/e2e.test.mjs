@@ -434,8 +434,8 @@ test("the form by focus and directrix: the link's parabola, its zoom, and switch
 });
 
 // The slider "ε" shows only in the form by focus and directrix and keeps S: for ε = 1, p = 2 S
-// lies q = p / (1 + ε) = 1 left of F, so ε = 1,01 gives p = q·(1 + ε) = 2,01. Its keys step by
-// 0,01, with Shift by 0,001; a drag of S (canvas 446 -> 456, q = 0,8: ε = 2 / 0,8 - 1 = 1,5)
+// lies q = p / (1 + ε) = 1 left of F, so ε = 1,01 gives p = q·(1 + ε) = 2,01. Its arrow keys
+// step by 0,01, with Shift by 0,001; a drag of S (canvas 446 -> 456, q = 0,8: ε = 2 / 0,8 - 1 = 1,5)
 // moves the slider along.
 test("the slider of ε sets ε keeping the vertex and follows a drag of S", async (t) => {
   const start = await open(t);
@@ -447,7 +447,7 @@ test("the slider of ε sets ε keeping the vertex and follows a drag of S", asyn
   assert.equal(await page.locator("#eps").getAttribute("max"), "3");
   await page.focus("#eps");
   for (const [key, eps, p] of [["ArrowRight", "1,01", "2,01"], ["Shift+ArrowRight", "1,011", "2,01"],
-                               ["PageDown", "0,911", "1,91"]]) {
+                               ["ArrowLeft", "1,001", "2"]]) {
     await page.keyboard.press(key);
     const lines = await readouts(page);
     assert.deepEqual(lines.slice(1, 3), [`ε = ${eps}`, `p = ${p}`], key);

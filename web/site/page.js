@@ -491,18 +491,12 @@ function bindForm() {
   };
   ui.eps.max = String(M._qn_eps_maximum());
   ui.eps.addEventListener("input", () => act(() => M._qn_set_eps(Number(ui.eps.value))));
-  // The keys step ε by 0,01, with Shift by 0,001, a page by 0,1.
+  // The arrows step ε by 0,01, with Shift by 0,001 (in thousandths, free of binary remainders).
   ui.eps.addEventListener("keydown", (e) => {
-    if (e.ctrlKey || e.metaKey || e.altKey) return;
-    const fine = e.shiftKey ? 0.001 : 0.01;
-    const by = { ArrowLeft: -fine, ArrowDown: -fine, ArrowRight: fine, ArrowUp: fine,
-                 PageDown: -0.1, PageUp: 0.1 }[e.key];
-    const to = { Home: 0, End: M._qn_eps_maximum() }[e.key];
-    if (by === undefined && to === undefined) return;
+    const by = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 }[e.key];
+    if (!by || e.ctrlKey || e.metaKey || e.altKey) return;
     e.preventDefault();
-    // In thousandths, so that steps add up without the binary fractions' remainders.
-    const next = to ?? Math.round((M._qn_eps() + by) * 1000) / 1000;
-    act(() => M._qn_set_eps(next));
+    act(() => M._qn_set_eps(Math.round(M._qn_eps() * 1000 + by * (e.shiftKey ? 1 : 10)) / 1000));
   });
   ui.form.addEventListener("change", () => act(() => M._qn_set_form(ui.form.value === "leitlinie" ? 1 : 0)));
   $("zoomout").addEventListener("click", () => act(() => M._qn_zoom_by(1 / ZoomStep)));

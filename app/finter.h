@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSlider>
 #include <QStringList>
 #include <QWheelEvent>
 #include <QWidget>
@@ -119,6 +120,10 @@ public:
     // focus and directrix only, "−" (Ctrl+-), "+" (Ctrl++) and "Einpassen" (Ctrl+0); there the
     // wheel on the drawing zooms too.
     QMenu* formMenu() const { return formMenu_; }
+    // The slider "ε" in the control column below the check boxes, shown only in the form by
+    // focus and directrix: thousandths of ε from 0 to the form's top value, a key step 0,01
+    // (with Shift 0,001), a page 0,1; it sets ε keeping the near vertex S.
+    QSlider* epsSlider() const { return epsSlider_; }
     // The view of the cone ("Kegel", in the "Anzeigen" menu): while on, the window is wider by
     // the view, which stands right of the client area level with the drawing area; the drawing
     // area keeps its size.
@@ -281,6 +286,9 @@ private:
     QAction* zoomOutAction_ = nullptr;
     QAction* zoomInAction_ = nullptr;
     QAction* fitViewAction_ = nullptr;
+    tk::Panel* epsPanel_ = nullptr;
+    QLabel* epsLabel_ = nullptr;
+    QSlider* epsSlider_ = nullptr;
     ConePanel* cone_ = nullptr;
     // The switches' actions and check boxes, and the switches of the session they show.
     std::vector<std::pair<QAction*, Switch>> switchActions_;

@@ -24,6 +24,8 @@ namespace {
 // Run number of the simulation's steps in the history; a run of key steps has the number of its
 // handle.
 constexpr int SimulationRun = -1;
+// The changes of ε by the slider in a row, one step of the history as a drag is.
+constexpr int SliderRun = -2;
 
 // Squared distance in 64 bits: positions lie within +-1e9 pixels.
 std::int64_t DistanceSquared(std::int64_t dx, std::int64_t dy) {
@@ -264,7 +266,7 @@ Changes Session::release() {
         record(before);
     }
     if (!dragStart_) return Changed::None;
-    record({*std::exchange(dragStart_, std::nullopt), state_.Tb1Value, family_});
+    record({*std::exchange(dragStart_, std::nullopt), state_.Tb1Value, family_, familyPlace_});
     return checkTask();
 }
 
@@ -410,9 +412,17 @@ Changes Session::reset() {
     if (state_.Dragging) return Changed::None;
     endRun();
     const StepFigure before = stepFigure();
-    SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    if (family_) {
+        // The form by focus and directrix starts with its own ε, p, place and zoom.
+        family_ = FocusDirectrix{};
+        familyPlace_ = {};
+        familyZoom_ = 1.0;
+    } else {
+        SetUpFigure(state_, area_.BoxWidth, area_.BoxHeight);
+    }
     record(before);
-    const Changes c = render();
+    // The slider of ε shows the start value.
+    const Changes c = (family_ ? Changed::Controls : Changed::None) | render();
     return c | checkTask();
 }
 
@@ -504,7 +514,7 @@ Changes Session::tick() {
 
 Changes Session::renderFamily() {
     const FamilyFigure before = familyFigure_;
-    familyView_ = FamilyViewFor(area_.BoxWidth, area_.BoxHeight, familyZoom_);
+    familyView_ = placedFamilyView();
     familyFigure_ = DeriveFamily(*family_, state_.Tb1Value);
     DrawFamilyPicture(picture_, area_.AreaWidth, area_.AreaHeight, familyFigure_, familyView_,
                       switches_, on_[Switch::Probe]);
@@ -532,8 +542,18 @@ Changes Session::setForm(bool byFocusAndDirectrix) {
         const double b =
             std::sqrt(std::fabs(q.semiAxisA * q.semiAxisA - q.eccentricity * q.eccentricity));
         family_ = FromCentreForm(q.semiAxisA, b, q.eccentricity).value_or(FocusDirectrix{});
+        // F stays where F1 is, at the zoom of the centre form's lengths; the directrix of F1 lies
+        // on the side of F1 away from O for the ellipse and towards O for the hyperbola, and
+        // this form draws L left of F unless mirrored.
+        const int m = ModelMidFor(state_.ViewScale);
+        const int f1 = state_.F1().x - m;
+        familyPlace_.focusFromCentre = f1 / 50.0;
+        const bool hyperbola = figure_.kind == ConicKind::Hyperbola;
+        familyPlace_.mirrored = f1 != 0 && ((f1 > 0) != hyperbola);
+        familyZoom_ = 1.0;
     } else {
-        // The parabola comes back as the ellipse whose a fills half the paint box's width.
+        // The parabola comes back as the ellipse whose a fills half the paint box's width. O
+        // takes the curve's centre, so F1 lies on the side of O where F lies from the centre.
         const CentreForm back = ToCentreForm(*family_, area_.BoxWidth / 100.0);
         formNote_ = back.note;
         const int m = ModelMidFor(state_.ViewScale);
@@ -541,12 +561,15 @@ Changes Session::setForm(bool byFocusAndDirectrix) {
             return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m} + offset,
                                                              -CoordinateLimit, CoordinateLimit));
         };
-        const int ax = -RoundClamp(back.a * 50.0L);
-        const int fx = -RoundClamp(back.e * 50.0L);
+        const bool centreLeftOfF = (back.kind == ConicKind::Hyperbola) != familyPlace_.mirrored;
+        const int toF = centreLeftOfF ? 1 : -1;
+        const int ax = toF * RoundClamp(back.a * 50.0L);
+        const int fx = toF * RoundClamp(back.e * 50.0L);
         state_.A() = {at(ax), m};
         state_.F1() = {at(fx), m};
         state_.B() = {m, SemiAxisBeforeCentre(m, ax, fx)};
         family_.reset();
+        familyPlace_ = {};
     }
     record(before);
     return c | render();
@@ -564,7 +587,12 @@ Changes Session::setFamily(FocusDirectrix f) {
 
 Changes Session::setEps(double eps) {
     if (!family_) return Changed::None;
-    return setFamily(WithEpsKeepingVertex(*family_, eps));
+    const FocusDirectrix next = Limited(WithEpsKeepingVertex(*family_, eps));
+    if (next == *family_) return Changed::None;
+    const StepFigure before = stepFigure();
+    family_ = next;
+    history_.record(before, SliderRun);
+    return Changed::Controls | render();
 }
 
 Changes Session::zoomBy(double factor) {
@@ -577,8 +605,19 @@ Changes Session::zoomBy(double factor) {
 
 Changes Session::fitView() {
     if (!family_) return Changed::None;
-    familyZoom_ = FittedView(*family_, area_.BoxWidth, area_.BoxHeight).zoom;
+    familyZoom_ = FittedView(*family_, placedFamilyView(), area_.BoxWidth, area_.BoxHeight).zoom;
     return render();
+}
+
+FamilyView Session::placedFamilyView() const {
+    FamilyView v = FamilyViewFor(area_.BoxWidth, area_.BoxHeight, familyZoom_);
+    if (!family_) return v;
+    v.mirrored = familyPlace_.mirrored;
+    if (const auto at = familyPlace_.focusFromCentre) {
+        const Frame frame = MakeFrame(area_, state_.ViewScale);
+        v.focus = {frame.OriginX + std::round(*at * 50.0), static_cast<double>(frame.ModelMid)};
+    }
+    return v;
 }
 
 Changes Session::render() {
@@ -624,6 +663,8 @@ Changes Session::applyFigure(const FigureValues& f) {
         std::clamp(state_.Tb1Value, settings_.AnomalyMinimum, settings_.AnomalyMaximum);
     state_.SimStep = std::clamp(state_.SimStep, settings_.StepMinimum, settings_.StepMaximum);
     family_ = f.family ? std::optional(Limited(*f.family)) : std::nullopt;
+    familyPlace_ = {};
+    if (family_) familyZoom_ = Zoomed(familyView_, f.zoom).zoom;
     record(before);
     delay_ = std::clamp(f.delay, settings_.DelayMinimum, settings_.DelayMaximum);
     for (const FigureKey& k : FigureKeys())
@@ -660,7 +701,7 @@ Session::Opening Session::openFigure(std::string_view text) {
 }
 
 StepFigure Session::stepFigure() const {
-    return {state_.Points, state_.Tb1Value, family_};
+    return {state_.Points, state_.Tb1Value, family_, familyPlace_};
 }
 
 void Session::record(const StepFigure& before) {
@@ -674,6 +715,7 @@ Changes Session::putBack(const StepFigure& figure) {
     state_.Points = figure.points;
     state_.Tb1Value = figure.anomaly;
     family_ = figure.family;
+    familyPlace_ = figure.place;
     return (turned || form ? Changed::Controls : Changed::None) | render();
 }
 
@@ -681,7 +723,10 @@ std::string Session::figureText() const {
     FigureValues f = FigureFromState(state_, ModelMidFor(state_.ViewScale), on_, delay_);
     // The form by focus and directrix holds no centre figure.
     f.family = family_;
-    if (family_) f.offsets.reset();
+    if (family_) {
+        f.offsets.reset();
+        f.zoom = familyZoom_;
+    }
     f.view = view_;
     return WriteFigure(f);
 }

@@ -168,7 +168,8 @@ public:
 
     // Undo, redo and reset leave a drag under way alone. Undo and redo put back the figure with
     // its anomaly. Reset sets the figure up again at the current size, keeping the anomaly and the
-    // switches, as one step of the history.
+    // switches, as one step of the history; in the form by focus and directrix it gives ε, p, the
+    // place and the zoom their start values, keeping the form.
     Changes undo();
     Changes redo();
     Changes reset();
@@ -218,6 +219,7 @@ public:
     // The form of the figure: by its centre O (the start) or by its focus F and directrix L.
     bool familyForm() const { return family_.has_value(); }
     const std::optional<FocusDirectrix>& family() const { return family_; }
+    const FamilyPlace& familyPlace() const { return familyPlace_; }
     const FamilyView& familyView() const { return familyView_; }
     const FamilyFigure& familyFigure() const { return familyFigure_; }
     // The note of the last switch back to the centre form when it could not keep the curve.
@@ -230,7 +232,8 @@ public:
     // ε and p of the form by focus and directrix, kept within their ranges; one step of the
     // history. Nothing in the centre form.
     Changes setFamily(FocusDirectrix f);
-    // ε changed as by the slider: the near vertex S stays where it is.
+    // ε changed as by the slider: the near vertex S stays where it is; changes in a row, with
+    // no other step between, are one step of the history.
     Changes setEps(double eps);
     // The zoom of the form by focus and directrix: by a factor about F ("+", "−", the wheel, a
     // pinch), or "Einpassen", which fits F, S and L into the paint box.
@@ -318,6 +321,7 @@ private:
     bool hover_ = false;
     bool setUp_ = false; // a figure was set up, so that the next set-up is a step of the history
     std::optional<FocusDirectrix> family_; // the form by focus and directrix while chosen
+    FamilyPlace familyPlace_;
     double familyZoom_ = 1.0;
     FamilyView familyView_;
     FamilyFigure familyFigure_;
@@ -329,6 +333,9 @@ private:
     FamilyHandle familyGrab_ = FamilyHandle::None;
     std::optional<FocusDirectrix> familyDragStart_;
     Changes renderFamily();
+    // The view of the form: F at its place (where F1 was, when the figure came from the centre
+    // form), on its side, at the zoom.
+    FamilyView placedFamilyView() const;
     Changes applyFigure(const FigureValues& f);
     struct OpenTask {
         TaskText text;

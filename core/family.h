@@ -24,6 +24,15 @@ struct FocusDirectrix {
     friend bool operator==(const FocusDirectrix&, const FocusDirectrix&) = default;
 };
 
+// Where the figure lies when a figure of the centre form came over: F at F1's place, this many
+// axis units right of O (none: the form's own place for F), and whether L lies right of F with
+// the curve opening to the left, as for the hyperbola, whose F1 has its directrix on O's side.
+struct FamilyPlace {
+    std::optional<double> focusFromCentre;
+    bool mirrored = false;
+    friend bool operator==(const FamilyPlace&, const FamilyPlace&) = default;
+};
+
 // The ranges of the form: ε from the circle to a wide hyperbola; p from a small but visible
 // curve to the length a figure text takes.
 inline constexpr double FamilyEpsMaximum = 3.0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 FamilyView FamilyViewFor(int boxWidth, int boxHeight, double zoom) {
     FamilyView v;
@@ -14,11 +15,13 @@ FamilyView FamilyViewFor(int boxWidth, int boxHeight, double zoom) {
 }
 
 RealPoint ToCanvas(const FamilyView& v, FamilyPoint p) {
-    return {v.focus.x + p.x * v.unit(), v.focus.y - p.y * v.unit()};
+    const double x = v.mirrored ? -p.x : p.x;
+    return {v.focus.x + x * v.unit(), v.focus.y - p.y * v.unit()};
 }
 
 FamilyPoint FromCanvas(const FamilyView& v, RealPoint c) {
-    return {(c.x - v.focus.x) / v.unit(), (v.focus.y - c.y) / v.unit()};
+    const double x = (c.x - v.focus.x) / v.unit();
+    return {v.mirrored ? -x : x, (v.focus.y - c.y) / v.unit()};
 }
 
 FamilyView Zoomed(const FamilyView& v, double zoom) {
@@ -28,18 +31,23 @@ FamilyView Zoomed(const FamilyView& v, double zoom) {
     return z;
 }
 
-FamilyView FittedView(const FocusDirectrix& f, int boxWidth, int boxHeight) {
+FamilyView FittedView(const FocusDirectrix& f, const FamilyView& placed, int boxWidth,
+                      int boxHeight) {
     constexpr double Margin = 40.0;
-    FamilyView v = FamilyViewFor(boxWidth, boxHeight);
+    FamilyView v = placed;
     // The lengths in axis units that must fit left of F, right of F and above and below it.
     double left = NearVertexDistance(f);
     if (const auto d = DirectrixDistance(f)) left = std::max(left, *d);
     double right = 0.0;
     double half = 0.0;
     if (f.eps == 0.0) right = half = f.p;
-    const double roomLeft = v.focus.x - Margin;
-    const double roomRight = boxWidth - Margin - v.focus.x;
+    // Behind F (towards L) and before it, on screen left and right unless mirrored.
+    double roomLeft = v.focus.x - Margin;
+    double roomRight = boxWidth - Margin - v.focus.x;
+    if (v.mirrored) std::swap(roomLeft, roomRight);
     const double roomHalf = boxHeight * 0.5 - Margin;
+    // F placed too near an edge leaves no room to fit into: the view stays.
+    if (!(roomLeft > 0) || !(roomHalf > 0)) return v;
     double unit = roomLeft / std::max(left, 1e-9);
     if (right > 0) unit = std::min(unit, roomRight / right);
     if (half > 0) unit = std::min(unit, roomHalf / half);

@@ -17,6 +17,7 @@
 struct FamilyView {
     RealPoint focus; // canvas pixels
     double zoom = 1.0;
+    bool mirrored = false; // the form's x runs to the left on screen: L right of F
     double unit() const { return 50.0 * zoom; }
     friend bool operator==(const FamilyView&, const FamilyView&) = default;
 };
@@ -37,9 +38,10 @@ FamilyPoint FromCanvas(const FamilyView& v, RealPoint c);
 FamilyView Zoomed(const FamilyView& v, double zoom);
 
 // "Einpassen": the largest zoom (within its range) at which F, the near vertex and the
-// directrix (where it exists) lie inside the paint box with a margin of 40 pixels, F at its
-// place; for the circle the whole circle.
-FamilyView FittedView(const FocusDirectrix& f, int boxWidth, int boxHeight);
+// directrix (where it exists) lie inside the paint box with a margin of 40 pixels, F at the
+// place and on the side `placed` has; for the circle the whole circle.
+FamilyView FittedView(const FocusDirectrix& f, const FamilyView& placed, int boxWidth,
+                      int boxHeight);
 
 // Everything the picture of the form shows, a pure function of ε, p, the anomaly (the polar
 // angle φ in degrees) and the switches.

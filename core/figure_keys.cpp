@@ -106,6 +106,7 @@ constexpr std::array Keys = {
     FigureKey{.key = "form", .kind = KeyKind::Form, .name = "Form"},
     FigureKey{.key = "eps", .kind = KeyKind::Ratio, .name = "ε"},
     FigureKey{.key = "p", .kind = KeyKind::Parameter, .name = "p"},
+    FigureKey{.key = "zoom", .kind = KeyKind::Zoom, .name = "Zoom"},
     Option(Keyed(InMenu(Shown(Flag("projektor", Switch::Projektor, "Projektor"), "ProjectorAction",
                               "projektor")),
                  "Ctrl+Shift+B"),

@@ -59,6 +59,7 @@ enum class KeyKind {
     Tolerance, // toleranz: the tolerance of the ":" conditions
     Input,     // eingabe: whether "Werte eingeben" stays available, 0 or 1
     View,      // blick: the direction the cone is seen from, whole degrees AZIMUT,HÖHE
+    Zoom,      // zoom: the zoom of the form by focus and directrix, a factor with a decimal comma
 };
 
 // One key of the figure text or one switch; a switch with every name the faces know it by, empty

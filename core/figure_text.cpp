@@ -3,6 +3,8 @@
 
 #include "core/figure_text.h"
 
+#include "core/family_view.h"
+
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "core/task.h"
@@ -191,7 +193,7 @@ struct Given {
     std::optional<int> a, b, e; // pixels, positive on the set-up figure's side
     std::optional<bool> hyperbola;
     std::optional<bool> family;
-    std::optional<double> eps, p;
+    std::optional<double> eps, p, zoom;
     std::vector<const FigureKey*> seen;
     bool tolerance = false, input = false;
 };
@@ -308,10 +310,12 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
         return std::nullopt;
     }
     case KeyKind::Ratio:
-    case KeyKind::Parameter: {
+    case KeyKind::Parameter:
+    case KeyKind::Zoom: {
         const bool ratio = key.kind == KeyKind::Ratio;
-        const double least = ratio ? 0.0 : FamilyPMinimum;
-        const double most = ratio ? FamilyEpsMaximum : FamilyPMaximum;
+        const bool zoom = key.kind == KeyKind::Zoom;
+        const double least = ratio ? 0.0 : zoom ? FamilyZoomMinimum : FamilyPMinimum;
+        const double most = ratio ? FamilyEpsMaximum : zoom ? FamilyZoomMaximum : FamilyPMaximum;
         double v = 0.0;
         const Fault fault = ReadDecimal(value, most, v);
         if (fault == Fault::Malformed)
@@ -319,7 +323,7 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
         if (fault == Fault::OutOfRange || v < least)
             return name + " = " + Shown(value) + " liegt außerhalb von " +
                    FormatNumber(least, 1, 3) + " bis " + FormatNumber(most, 1, 3) + ".";
-        (ratio ? given.eps : given.p) = v;
+        (ratio ? given.eps : zoom ? given.zoom : given.p) = v;
         return std::nullopt;
     }
     case KeyKind::Prompt: {
@@ -433,13 +437,14 @@ std::string Length(const char* name, int px) {
 
 // The offsets from the lengths given; the message of a fault, else nothing.
 std::optional<std::string> PutTogether(const Given& g, FigureValues& f) {
-    if ((g.eps || g.p) && !g.family.value_or(false))
-        return std::string(g.eps ? "eps" : "p") + " gilt nur mit form=leitlinie.";
+    if ((g.eps || g.p || g.zoom) && !g.family.value_or(false))
+        return std::string(g.eps ? "eps" : g.p ? "p" : "zoom") + " gilt nur mit form=leitlinie.";
     if (g.family.value_or(false)) {
         FocusDirectrix family;
         if (g.eps) family.eps = *g.eps;
         if (g.p) family.p = *g.p;
         f.family = family;
+        if (g.zoom) f.zoom = *g.zoom;
     }
     if (!g.a && !g.b && !g.e && !g.hyperbola) return std::nullopt;
     if (!g.a) {
@@ -614,6 +619,8 @@ std::string WriteFigure(const FigureValues& f, char separator) {
         if (f.family && k.kind == KeyKind::Form) put(k.key, "leitlinie");
         if (f.family && k.kind == KeyKind::Ratio) put(k.key, FormatNumber(f.family->eps, 1, 3));
         if (f.family && k.kind == KeyKind::Parameter) put(k.key, FormatNumber(f.family->p, 1, 3));
+        if (f.family && k.kind == KeyKind::Zoom && FormatNumber(f.zoom, 1, 3) != "1")
+            put(k.key, FormatNumber(f.zoom, 1, 3));
         if (k.kind == KeyKind::View && f.view != start.view)
             put(k.key, Number(static_cast<int>(std::lround(f.view.azimuth))) + "," +
                            Number(static_cast<int>(std::lround(f.view.elevation))));

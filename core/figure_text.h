@@ -32,7 +32,8 @@
 //   form          mitte (the default) or leitlinie: the figure by its focus F and directrix L,
 //                 with eps, its numerical eccentricity ε from 0 to 3, and p, its semi-latus
 //                 rectum in axis units (each with at most three decimals, decimal comma or
-//                 point; 0,5 and 2 where missing). eps and p need form=leitlinie.
+//                 point; 0,5 and 2 where missing), and zoom, the factor of its view from
+//                 0,05 to 20 (1 where missing). eps, p and zoom need form=leitlinie.
 //   aufgabe, ziel, toleranz, eingabe   a task (task.h): the prompt, the goal, the tolerance of
 //                 its ":" conditions, and eingabe=0 where values may not be typed in. A goal
 //                 needs a prompt and the other way round.
@@ -73,7 +74,8 @@ struct FigureValues {
     SwitchSet switches;
     // The form by focus and directrix, when the text chooses it.
     std::optional<FocusDirectrix> family;
-    TaskText task; // a task's keys; none for a plain figure
+    double zoom = 1.0; // the zoom of its view
+    TaskText task;     // a task's keys; none for a plain figure
     // The direction the cone is seen from, in whole degrees.
     ViewDirection view;
     friend bool operator==(const FigureValues&, const FigureValues&) = default;

@@ -15,7 +15,8 @@ bool HandlesDiffer(const FigurePoints& a, const FigurePoints& b) {
 }
 
 bool FiguresDiffer(const StepFigure& a, const StepFigure& b) {
-    return a.anomaly != b.anomaly || a.family != b.family || HandlesDiffer(a.points, b.points);
+    return a.anomaly != b.anomaly || a.family != b.family || a.place != b.place ||
+           HandlesDiffer(a.points, b.points);
 }
 
 FigurePoints Shifted(const FigurePoints& figure, int dx, int dy) {

@@ -20,6 +20,7 @@ struct StepFigure {
     int anomaly = 0;
     // The form by focus and directrix while it is chosen, with its ε and p.
     std::optional<FocusDirectrix> family;
+    FamilyPlace place; // where it lies, while chosen
 };
 
 // Whether two figures differ in a handle the learner moves: A, B or F1. The other entries follow

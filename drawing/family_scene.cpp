@@ -4,6 +4,7 @@
 #include "drawing/family_scene.h"
 
 #include "core/figure.h"
+#include "drawing/directrix_sight.h"
 #include "drawing/drawlist.h"
 #include "drawing/primitives.h"
 
@@ -59,8 +60,8 @@ bool Inside(Point c, int width, int height) {
 
 } // namespace
 
-std::string DirectrixMarkText(double distance) {
-    return "Leitlinie " + LengthText(distance) + " links von F";
+std::string DirectrixMarkText(double distance, bool right) {
+    return DirectrixEdgeText(distance, right, "F");
 }
 
 void DrawFamilyPicture(DrawList& list, int width, int height, const FamilyFigure& figure,
@@ -106,12 +107,9 @@ void DrawFamilyPicture(DrawList& list, int width, int height, const FamilyFigure
             canvas.lineTo(x, height);
             Label(canvas, {x, 4}, "L");
         } else {
-            // Outside the drawing: an arrow at the left edge on the axis and its distance.
-            canvas.setBrushColor(style.directrix.color);
-            const Point arrow[] = {{0, focus.y}, {8, focus.y - 5}, {8, focus.y + 5}};
-            canvas.polygon(arrow);
-            canvas.setBrushStyle(BrushStyle::Clear);
-            canvas.textOutUtf8(12, focus.y - 18, DirectrixMarkText(*d));
+            // Outside the drawing: a mark at the edge it lies beyond, with its distance.
+            DrawDirectrixEdgeMark(canvas, width, focus.y, x >= width, style.directrix.color,
+                                  DirectrixMarkText(*d, view.mirrored));
         }
         if (axes && axes->secondDirectrixX) {
             const int x2 = At(view, {*axes->secondDirectrixX, 0}).x;

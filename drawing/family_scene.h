@@ -20,5 +20,6 @@ void DrawFamilyPicture(DrawList& list, int width, int height, const FamilyFigure
                        const FamilyView& view, PictureSwitches switches, bool probeShown,
                        const SceneStyle& style = ScreenStyle);
 
-// The text of the mark for a directrix outside the drawing: "Leitlinie 12,5 links von F".
-std::string DirectrixMarkText(double distance);
+// The text of the mark for a directrix outside the drawing: "Leitlinie 12,5 links von F", or
+// "rechts von F" where the figure lies mirrored.
+std::string DirectrixMarkText(double distance, bool right = false);

@@ -4,6 +4,7 @@
 #include "drawing/scene.h"
 
 #include "core/numbers.h"
+#include "drawing/directrix_sight.h"
 #include "drawing/drawlist.h"
 #include "drawing/grids.h"
 #include "drawing/labels.h"
@@ -108,6 +109,7 @@ void DrawConicScene(const DrawContext& dc, bool showAxes) {
     SetPen(canvas, style.focalLines);
     DrawPointLine(dc, PointF2, PointP);
     DrawPointLine(dc, PointF1, PointP);
+    DrawCentreDirectrixInSight(dc);
     SetPen(canvas, {colors::clBlack, 1, PenStyle::Solid});
     DrawYellowPoint(dc, PointP);
 

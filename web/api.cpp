@@ -55,6 +55,9 @@
 //   qn_readout(i)                  read-out line i (0..7), UTF-8, NUL-terminated; in the form
 //                                  by focus and directrix its lines, the kind first
 //   qn_set_form(on), qn_form()     the form: 1 by focus and directrix, 0 by the centre O
+//   qn_eps(), qn_set_eps(v), qn_eps_maximum()  ε of the form by focus and directrix, set as
+//                                  by its slider (S stays), and the slider's top; 0 and nothing
+//                                  in the centre form
 //   qn_zoom_by(factor), qn_fit_view()  the zoom of the form by focus and directrix about F,
 //                                  "Einpassen"; nothing in the centre form
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
@@ -132,6 +135,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -206,6 +210,18 @@ const int* OpLayout() {
 
 static_assert(sizeof(Point) == 8 && offsetof(Point, y) == 4, "points are read as int32 pairs");
 static_assert(sizeof(char16_t) == 2);
+
+// The lines the picture of the form by focus and directrix shows at its top left: the read-outs
+// while switched on, the check while on, and what stands in for P where the angle has none.
+std::vector<const std::string*> FamilyShownLines() {
+    const FamilyFigure& f = S().familyFigure();
+    std::vector<const std::string*> lines;
+    if (S().switchOn(Switch::Ergebnisse))
+        for (const std::string& line : f.readouts) lines.push_back(&line);
+    if (S().switchOn(Switch::Probe) && f.probe) lines.push_back(&*f.probe);
+    if (!f.noPoint.empty()) lines.push_back(&f.noPoint);
+    return lines;
+}
 
 } // namespace
 
@@ -352,11 +368,18 @@ EMSCRIPTEN_KEEPALIVE const char* qn_readout(int i) {
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
 }
 EMSCRIPTEN_KEEPALIVE int qn_shown_line_count() {
+    if (S().familyForm()) return static_cast<int>(FamilyShownLines().size());
     const DerivedFigure& f = S().figure();
     const int readouts = S().switchOn(Switch::Ergebnisse) ? static_cast<int>(f.readouts.size()) : 0;
     return readouts + static_cast<int>(f.probe.size());
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_shown_line(int i) {
+    if (S().familyForm()) {
+        const auto lines = FamilyShownLines();
+        return i >= 0 && i < static_cast<int>(lines.size())
+                   ? lines[static_cast<std::size_t>(i)]->c_str()
+                   : "";
+    }
     const DerivedFigure& f = S().figure();
     const int readouts = S().switchOn(Switch::Ergebnisse) ? static_cast<int>(f.readouts.size()) : 0;
     if (i >= 0 && i < readouts) return f.readouts[static_cast<std::size_t>(i)].c_str();
@@ -369,6 +392,15 @@ EMSCRIPTEN_KEEPALIVE int qn_set_form(int on) {
 }
 EMSCRIPTEN_KEEPALIVE int qn_form() {
     return S().familyForm() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE double qn_eps() {
+    return S().familyForm() ? S().family()->eps : 0.0;
+}
+EMSCRIPTEN_KEEPALIVE int qn_set_eps(double v) {
+    return Bits(S().setEps(v));
+}
+EMSCRIPTEN_KEEPALIVE double qn_eps_maximum() {
+    return FamilyEpsMaximum;
 }
 EMSCRIPTEN_KEEPALIVE int qn_zoom_by(double factor) {
     return Bits(S().zoomBy(factor));

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSlider>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -171,6 +174,12 @@ public:
             QTest::mousePress(panel, Qt::LeftButton, {}, from);
             QTest::mouseMove(panel, to);
             QTest::mouseRelease(panel, Qt::LeftButton, {}, to);
+        } else if (v.name == "eps") {
+            // The slider "ε" moved to the value, in thousandths.
+            std::string value = v.text;
+            std::replace(value.begin(), value.end(), ',', '.');
+            if (!w->epsSlider()->isVisible()) return "no slider of ε shows";
+            w->epsSlider()->setValue(static_cast<int>(std::lround(std::stod(value) * 1000)));
         }
         return std::nullopt;
     }

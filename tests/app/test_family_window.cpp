@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -140,6 +142,68 @@ TEST_F(FamilyWindow, ZoomByKeysWheelAndFit) {
     EXPECT_TRUE(curveNear(f.x - 0.9375 * 50.0 * zoom, f.y - 0.5 * 50.0 * zoom));
     EXPECT_GE(f.x - 2.0 * 50.0 * zoom, 40.0 - 1e-6);
     EXPECT_LT(f.x - 2.0 * 50.0 * zoom * 1.25, 40.0);
+}
+
+// The slider "ε": hidden in the centre form, where the column stays as it was; in this form it
+// shows ε and sets it by its keys keeping S (q = p / (1 + ε) from F), L following at p / ε; it
+// follows a drag of S and undo.
+TEST_F(FamilyWindow, EpsSliderSetsEpsKeepingTheVertexAndFollowsTheFigure) {
+    QSlider* slider = w->epsSlider();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->isHidden() || !slider->isVisibleTo(w.get()));
+    const auto descriptionTop = [&] { return w->ui().M2->mapTo(w.get(), QPoint()).y(); };
+    const int top = descriptionTop();
+    ASSERT_TRUE(w->takeFigureText("form=leitlinie&eps=1&p=2&leitlinie=1").error.empty());
+    ASSERT_TRUE(slider->isVisibleTo(w.get()));
+    EXPECT_EQ(slider->accessibleName(), QStringLiteral("ε"));
+    EXPECT_EQ(slider->value(), 1000);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("EpsLabel"))->text(), QStringLiteral("ε = 1"));
+    // The description gives the slider its room.
+    EXPECT_EQ(descriptionTop(), top + 48);
+
+    slider->setFocus(Qt::TabFocusReason);
+    const RealPoint f = w->session().familyView().focus;
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double eps;
+        const char* label;
+    };
+    for (const Step st : {Step{Qt::Key_Right, Qt::NoModifier, 1.01, "ε = 1,01"},
+                          Step{Qt::Key_Right, Qt::ShiftModifier, 1.011, "ε = 1,011"},
+                          Step{Qt::Key_PageDown, Qt::NoModifier, 0.911, "ε = 0,911"},
+                          Step{Qt::Key_Left, Qt::ShiftModifier, 0.91, "ε = 0,91"}}) {
+        SCOPED_TRACE(st.label);
+        QTest::keyClick(slider, st.key, st.modifiers);
+        EXPECT_NEAR(w->session().family()->eps, st.eps, 1e-12);
+        // S stays at q = 1 unit left of F; p = q·(1 + ε).
+        EXPECT_NEAR(w->session().family()->p, 1.0 + st.eps, 1e-12);
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("EpsLabel"))->text(),
+                  QString::fromUtf8(st.label));
+        // The ends of the latus rectum, p above and below F.
+        EXPECT_TRUE(curveNear(f.x, f.y - (1.0 + st.eps) * 50.0));
+        EXPECT_TRUE(curveNear(f.x, f.y + (1.0 + st.eps) * 50.0));
+        // L at d = p / ε: the red column of the directrix.
+        const int lx = static_cast<int>(std::lround(f.x - (1.0 + st.eps) / st.eps * 50.0));
+        EXPECT_EQ(At(w->offscreen(), lx, 20), qRgb(255, 0, 0));
+    }
+    // The keys' steps in a row are one step of the history.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->session().family()->eps, 1.0);
+    EXPECT_EQ(slider->value(), 1000);
+
+    // A drag of S to 0,8 units left of F: ε = p / q - 1 = 1,5, and the slider shows it.
+    drag(QPoint(static_cast<int>(f.x) - 50, static_cast<int>(f.y)),
+         QPoint(static_cast<int>(f.x) - 40, static_cast<int>(f.y)));
+    EXPECT_NEAR(w->session().family()->eps, 1.5, 1e-9);
+    EXPECT_EQ(slider->value(), 1500);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(slider->value(), 1000);
+
+    // Back in the centre form the slider is gone again.
+    ASSERT_TRUE(w->takeFigureText("a=5&e=3").error.empty());
+    EXPECT_FALSE(slider->isVisibleTo(w.get()));
+    EXPECT_EQ(descriptionTop(), top);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -77,6 +79,10 @@ public:
             view.press(s, TurnPressX, TurnPressY);
             view.move(s, TurnPressX - 2 * a, TurnPressY + 2 * b);
             view.release();
+        } else if (v.name == "eps") {
+            std::string value = v.text;
+            std::replace(value.begin(), value.end(), ',', '.');
+            s.setEps(std::stod(value));
         }
         return std::nullopt;
     }

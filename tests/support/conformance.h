@@ -177,7 +177,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
     const auto verbs = {"start",   "resize",   "press",  "move",       "release", "key",
                         "focusin", "focusout", "undo",   "redo",       "reset",   "step",
                         "running", "tick",     "switch", "setanomaly", "figure",  "fullscreen",
-                        "path",    "restart",  "form",   "turn"};
+                        "path",    "restart",  "form",   "turn",       "eps"};
     for (int number = 1; std::getline(file, line); ++number) {
         std::string out = line;
         const auto write = [&] { recorded += out + '\n'; };
@@ -209,7 +209,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
         for (const char* v : verbs) isVerb = isVerb || name == v;
         if (isVerb) {
             Verb verb{name, {}, {}, Switch::Leitlinie, {}};
-            if (name == "figure") verb.text = rest;
+            if (name == "figure" || name == "eps") verb.text = rest;
             if (name == "switch") {
                 std::string which;
                 args >> which;
@@ -217,7 +217,7 @@ inline void RunConformance(const char* path, ConformanceFace& face, const char* 
                 ASSERT_TRUE(known) << "unknown switch";
                 verb.which = *known;
             }
-            for (std::string word; name != "figure" && args >> word;) {
+            for (std::string word; name != "figure" && name != "eps" && args >> word;) {
                 char* end = nullptr;
                 const long n = std::strtol(word.c_str(), &end, 10);
                 if (*end == '\0')

@@ -428,7 +428,81 @@ test("the form by focus and directrix: the link's parabola, its zoom, and switch
   await page.keyboard.press("Control+z");
   assert.equal((await readouts(page))[0], "Parabel");
   assert.equal(await page.inputValue("#form"), "leitlinie");
-  await fragmentIs(page, "#form=leitlinie&eps=1&p=2");
+  // The link keeps the zoom "Einpassen" gave: L (2 units left of F) at 40 pixels from the edge,
+  // (496 - 40) / 2 = 228 pixels to the unit, the zoom 228 / 50 = 4,56.
+  await fragmentIs(page, "#form=leitlinie&eps=1&p=2&zoom=4,56");
+});
+
+// The slider "ε" shows only in the form by focus and directrix and keeps S: for ε = 1, p = 2 S
+// lies q = p / (1 + ε) = 1 left of F, so ε = 1,01 gives p = q·(1 + ε) = 2,01. Its arrow keys
+// step by 0,01, with Shift by 0,001; a drag of S (canvas 446 -> 456, q = 0,8: ε = 2 / 0,8 - 1 = 1,5)
+// moves the slider along.
+test("the slider of ε sets ε keeping the vertex and follows a drag of S", async (t) => {
+  const start = await open(t);
+  assert.ok(await start.locator("#eps").isHidden(), "no slider in the centre form");
+  const page = await open(t, {}, null, "#form=leitlinie&eps=1&p=2");
+  assert.ok(await page.locator("#eps").isVisible());
+  assert.equal(await page.inputValue("#eps"), "1");
+  assert.equal(await page.locator("#oeps").textContent(), "1");
+  assert.equal(await page.locator("#eps").getAttribute("max"), "3");
+  await page.focus("#eps");
+  for (const [key, eps, p] of [["ArrowRight", "1,01", "2,01"], ["Shift+ArrowRight", "1,011", "2,01"],
+                               ["ArrowLeft", "1,001", "2"]]) {
+    await page.keyboard.press(key);
+    const lines = await readouts(page);
+    assert.deepEqual(lines.slice(1, 3), [`ε = ${eps}`, `p = ${p}`], key);
+    assert.equal(await page.locator("#oeps").textContent(), eps, key);
+  }
+  await page.keyboard.press("Control+z");
+  assert.equal((await readouts(page))[1], "ε = 1", "the keys' steps in a row are one step");
+  const box = await canvasBox(page);
+  await page.mouse.move(box.x + 446.5, box.y + 331.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 456.5, box.y + 331.5);
+  await page.mouse.up();
+  assert.equal((await readouts(page))[1], "ε = 1,5");
+  assert.equal(await page.inputValue("#eps"), "1.5");
+});
+
+// On a phone the picture's lines come again as text: in the form by focus and directrix its own
+// read-outs and check, the same lines the picture shows, never the centre form's.
+test("the phone's text lines of the form by focus and directrix are its own", async (t) => {
+  const page = await open(t, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+                          null, "#form=leitlinie&eps=1&p=2&probe=1&t=90");
+  const text = await page.locator("#textlines").textContent();
+  // At φ = 90° P lies p = 2 below F, 2 from L: PF = PL = 2.
+  assert.deepEqual(text.split("\n"), ["Parabel", "ε = 1", "p = 2", "a = -", "b = -", "e = -",
+                                      "PF = 2", "PL = 2", "PF : PL = 1 = ε"]);
+});
+
+// Two fingers spread from 100 to 150 pixels apart zoom the form by focus and directrix by
+// 150 / 100 = 1,5 about F (496, 331), whatever the steps between; the link keeps the zoom, and the
+// parabola's latus rectum ends 2 * 50 * 1,5 pixels above F. In the centre form a pinch changes
+// nothing.
+test("a pinch of two fingers zooms the form by focus and directrix by its ratio", async (t) => {
+  for (const [at, zoomed] of [["#form=leitlinie&eps=1&p=2", "form=leitlinie&eps=1&p=2&zoom=1,5"],
+                              ["", null]]) {
+    const page = await open(t, TouchAtScale1, null, at);
+    const before = await page.evaluate(() => window.quirinel.figureText());
+    const box = await canvasBox(page);
+    const cdp = await page.context().newCDPSession(page);
+    const fingers = (type, spread) => cdp.send("Input.dispatchTouchEvent", {
+      type, touchPoints: type === "touchEnd" ? [] : [
+        { x: box.x + 600.5 - spread / 2, y: box.y + 500.5, id: 0 },
+        { x: box.x + 600.5 + spread / 2, y: box.y + 500.5, id: 1 }],
+    });
+    await fingers("touchStart", 100);
+    for (const spread of [110, 125, 150]) await fingers("touchMove", spread);
+    await fingers("touchEnd");
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    assert.equal(await page.evaluate(() => window.quirinel.figureText()), zoomed ?? before, at);
+    if (at) {
+      const [r, g, b] = await pixel(page, 496, 331 - 150);
+      assert.ok(r < 128 && g < 128 && b > 200, `the latus rectum's end at the zoom 1,5: ${[r, g, b]}`);
+    } else {
+      assert.deepEqual(await readouts(page), SetUp);
+    }
+  }
 });
 
 test("a bad link shows the reader's message and the start figure; the address bar opens figures", async (t) => {
@@ -1690,6 +1764,13 @@ test("every scenario of the conformance table through the page's own input", asy
           const label = (await page.evaluate(() => window.quirinel.cone())).label;
           assert.equal(label.slice(label.indexOf("α")),
                        line.replace(/^conelegend\s+/, "").trimEnd(), where);
+        } else if (verb === "eps") {
+          // The slider "ε" moved to the value, as a drag of its thumb reports it.
+          assert.ok(await page.locator("#eps").isVisible(), `${where}: no slider of ε shows`);
+          await page.$eval("#eps", (e, v) => {
+            e.value = v;
+            e.dispatchEvent(new Event("input", { bubbles: true }));
+          }, a.replace(",", "."));
         } else if (verb === "figuretext") {
           assert.equal(await page.evaluate(() => window.quirinel.figureText()), line.replace(/^figuretext\s+/, "").trimEnd(), where);
         } else if (verb === "anomaly") {

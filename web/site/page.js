@@ -28,7 +28,7 @@ const ui = {
   // The desktop's steps.
   undo: $("undo"), redo: $("redo"), reset: $("reset"), selection: $("selection"),
   // The form of the figure and the zoom of the form by focus and directrix.
-  form: $("form"), zoom: $("zoom"),
+  form: $("form"), zoom: $("zoom"), peps: $("peps"), eps: $("eps"), oeps: $("oeps"),
 };
 
 // Timings the tests and the benchmark read, in milliseconds: the first complete picture drawn,
@@ -319,6 +319,7 @@ function drawNextFrame() {
     framePending = false;
     renderSteps();
     showAnomaly();
+    showEps();
     draw();
     announce();
   });
@@ -352,6 +353,7 @@ function stopSimulation() {
   renderSteps();
   if (was) {
     showAnomaly();
+    showEps();
     draw();
     announce(); // the final state
     followFigure();
@@ -360,6 +362,18 @@ function stopSimulation() {
 }
 
 // ---- Controls ----
+
+// The slider of ε, shown only in the form by focus and directrix, with the read-out's value.
+function showEps() {
+  const family = !!M._qn_form();
+  ui.peps.hidden = !family;
+  if (!family) return;
+  const v = M._qn_eps();
+  const text = M.UTF8ToString(M._qn_readout(1)); // "ε = 0,5"
+  ui.oeps.textContent = text.slice(text.indexOf("=") + 2);
+  ui.eps.setAttribute("aria-valuetext", text);
+  if (Number(ui.eps.value) !== v) ui.eps.value = String(v);
+}
 
 function showAnomaly() {
   const v = M._qn_anomaly();
@@ -419,6 +433,7 @@ function showControls() {
   const family = !!M._qn_form();
   ui.form.value = family ? "leitlinie" : "mitte";
   ui.zoom.hidden = !family;
+  showEps();
   ui.rx1.value = String(M._qn_delay());
   ui.rx2.value = String(M._qn_step());
   for (const [element, i] of switches()) {
@@ -489,6 +504,15 @@ function bindForm() {
     renderSteps();
     show(verb());
   };
+  ui.eps.max = String(M._qn_eps_maximum());
+  ui.eps.addEventListener("input", () => act(() => M._qn_set_eps(Number(ui.eps.value))));
+  // The arrows step ε by 0,01, with Shift by 0,001 (in thousandths, free of binary remainders).
+  ui.eps.addEventListener("keydown", (e) => {
+    const by = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 }[e.key];
+    if (!by || e.ctrlKey || e.metaKey || e.altKey) return;
+    e.preventDefault();
+    act(() => M._qn_set_eps(Math.round(M._qn_eps() * 1000 + by * (e.shiftKey ? 1 : 10)) / 1000));
+  });
   ui.form.addEventListener("change", () => act(() => M._qn_set_form(ui.form.value === "leitlinie" ? 1 : 0)));
   $("zoomout").addEventListener("click", () => act(() => M._qn_zoom_by(1 / ZoomStep)));
   $("zoomin").addEventListener("click", () => act(() => M._qn_zoom_by(ZoomStep)));
@@ -520,7 +544,53 @@ function canvasPoint(e) {
 // The module's numbers of the pointer kinds; any other counts as a mouse.
 const PointerKinds = { mouse: 0, touch: 1, pen: 2 };
 
+// Two fingers on the drawing in the form by focus and directrix zoom it about F by the ratio
+// of their spread; a drag the first finger began ends where it is, as at a gesture of the
+// platform's own. Registered before the drag's handlers, which the pinch's events do not reach.
+function bindPinch() {
+  const fingers = new Map(); // pointerId -> [clientX, clientY]
+  let spread = 0; // of the pinch under way, else 0
+  const spreadNow = () => {
+    const [p, q] = [...fingers.values()];
+    return Math.hypot(p[0] - q[0], p[1] - q[1]);
+  };
+  canvas.addEventListener("pointerdown", (e) => {
+    if (e.pointerType !== "touch") return;
+    fingers.set(e.pointerId, [e.clientX, e.clientY]);
+    if (fingers.size !== 2 || !M._qn_form()) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    renderSteps();
+    if (dragPointer !== null) {
+      const id = dragPointer;
+      dragPointer = null;
+      if (canvas.hasPointerCapture(id)) canvas.releasePointerCapture(id);
+      show(M._qn_pointer_cancel());
+    }
+    spread = spreadNow();
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (!fingers.has(e.pointerId)) return;
+    fingers.set(e.pointerId, [e.clientX, e.clientY]);
+    if (spread === 0 || fingers.size !== 2) return;
+    e.stopImmediatePropagation();
+    const next = spreadNow();
+    if (next > 0) {
+      renderSteps();
+      show(M._qn_zoom_by(next / spread));
+      spread = next;
+    }
+  });
+  const lift = (e) => {
+    if (!fingers.delete(e.pointerId)) return;
+    if (spread !== 0) e.stopImmediatePropagation();
+    if (fingers.size < 2) spread = 0;
+  };
+  for (const type of ["pointerup", "pointercancel"]) canvas.addEventListener(type, lift);
+}
+
 function bindPointer() {
+  bindPinch();
   canvas.addEventListener("pointerdown", (e) => {
     if (dragPointer !== null) return; // one pointer drags at a time
     renderSteps();
@@ -552,6 +622,7 @@ function bindPointer() {
       if (moves.length > 1000) moves.splice(0, moves.length - 1000);
     }
     if (changes & Cursor) canvas.style.cursor = M._qn_hovering() ? "pointer" : "default";
+    if (changes & Controls) showEps(); // a drag of S or L in the form by focus and directrix
   });
   const end = (verb) => (e) => {
     if (e.pointerId !== dragPointer) return;

@@ -5,6 +5,8 @@
 // items, their shortcuts and their actions shared with the keys and the drawing's context menu;
 // the client area below the bar; full screen by F11 and the menu, left by F11 and Escape.
 #include "app/finter.h"
+#include "app/task_panel.h"
+#include "applet/cone_viewer.h"
 #include "core/figure_keys.h"
 #include "core/frame.h"
 #include "tests/support/window_fixture.h"
@@ -133,6 +135,27 @@ TEST_F(Menus, TheBarAddsToTheWindowNotToTheDrawing) {
     EXPECT_EQ(w->ui().P5->geometry(), QRect(0, bar, 1001, 690));
     EXPECT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
     EXPECT_EQ(w->offscreen().size(), QSize(826, 661));
+}
+
+// The bar spans the window at every width it takes: with the cone's view, with the task's panel,
+// with both and after each is gone again.
+TEST_F(Menus, TheBarSpansTheWindowAsItGrowsAndShrinks) {
+    const QSize design = w->size();
+    const auto spans = [this](QSize expected) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == expected; }, 2000)) << w->width();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->menuBar()->geometry(), QRect(0, 0, w->width(), w->menuBar()->height()))
+            << "window " << w->width();
+    };
+    key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier); // the cone's view
+    spans(design + QSize(ConeViewer::Width, 0));
+    w->learningPathAction()->trigger(); // the task's panel
+    ASSERT_NE(w->taskPanel(), nullptr);
+    spans(design + QSize(ConeViewer::Width + TaskPanel::PanelWidth, 0));
+    key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    spans(design + QSize(TaskPanel::PanelWidth, 0));
+    w->learningPathAction()->trigger();
+    spans(design + QSize(w->taskPanel()->isVisible() ? TaskPanel::PanelWidth : 0, 0));
 }
 
 // The menus' items act as their keys do: "Probe" draws the check, "Rückgängig" takes a drag

@@ -36,6 +36,9 @@ void PiecedLine(Recorder& canvas, std::span<const RealPoint> points, const LineP
             canvas.lineTo(RoundHalfEven(points[i].x), RoundHalfEven(points[i].y));
         return;
     }
+    // Lengths that differ by less than this are one: the pieces must not hang on the last bits of
+    // the arithmetic, which differ between the desktop's and the page's builds.
+    constexpr long double Slack = 1e-9L;
     const Pieces& p = line.pieces;
     const int pattern[] = {p.on, p.off, p.on2, p.off2};
     std::size_t piece = 0;
@@ -53,7 +56,8 @@ void PiecedLine(Recorder& canvas, std::span<const RealPoint> points, const LineP
                              static_cast<double>(from.y + f * dy)};
         };
         for (long double s = 0; s < length;) {
-            const bool whole = left >= length - s; // the piece reaches the segment's end
+            // The piece reaches the segment's end; a remainder below Slack counts as none.
+            const bool whole = left >= length - s - Slack;
             const long double end = whole ? length : s + left;
             if (piece % 2 == 0) {
                 if (!down) {
@@ -66,7 +70,7 @@ void PiecedLine(Recorder& canvas, std::span<const RealPoint> points, const LineP
             }
             left -= end - s;
             s = end;
-            if (left <= 0) {
+            if (left <= Slack) {
                 do piece = (piece + 1) % 4;
                 while (pattern[piece] <= 0);
                 left = pattern[piece];

@@ -53,7 +53,6 @@ TFInter::TFInter(QWidget* parent) : QWidget(parent) {
     probeAction_ = new QAction(QStringLiteral("Probe"), this);
     probeAction_->setObjectName(QStringLiteral("ProbeAction"));
     probeAction_->setCheckable(true);
-    probeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     addAction(probeAction_);
     cone_ = new ConePanel(session_, this);
     cone_->hide();
@@ -356,10 +355,14 @@ void TFInter::changeEvent(QEvent* event) {
     keepDesignSize();
 }
 
-// The menu bar along the top, the client area below it.
+// The menu bar along the top, the client area below it. The bar spans the width the window is
+// given: a window system may resize the window later than asked, and without a resize event when
+// the size it reports was asked for already, so outside the maximised state the bar takes the
+// client size the window is meant to have.
 void TFInter::placeClientArea() {
     const int bar = menuBarHeight();
-    if (menuBar_ && bar > 0) menuBar_->setGeometry(0, 0, width(), bar);
+    const int wide = IsMaximised(windowState()) ? width() : std::max(width(), clientSize().width());
+    if (menuBar_ && bar > 0) menuBar_->setGeometry(0, 0, wide, bar);
     const int cone = cone_->isHidden() ? 0 : ConeViewer::Width;
     const int panel = std::max(clientSize().width() - designWindowSize().width() - cone, 0);
     const QSize area =
@@ -386,12 +389,11 @@ void TFInter::showCone() {
     if (on && !cone_->viewer().description().empty())
         description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
     ui_.PaintBox1->setAccessibleDescription(description);
-    if (IsMaximised(windowState())) {
-        placeClientArea();
-    } else {
+    if (!IsMaximised(windowState())) {
         resize(clientSize());
         KeepOnScreen(this);
     }
+    placeClientArea();
 }
 
 void TFInter::keepDesignSize() {

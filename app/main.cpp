@@ -51,6 +51,11 @@ int RunCommandLine(const CliCommand& command, char* program) {
     if (command.request.page) {
         page.size = *command.request.page;
         page.title = command.request.title;
+        // A title too long for the page is a refused argument like any other; no file is made.
+        if (const QString refused = TitleRefusal(page); !refused.isEmpty()) {
+            Print(stderr, QStringLiteral("quirinel: %1 Hilfe: quirinel --help\n").arg(refused));
+            return 2;
+        }
     }
     QString error;
     if (!ExportToFile(list, command.request.file, command.request.scale, &error,

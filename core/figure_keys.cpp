@@ -81,7 +81,7 @@ constexpr std::array Keys = {
     Option(Shown(Flag("ergebnisse", Switch::Ergebnisse, "Ergebnisse"), "CB3", "cb3"),
            "--no-readouts", "Die Ergebnisse (Halbachsen, Exzentrizität, Abstände) nicht zeigen.",
            false),
-    Shown(Flag("probe", Switch::Probe, "Probe"), "ProbeAction", "probe"),
+    Keyed(Shown(Flag("probe", Switch::Probe, "Probe"), "ProbeAction", "probe"), "Ctrl+K"),
     Option(Shown(Flag("achsen", Switch::Achsen, "Achsen"), "S14", "axes"), "--axes",
            "Die Koordinatenachsen zeigen."),
     Words(Shown(Flag("modus", Switch::PunktBewegen, "Punkt bewegen"), "CB2", "cb2"), "punkt",

@@ -3,6 +3,8 @@
 
 #include "drawing/drawlist.h"
 
+#include <algorithm>
+
 namespace {
 
 // Appends UTF-8 text as UTF-16; a byte that starts no valid sequence stands for itself
@@ -129,4 +131,11 @@ void Recorder::textOutUtf8(int x, int y, std::string_view text) {
     AppendUtf16(list_.text, text);
     DrawOp& op = list_.ops.back();
     op.count = static_cast<std::uint32_t>(list_.text.size() - op.first);
+}
+
+void Recorder::textOutUtf8(int x, int y, std::string_view text, int padding, int height) {
+    textOutUtf8(x, y, text);
+    DrawOp& op = list_.ops.back();
+    op.x2 = std::max(0, padding);
+    op.y2 = std::max(0, height);
 }

@@ -65,8 +65,13 @@ enum class DrawOpKind : std::uint8_t {
     Rectangle, // box (x1, y1)-(x2, y2), outline with the pen, inside with the brush
     Ellipse,   // the ellipse inscribed in the box (x1, y1)-(x2, y2)
     Polygon,   // points[first, first + count), closed
-    Text,      // text[first, first + count) with the top-left of its cell at (x1, y1)
+    Text,      // text[first, first + count) with the top-left of its cell at (x1, y1); see below
 };
+
+// A text's cell is as wide as the player's font lays the text out and as high as the font's
+// line; a solid brush fills it. The cell reaches x2 pixels further left and right, and is at
+// least y2 pixels high: a backdrop sized from the text as each player measures it (both 0 for
+// the plain cell).
 
 struct DrawOp {
     DrawOpKind kind = DrawOpKind::Polyline;
@@ -137,6 +142,9 @@ public:
     void textOut(int x, int y, std::u16string_view text);
     // UTF-8 text, stored as UTF-16.
     void textOutUtf8(int x, int y, std::string_view text);
+    // UTF-8 text whose cell reaches `padding` pixels left and right of the text and is at least
+    // `height` high.
+    void textOutUtf8(int x, int y, std::string_view text, int padding, int height);
 
 private:
     DrawOp& add(DrawOpKind kind);

@@ -11,22 +11,10 @@
 // The optional overlays of the figure, from the derived figure and the core's overlay
 // geometry; each leaves the pen solid and width 1 and the brush clear.
 
-// Colours of the overlays, none of them the curve's blue.
-namespace colors {
-inline constexpr Rgb clPurple = 0xFF800080;  // asymptotes
-inline constexpr Rgb clTeal = 0xFF008080;    // tangent and normal
-inline constexpr Rgb clFuchsia = 0xFFFF00FF; // the equal angles at P
-inline constexpr Rgb clGray = 0xFF808080;    // vertex circles and their ray
-inline constexpr Rgb clOlive = 0xFF808000;   // the construction lines to P
-} // namespace colors
-
-// Dashes of the asymptotes: pixels drawn, then pixels left out, from the line's upper end.
-inline constexpr int DashOn = 9;
-inline constexpr int DashOff = 6;
-
-// Radius of the arcs that mark the angles between the tangent and the focal radii.
+// Radius of the arcs that mark the angles between the tangent and the focal radii, and half the
+// length of the tick across the middle of each arc, on the screen; in the style's scale of
+// texts elsewhere, so that the projector's larger marker leaves them room.
 inline constexpr int AngleMarkRadius = 30;
-// Half the length of the tick across the middle of each arc.
 inline constexpr int AngleTick = 4;
 
 // The hyperbola's asymptotes through O, dashed, across the whole drawing area.

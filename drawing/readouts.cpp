@@ -4,8 +4,6 @@
 #include "drawing/readouts.h"
 
 #include "drawing/drawlist.h"
-#include "drawing/labels.h"
-#include "drawing/primitives.h"
 
 #include <string>
 
@@ -43,22 +41,13 @@ void DrawConicReadouts(const DrawContext& dc) {
 
 void DrawReadoutLine(const DrawContext& dc, std::string_view text, int& linePos) {
     Recorder& canvas = *dc.Canvas;
-    if (dc.Style->readoutBackdrop) {
-        // A white box the whole row high and as wide as the text's estimate (trailing blanks
-        // aside), so that no line shows between two rows or beside a text's cell.
-        const std::size_t used = text.find_last_not_of(' ') + 1;
-        const LabelBox box =
-            EstimatedTextBox(ReadoutX, linePos, std::u16string(used, u'0'), canvas.fontSize());
-        // Outlined as wide as the style's lines, half of it inside the box.
-        const Pen pen{canvas.penColor(), canvas.penWidth(), canvas.penStyle()};
-        const int w = dc.Style->axes.width, in = w / 2;
-        SetPen(canvas, {colors::clWhite, w, PenStyle::Solid});
-        canvas.setBrushColor(colors::clWhite);
-        canvas.rectangle(ReadoutX - 3 + in, linePos + in, box.x2 + 2 - in,
-                         linePos + ReadoutRowHeight(*dc.Style) - in);
-        SetPen(canvas, pen);
-    }
-    canvas.textOutUtf8(ReadoutX, linePos, text);
+    // With a backdrop the text's white cell reaches BackdropPadding pixels left and right of the
+    // text as the player lays it out and the whole row down, so that no line shows between two
+    // rows or beside a text.
+    if (dc.Style->readoutBackdrop)
+        canvas.textOutUtf8(ReadoutX, linePos, text, BackdropPadding, ReadoutRowHeight(*dc.Style));
+    else
+        canvas.textOutUtf8(ReadoutX, linePos, text);
     linePos += ReadoutRowHeight(*dc.Style);
 }
 

@@ -20,6 +20,9 @@ void DrawFocalDistances(const DrawContext& dc);
 // 16 rows.
 inline constexpr int ProbeRow = 138;
 inline constexpr int ReadoutLineHeight = 16;
+// How far the white box behind a read-out line reaches left and right of its text where the
+// style gives the read-outs a backdrop.
+inline constexpr int BackdropPadding = 3;
 // The read-outs' lines in the style: the first block is rows 0 to 4, the second 5 to 7, the
 // check from row 8 on.
 inline constexpr int ProbeFirstRow = 8;

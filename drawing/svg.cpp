@@ -377,9 +377,9 @@ private:
             long long width = 0;
             for (char16_t c : chars)
                 width += std::lround(AdvanceOf(c) * double(pixels) / UnitsPerEm);
-            if (width > 0)
-                fillRect(op.x1, op.y1, static_cast<double>(width), ascent + descent,
-                         op.brush.color);
+            if (width > 0 || op.x2 > 0)
+                fillRect(op.x1 - op.x2, op.y1, static_cast<double>(width) + 2 * op.x2,
+                         std::max(ascent + descent, op.y2), op.brush.color);
         }
         if (chars.empty()) return;
         out_ += "<text x=\"";

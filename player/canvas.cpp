@@ -450,7 +450,7 @@ QSize Canvas::textExtent(QStringView text) {
     return QSize(width, font.height);
 }
 
-void Canvas::textOut(int x, int y, QStringView text) {
+void Canvas::textOut(int x, int y, QStringView text, int padding, int height) {
     if (!bits_) return;
     const FontEntry& font = currentFont();
     const int advance = layoutGlyphs(font, text);
@@ -462,7 +462,9 @@ void Canvas::textOut(int x, int y, QStringView text) {
         general = text.toString();
         width = font.metrics->horizontalAdvance(general);
     }
-    if (brushStyle_ == BrushStyle::Solid) fillBox(x, y, x + width, y + font.height, brushColor_);
+    if (brushStyle_ == BrushStyle::Solid)
+        fillBox(x - padding, y, x + width + padding, y + std::max(font.height, height),
+                brushColor_);
     if (text.isEmpty()) return;
 
     const QPoint baseline(x, y + font.ascent);

@@ -84,7 +84,9 @@ public:
     void polygon(std::span<const QPoint> points);
 
     // Text with the top-left corner of its cell at (x, y).
-    void textOut(int x, int y, QStringView text);
+    // With a solid brush the text's cell is filled first: as wide as the text, `padding` more
+    // on either side, and as high as the font's line or `height`, whichever is more.
+    void textOut(int x, int y, QStringView text, int padding = 0, int height = 0);
     void textOut(int x, int y, const QString& text) { textOut(x, y, QStringView(text)); }
     // Width and height of the text cell in the current font.
     QSize textExtent(QStringView text);

@@ -74,7 +74,8 @@ void PlayOnCanvas(const DrawList& list, tk::Canvas& canvas) {
             canvas.setFont(familyName, op.font.points, op.font.color);
             const std::u16string_view text = list.textOf(op);
             canvas.textOut(op.x1, op.y1,
-                           QStringView(text.data(), static_cast<qsizetype>(text.size())));
+                           QStringView(text.data(), static_cast<qsizetype>(text.size())), op.x2,
+                           op.y2);
             break;
         }
         }

@@ -122,8 +122,34 @@ double LayOutTitle(QTextLayout& layout, double width) {
     return height;
 }
 
-// The page at 96 dots per inch inside margins of 15 mm (A4) or 12 mm (A5). A title that would
-// take more than a quarter of the page's height is refused with `error`.
+// The page's size and its margins of 15 mm (A4) or 12 mm (A5) on `writer`; false when refused.
+bool SetPageLayout(QPdfWriter& writer, PrintPage::Size size) {
+    const bool a4 = size == PrintPage::Size::A4;
+    const double margin = a4 ? 15 : 12;
+    return writer.setPageLayout(
+        QPageLayout(QPageSize(a4 ? QPageSize::A4 : QPageSize::A5), QPageLayout::Portrait,
+                    QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+}
+
+QFont TitleFont(PrintPage::Size size) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(size == PrintPage::Size::A4 ? 24 : 19);
+    font.setBold(true);
+    return font;
+}
+
+// The title laid out on the page's width; the sentence that refuses it when it would take more
+// than a quarter of the page's height, else empty.
+QString LaidOutTitle(QTextLayout& layout, QPdfWriter& writer, double* height) {
+    *height = LayOutTitle(layout, writer.width());
+    if (*height <= writer.height() / 4.0) return {};
+    return QStringLiteral("Der Titel passt nicht auf die Seite: er bräuchte "
+                          "%1 Zeilen; bitte kürzer fassen.")
+        .arg(layout.lineCount());
+}
+
+// The page at 96 dots per inch inside its margins. A title that would take more than a quarter
+// of the page's height is refused with `error`.
 bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes, QString* error) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -133,27 +159,19 @@ bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes
     writer.setCreator(QStringLiteral("Quirinel"));
     if (!list.figureText.empty()) writer.setDocumentXmpMetadata(FigureXmp(list.figureText));
     const bool a4 = page.size == PrintPage::Size::A4;
-    const double margin = a4 ? 15 : 12;
-    if (!writer.setPageLayout(
-            QPageLayout(QPageSize(a4 ? QPageSize::A4 : QPageSize::A5), QPageLayout::Portrait,
-                        QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter)))
-        return false;
+    if (!SetPageLayout(writer, page.size)) return false;
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     const QRectF area(0, 0, writer.width(), writer.height());
     const QString family = QStringLiteral("Verdana");
     double top = 0;
     if (!page.title.isEmpty()) {
-        QFont font(family);
-        font.setPixelSize(a4 ? 24 : 19);
-        font.setBold(true);
+        const QFont font = TitleFont(page.size);
         QTextLayout layout(page.title, font, painter.device());
-        const double height = LayOutTitle(layout, area.width());
-        if (height > area.height() / 4) {
+        double height = 0;
+        if (const QString refused = LaidOutTitle(layout, writer, &height); !refused.isEmpty()) {
             painter.end();
-            return Fail(error, QStringLiteral("Der Titel passt nicht auf die Seite: er bräuchte "
-                                              "%1 Zeilen; bitte kürzer fassen.")
-                                   .arg(layout.lineCount()));
+            return Fail(error, refused);
         }
         painter.setPen(Qt::black);
         layout.draw(&painter, QPointF(area.left(), top));
@@ -202,6 +220,19 @@ bool WritePagePdf(const DrawList& list, const PrintPage& page, QByteArray& bytes
 }
 
 } // namespace
+
+QString TitleRefusal(const PrintPage& page) {
+    if (page.title.isEmpty()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(VectorDpi);
+    if (!SetPageLayout(writer, page.size)) return {};
+    QTextLayout layout(page.title, TitleFont(page.size), &writer);
+    double height = 0;
+    return LaidOutTitle(layout, writer, &height);
+}
 
 bool WritePrintPage(const DrawList& list, const PrintPage& page, QIODevice& device,
                     QString* error) {

@@ -26,6 +26,10 @@ struct PrintPage {
     std::vector<std::pair<QString, QString>> rows;
 };
 
+// The sentence that refuses the page's title, as writing the page would: a title that would take
+// more than a quarter of the page's height; empty where it fits.
+QString TitleRefusal(const PrintPage& page);
+
 // The PDF of `page` with `list` as its figure. False, with a German sentence in `error`, when
 // the device takes not all of it.
 bool WritePrintPage(const DrawList& list, const PrintPage& page, QIODevice& device, QString* error);

@@ -448,9 +448,10 @@ private:
         const QString text(reinterpret_cast<const QChar*>(chars.data()),
                            static_cast<qsizetype>(chars.size()));
         if (op.brush.style == BrushStyle::Solid)
-            painter_.fillRect(
-                QRectF(op.x1, op.y1, font.metrics.horizontalAdvance(text), font.height),
-                ColorOf(op.brush.color));
+            painter_.fillRect(QRectF(op.x1 - op.x2, op.y1,
+                                     font.metrics.horizontalAdvance(text) + 2 * op.x2,
+                                     std::max(font.height, op.y2)),
+                              ColorOf(op.brush.color));
         if (text.isEmpty()) return;
         if (font_ != &font) {
             painter_.setFont(font.font);

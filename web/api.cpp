@@ -42,6 +42,8 @@
 //   qn_switch_count()              the switches, numbered 0.. as in core/figure_keys.h
 //   qn_switch_control(i)           the id of the page's control of switch i, UTF-8; empty where
 //                                  the page has none
+//   qn_switch_keys(i)              the key that toggles switch i in every face, in the portable
+//                                  form of the key table ("Ctrl+Shift+B"), UTF-8; empty for none
 //   qn_set_switch(i, on), qn_switch(i)  switch i; draws
 //   qn_selected()                  the keyboard's handle, 0 for none
 //   qn_handle_name(k)              the German name of handle k, UTF-8
@@ -325,6 +327,12 @@ EMSCRIPTEN_KEEPALIVE const char* qn_switch_control(int i) {
     const std::optional<Switch> which = SwitchOf(i);
     id = which ? std::string(KeyOf(*which).page) : std::string();
     return id.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_switch_keys(int i) {
+    static std::string keys;
+    const std::optional<Switch> which = SwitchOf(i);
+    keys = which ? std::string(KeyOf(*which).keys) : std::string();
+    return keys.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int qn_set_switch(int i, int on) {
     const std::optional<Switch> which = SwitchOf(i);

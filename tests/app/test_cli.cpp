@@ -1366,8 +1366,9 @@ std::vector<double> PdfStrokeWidths(const QString& file) {
 }
 
 // The projector's style in every export: the PNG pixel for pixel as its reference (an ellipse
-// and a hyperbola with the directrix and the read-outs, looked at when they were made), the PDF
-// with the read-outs as text and every stroke at least 3 pixels wide.
+// and a hyperbola with the directrix and the read-outs, and with the overlays: the ellipse's
+// tangent and vertex circles, the hyperbola's asymptotes and tangent; looked at when they were
+// made), the PDF with the read-outs as text and every stroke at least 3 pixels wide.
 TEST_F(CommandLineRun, TheProjectorsStyleInEveryExport) {
     const struct {
         const char* golden;
@@ -1375,6 +1376,8 @@ TEST_F(CommandLineRun, TheProjectorsStyleInEveryExport) {
     } cases[] = {
         {"projector_ellipse", {"--directrix"}},
         {"projector_hyperbola", {"--directrix", "--a", "100"}},
+        {"projector_overlays_ellipse", {"--tangent", "--circles"}},
+        {"projector_overlays_hyperbola", {"--asymptotes", "--tangent", "--a", "100"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -1494,8 +1497,11 @@ TEST_F(CommandLineRun, ALongTitleWrapsOrIsRefused) {
     const QString wide(200, QLatin1Char('W'));
     const Outcome refused =
         Quirinel({"--export", pdf, "--page", "a5", "--title", wide}, Start::Plain);
-    EXPECT_EQ(refused.code, 1);
+    // Refused as a usage error, as every other refused argument is: exit code 2, the help's hint.
+    EXPECT_EQ(refused.code, 2);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("Der Titel passt nicht auf die Seite")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.trimmed().endsWith(QStringLiteral("Hilfe: quirinel --help")))
         << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
     // The same title fits on A4, in lines that stay within its width.

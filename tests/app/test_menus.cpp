@@ -5,6 +5,8 @@
 // items, their shortcuts and their actions shared with the keys and the drawing's context menu;
 // the client area below the bar; full screen by F11 and the menu, left by F11 and Escape.
 #include "app/finter.h"
+#include "app/task_panel.h"
+#include "applet/cone_viewer.h"
 #include "core/figure_keys.h"
 #include "core/frame.h"
 #include "tests/support/window_fixture.h"
@@ -133,6 +135,34 @@ TEST_F(Menus, TheBarAddsToTheWindowNotToTheDrawing) {
     EXPECT_EQ(w->ui().P5->geometry(), QRect(0, bar, 1001, 690));
     EXPECT_EQ(w->ui().PaintBox1->size(), QSize(826, 661));
     EXPECT_EQ(w->offscreen().size(), QSize(826, 661));
+}
+
+// The bar spans the window at every width it takes: with the cone's view, with the task's panel
+// (whose figure puts the cone away), with both and after each is gone again.
+TEST_F(Menus, TheBarSpansTheWindowAsItGrowsAndShrinks) {
+    const QSize design = w->size();
+    const auto spans = [this, design](int cone, int panel) {
+        SCOPED_TRACE(std::to_string(cone) + " " + std::to_string(panel));
+        const QSize expected = design + QSize(cone + panel, 0);
+        EXPECT_EQ(w->clientSize(), expected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == expected; }, 2000)) << w->width();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->menuBar()->geometry(), QRect(0, 0, w->width(), w->menuBar()->height()))
+            << "window " << w->width();
+    };
+    const auto cone = [this] {
+        key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        return w->session().switchOn(Switch::Kegel) ? ConeViewer::Width : 0;
+    };
+    ASSERT_EQ(cone(), ConeViewer::Width);
+    spans(ConeViewer::Width, 0);
+    w->learningPathAction()->trigger(); // the task's panel; the task's figure has no cone
+    ASSERT_NE(w->session().taskState(), Session::TaskState::None);
+    spans(0, TaskPanel::PanelWidth);
+    ASSERT_EQ(cone(), ConeViewer::Width);
+    spans(ConeViewer::Width, TaskPanel::PanelWidth);
+    ASSERT_EQ(cone(), 0);
+    spans(0, TaskPanel::PanelWidth);
 }
 
 // The menus' items act as their keys do: "Probe" draws the check, "Rückgängig" takes a drag

@@ -7,8 +7,10 @@
 
 #include "core/figure.h"
 #include "core/frame.h"
+#include "core/overlays.h"
 #include "drawing/drawlist.h"
 #include "drawing/labels.h"
+#include "drawing/overlays.h"
 #include "drawing/picture.h"
 #include "drawing/style.h"
 
@@ -41,27 +43,44 @@ double Contrast(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The kinds of line a style draws, by name.
-std::vector<std::pair<const char*, Pen>> LineRoles(const SceneStyle& s) {
-    return {{"symmetry", s.symmetry},
-            {"axes", s.axes},
-            {"curve", s.curve},
-            {"triangle", s.triangle},
-            {"focal lines", s.focalLines},
-            {"directrix", s.directrix}};
+// The kinds of line a style draws, by name: the figure's and the overlays'.
+std::vector<std::pair<const char*, LinePen>> LineRoles(const SceneStyle& s) {
+    return {{"symmetry", {s.symmetry, {}}},
+            {"axes", {s.axes, {}}},
+            {"curve", {s.curve, {}}},
+            {"triangle", {s.triangle, {}}},
+            {"focal lines", {s.focalLines, {}}},
+            {"directrix", {s.directrix, {}}},
+            {"asymptotes", s.asymptotes},
+            {"tangent", s.tangent},
+            {"normal", s.normal},
+            {"angle marks", s.angleMarks},
+            {"vertex circles", s.vertexCircles},
+            {"construction lines", s.constructionLines}};
+}
+
+// Two lines look alike in greyscale when they are drawn in the same pieces, or in one stroke
+// with the same dashes.
+bool SameDashes(const LinePen& a, const LinePen& b) {
+    return a.pieces == b.pieces && (!a.pieces.whole() || a.pen.style == b.pen.style);
 }
 
 // Every colour of the projector's table against the white background at least 4,5 : 1; the
 // markers' fills too, unless the fill is the background itself and the outline shows the marker.
 // Two kinds of line with the same dashes differ in grey by at least 1,5 : 1, so that a greyscale
-// copy of the picture tells them apart.
+// copy of the picture tells them apart. Every line is at least 3 pixels wide and drawn in pieces
+// only with a solid pen, whose pieces are whole strokes.
 TEST(ProjectorStyle, ColoursStandOutAndStayApartInGreyscale) {
     const SceneStyle& s = ProjectorStyle;
     const auto roles = LineRoles(s);
-    for (const auto& [name, pen] : roles) {
+    for (const auto& [name, line] : roles) {
         SCOPED_TRACE(name);
-        EXPECT_GE(Contrast(pen.color, colors::clWhite), 4.5);
-        EXPECT_GE(pen.width, 3);
+        EXPECT_GE(Contrast(line.pen.color, colors::clWhite), 4.5);
+        EXPECT_GE(line.pen.width, 3);
+        if (!line.pieces.whole()) {
+            EXPECT_EQ(line.pen.style, PenStyle::Solid);
+            EXPECT_GT(line.pieces.off, 0);
+        }
     }
     ASSERT_TRUE(s.markerOutline);
     EXPECT_GE(Contrast(s.markerOutline->color, colors::clWhite), 4.5);
@@ -73,8 +92,8 @@ TEST(ProjectorStyle, ColoursStandOutAndStayApartInGreyscale) {
     for (std::size_t i = 0; i < roles.size(); ++i)
         for (std::size_t j = i + 1; j < roles.size(); ++j) {
             SCOPED_TRACE(std::string(roles[i].first) + " / " + roles[j].first);
-            const Pen &a = roles[i].second, &b = roles[j].second;
-            if (a.style == b.style) EXPECT_GE(Contrast(a.color, b.color), 1.5);
+            const LinePen &a = roles[i].second, &b = roles[j].second;
+            if (SameDashes(a, b)) EXPECT_GE(Contrast(a.pen.color, b.pen.color), 1.5);
         }
 }
 
@@ -86,7 +105,7 @@ struct Drawn {
     DrawList list;
 };
 
-Drawn DrawSetUp(const SceneStyle& style, int aOffset = -224) {
+Drawn DrawSetUp(const SceneStyle& style, int aOffset = -224, bool overlays = false) {
     Drawn d;
     SetUpFigure(d.state, 826, 661);
     d.state.Tb1Value = 45;
@@ -94,7 +113,9 @@ Drawn DrawSetUp(const SceneStyle& style, int aOffset = -224) {
     const Frame f = MakeFrame({826, 661, 826, 661, 690}, d.state.ViewScale);
     d.state.A().x = f.ModelMid + aOffset;
     d.figure = DeriveFigure(d.state, f, true, true);
-    DrawPicture(d.list, d.state, f, d.figure, {true, true}, style);
+    PictureSwitches switches{true, true};
+    switches.Asymptotes = switches.Tangent = switches.Circles = overlays;
+    DrawPicture(d.list, d.state, f, d.figure, switches, style);
     return d;
 }
 
@@ -142,6 +163,104 @@ TEST(ProjectorStyle, TextsLinesAndMarkersGrow) {
     }
     EXPECT_GT(lines, 10);
     EXPECT_EQ(markers.size(), 7u); // A, B, F1, F2, P, O and the directrix's handle
+}
+
+// The overlays in the projector's style: every line and ring at least 3 pixels wide; each kind
+// of line in its own pieces, measured along the polylines the list holds: the asymptotes' and
+// the tangent's dashes 30 pixels long and 10 apart, the normal's and the construction lines'
+// dashes and dots, the vertex circles' dots, as many as their length in the circles (from the
+// core's geometry, 2 pi r) and the ray takes, every 10 pixels; the angles' marks in short
+// dashes with their whole ticks, both 1,6 times the screen's size.
+TEST(ProjectorStyle, OverlaysDrawnWideInTheirPieces) {
+    const SceneStyle& s = ProjectorStyle;
+    // Length of a polyline and the distance from its end to the next one's start.
+    const auto length = [](const DrawList& list, const DrawOp& op) {
+        double sum = 0;
+        const auto p = list.pointsOf(op);
+        for (std::size_t i = 1; i < p.size(); ++i)
+            sum += std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+        return sum;
+    };
+    const auto gap = [](const DrawList& list, const DrawOp& a, const DrawOp& b) {
+        const Point e = list.pointsOf(a).back(), f = list.pointsOf(b).front();
+        return std::hypot(f.x - e.x, f.y - e.y);
+    };
+    for (const int aOffset : {-224, 100}) {
+        SCOPED_TRACE(aOffset);
+        const Drawn d = DrawSetUp(s, aOffset, true);
+        const DrawList& list = d.list;
+        const bool hyperbola = d.figure.kind == ConicKind::Hyperbola;
+        EXPECT_EQ(hyperbola, aOffset > 0);
+        std::map<Rgb, std::vector<const DrawOp*>> byColour;
+        for (const DrawOp& op : list.ops) {
+            if (op.kind == DrawOpKind::Polyline || op.kind == DrawOpKind::Ellipse) {
+                EXPECT_GE(op.pen.width, 3) << std::hex << op.pen.color;
+            }
+            // The overlays' pieces are solid strokes (the triangle shares the circles' grey,
+            // dashed by its pen).
+            if (op.kind == DrawOpKind::Polyline && op.pen.style == PenStyle::Solid)
+                byColour[op.pen.color].push_back(&op);
+        }
+        // The asymptotes: two lines of full dashes, each line's last one maybe cut short.
+        const auto& asymptotes = byColour[s.asymptotes.pen.color];
+        EXPECT_EQ(asymptotes.size() > 20, hyperbola);
+        for (std::size_t i = 0; i < asymptotes.size(); ++i) {
+            const double l = length(list, *asymptotes[i]);
+            EXPECT_LE(l, 30 + 1.5);
+            const bool lastOfLine =
+                i + 1 == asymptotes.size() || gap(list, *asymptotes[i], *asymptotes[i + 1]) > 50;
+            if (!lastOfLine) {
+                EXPECT_NEAR(l, 30, 1.5) << i;
+                EXPECT_NEAR(gap(list, *asymptotes[i], *asymptotes[i + 1]), 10, 1.5) << i;
+            }
+        }
+        if (hyperbola) continue; // the tangent and the circles are the ellipse's here
+        // The tangent (long dashes) and the normal (dashes of 16 and dots of 2) share teal.
+        int longDashes = 0, dashes = 0, dots = 0;
+        for (const DrawOp* op : byColour[s.tangent.pen.color]) {
+            const double l = length(list, *op);
+            EXPECT_LE(l, 30 + 1.5);
+            longDashes += std::abs(l - 30) <= 1.5;
+            dashes += std::abs(l - 16) <= 1.5;
+            dots += l > 0 && l <= 2 + 1.5;
+        }
+        EXPECT_GT(longDashes, 10);
+        EXPECT_GT(dashes, 5);
+        EXPECT_GE(dots, dashes - 1);
+        // Dots of the vertex circles and their ray, one every 10 pixels of their length.
+        const Frame f = MakeFrame({826, 661, 826, 661, 690}, d.state.ViewScale);
+        const auto v = VertexCirclesAt(d.figure.kind, std::abs(d.figure.offsets.ax),
+                                       std::abs(d.figure.offsets.by), 45, f.ModelMid);
+        ASSERT_TRUE(v);
+        const RealPoint end = v->radiusA >= v->radiusB ? v->onA : v->onB;
+        const double along = 2 * PiExtended * (v->radiusA + v->radiusB) +
+                             std::hypot(end.x - v->centre.x, end.y - v->centre.y);
+        const auto& circles = byColour[s.vertexCircles.pen.color];
+        for (const DrawOp* op : circles) EXPECT_LE(length(list, *op), 2 + 1.5);
+        EXPECT_NEAR(static_cast<double>(circles.size()), along / 10, 4);
+        // The construction lines: dashes of 16 and dots between them.
+        int constructionDashes = 0;
+        for (const DrawOp* op : byColour[s.constructionLines.pen.color]) {
+            const double l = length(list, *op);
+            EXPECT_TRUE(l <= 2 + 1.5 || std::abs(l - 16) <= 1.5 || l < 16) << l;
+            constructionDashes += std::abs(l - 16) <= 1.5;
+        }
+        EXPECT_GT(constructionDashes, 0);
+        // The angles' marks: short dashes along the arcs of radius 30, and two ticks of 8.
+        int ticks = 0, marks = 0;
+        for (const DrawOp* op : byColour[s.angleMarks.pen.color]) {
+            const double l = length(list, *op);
+            if (std::abs(l - 2 * ScaledPixels(s, AngleTick)) <= 1.5 &&
+                list.pointsOf(*op).size() == 2) {
+                ++ticks;
+            } else {
+                EXPECT_LE(l, s.angleMarks.pieces.on + 1.5);
+                ++marks;
+            }
+        }
+        EXPECT_EQ(ticks, 2);
+        EXPECT_GT(marks, 4);
+    }
 }
 
 // Where the print and projector styles put texts: the read-outs and the check come after every

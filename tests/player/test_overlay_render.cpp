@@ -7,6 +7,7 @@
 #include "drawing/drawlist.h"
 #include "drawing/overlays.h"
 #include "drawing/picture.h"
+#include "drawing/readouts.h"
 #include "player/canvas.h"
 #include "player/canvasplayer.h"
 #include "tests/support/figures.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -252,5 +254,83 @@ TEST(OverlayPicture, EquationIsOneReadoutLineBelowTheCheck) {
         // Without the switch the line is blank.
         const QImage none = Render(Ellipse(), {.probe = probe}).copy(line);
         EXPECT_EQ(Count(none, colors::clWhite), line.width() * line.height());
+    }
+}
+
+namespace {
+
+// The set-up figure with the read-outs, the check and the equation in a style, drawn on a grey
+// background (the first operation's fill), so that every white pixel is a cell of a text.
+struct Backdrops {
+    DrawList list;
+    QImage image;
+};
+
+Backdrops OnGrey(const SceneStyle& style) {
+    AppletState s = DesignFigure();
+    const Frame frame = MakeFrame({W, H, W, H, H + 29}, s.ViewScale);
+    const DerivedFigure figure = DeriveFigure(s, frame, true, true);
+    PictureSwitches switches{true, true};
+    switches.Equation = true;
+    Backdrops b;
+    DrawPicture(b.list, s, frame, figure, switches, style);
+    b.list.ops.front().brush.color = 0xFF808080;
+    b.image = QImage(W, H, QImage::Format_RGB32);
+    b.image.fill(colors::clWhite);
+    tk::Canvas canvas(b.image);
+    PlayOnCanvas(b.list, canvas);
+    return b;
+}
+
+} // namespace
+
+// Where the style gives the read-outs a backdrop, the white cell behind each line (the
+// read-outs, the check, the equation) encloses the text as the font lays it out (measured here
+// by Qt in the canvas's font) and exceeds it by the padding exactly on either side: scanning
+// out from the text's ends, no pixel of the padding is anything but white, and on the rows
+// where the grey background lies beyond it, the grey begins just past the padding. The cells
+// are a row high, at most the padding more than the font's line, so that they abut.
+TEST(ReadoutBackdrop, EnclosesEachMeasuredTextByThePadding) {
+    for (const auto& [name, style] :
+         {std::pair{"print", &PrintStyle}, {"projector", &ProjectorStyle}}) {
+        SCOPED_TRACE(name);
+        const Backdrops b = OnGrey(*style);
+        const auto white = [&](int x, int y) {
+            return (b.image.pixel(x, y) & 0xFFFFFF) == (colors::clWhite & 0xFFFFFF);
+        };
+        int lines = 0;
+        for (const DrawOp& op : b.list.ops) {
+            if (op.kind != DrawOpKind::Text || op.x1 != 10) continue;
+            ++lines;
+            const std::u16string_view chars = b.list.textOf(op);
+            const QString text(reinterpret_cast<const QChar*>(chars.data()),
+                               static_cast<qsizetype>(chars.size()));
+            SCOPED_TRACE(text.toStdString());
+            QFont font(QString::fromUtf8(op.font.family));
+            font.setPixelSize(tk::PixelsForPoints(op.font.points));
+            font.setKerning(false);
+            font.setStyleStrategy(QFont::NoAntialias);
+            const QFontMetrics metrics(font);
+            const int left = op.x1, right = op.x1 + metrics.horizontalAdvance(text);
+            const int row = ReadoutRowHeight(*style);
+            EXPECT_EQ(op.x2, BackdropPadding);
+            EXPECT_EQ(op.y2, row);
+            EXPECT_GE(row, metrics.height());
+            EXPECT_LE(row - metrics.height(), BackdropPadding);
+            int exactRight = 0, exactLeft = 0;
+            for (int y = op.y1; y < op.y1 + row; ++y) {
+                int x = right;
+                while (x < W && white(x, y)) ++x;
+                EXPECT_GE(x, right + BackdropPadding) << "row " << y;
+                exactRight += x == right + BackdropPadding;
+                x = left - 1;
+                while (x >= 0 && white(x, y)) --x;
+                EXPECT_LE(x, left - BackdropPadding - 1) << "row " << y;
+                exactLeft += x == left - BackdropPadding - 1;
+            }
+            EXPECT_GE(exactRight, row / 2);
+            EXPECT_GE(exactLeft, row / 2);
+        }
+        EXPECT_GE(lines, 8 + 2 + 1); // the read-outs, the check, the equation
     }
 }

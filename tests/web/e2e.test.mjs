@@ -886,6 +886,34 @@ test("Projektor switches the projector's style on and off", async (t) => {
   }
 });
 
+// The keys of the switches come from the key table, as the window's do: each one toggles its
+// switch and its control (Ctrl+Shift+B the projector's style, Ctrl+K the check, Ctrl+Shift+K
+// the cone), pressed again back; the control names its key for screen readers.
+test("the switches' keys come from the key table", async (t) => {
+  const page = await open(t);
+  const keyed = await page.evaluate(() => window.quirinel.switchKeys());
+  const byControl = Object.fromEntries(keyed.map((k) => [k.control, k.keys]));
+  assert.equal(byControl.projektor, "Ctrl+Shift+B");
+  assert.equal(byControl.probe, "Ctrl+K");
+  assert.equal(byControl.kegel, "Ctrl+Shift+K");
+  const on = (control) =>
+    page.evaluate((c) => window.quirinel.switchKeys().find((k) => k.control === c).on, control);
+  for (const { keys, control } of keyed) {
+    const press = keys.replace("Ctrl", "Control");
+    const box = control && (await page.$("#" + control));
+    const before = await on(control);
+    await page.keyboard.press(press);
+    assert.equal(await on(control), !before, keys);
+    if (box) {
+      assert.equal(await box.isChecked(), !before, keys);
+      assert.equal(await box.getAttribute("aria-keyshortcuts"), press);
+    }
+    await page.keyboard.press(press);
+    assert.equal(await on(control), before, keys);
+    if (box) assert.equal(await box.isChecked(), before, keys);
+  }
+});
+
 test("the selected handle is announced", async (t) => {
   const page = await open(t);
   const said = () => page.locator("#selection").textContent();

@@ -158,3 +158,30 @@ test("a browser's zoom makes the read-outs and the page's text larger, never sma
   }
   assert.ok(sizes[2].onScreen > 1.3 * sizes[0].onScreen, JSON.stringify(sizes));
 });
+
+// Every label fits its button on the screens the page is made for: the desktop-like column of a
+// laptop (1366 x 768, 1024 x 768), a tablet upright and a phone, the last two also as touch
+// screens. Each visible button's content, the text as laid out included, within its width.
+test("every button's label fits its button on every screen", async (t) => {
+  const screens = [[1366, 768, false], [1024, 768, false], [768, 1024, false], [390, 844, false],
+                   [768, 1024, true], [390, 844, true]];
+  for (const [width, height, touch] of screens) {
+    const page = await open(t, { viewport: { width, height }, hasTouch: touch, isMobile: touch });
+    const overflowing = await page.evaluate(() => {
+      const out = [];
+      for (const b of document.querySelectorAll("button")) {
+        const r = b.getBoundingClientRect();
+        if (b.closest("[hidden]") || r.width === 0 || r.height === 0) continue;
+        const range = document.createRange();
+        range.selectNodeContents(b);
+        const text = range.getBoundingClientRect();
+        const style = getComputedStyle(b);
+        const inner = [r.left + parseFloat(style.borderLeftWidth), r.right - parseFloat(style.borderRightWidth)];
+        if (b.scrollWidth > b.clientWidth || (text.width > 0 && (text.left < inner[0] - 0.5 || text.right > inner[1] + 0.5)))
+          out.push(`${b.id || b.textContent.trim()}: ${b.scrollWidth} > ${b.clientWidth}, text ${text.left}..${text.right} in ${inner}`);
+      }
+      return out;
+    });
+    assert.deepEqual(overflowing, [], `${width} x ${height}${touch ? " touch" : ""}`);
+  }
+});

@@ -152,6 +152,10 @@ window.quirinel.handles = () => {
 // [kind, pen colour, pen width, pen style, brush colour, brush style, x1, y1, x2, y2, first,
 // count, font family, font points, font colour], the points as x, y pairs, the text as UTF-16
 // code units.
+// The switches that have a key of their own: the key table's keys, the switch's control and
+// whether it is on.
+window.quirinel.switchKeys = () =>
+  (M ? keyedSwitches().map(({ i, keys }) => ({ keys, control: M.UTF8ToString(M._qn_switch_control(i)), on: !!M._qn_switch(i) })) : []);
 window.quirinel.list = () => {
   if (!M) return null;
   renderSteps();
@@ -420,10 +424,6 @@ function switches() {
   return switchControls;
 }
 
-function switchNumber(element) {
-  return switches().find(([e]) => e === element)?.[1] ?? -1;
-}
-
 function isBox(element) {
   return element.type === "checkbox";
 }
@@ -477,6 +477,7 @@ function bindControls() {
       field.dispatchEvent(new Event("change"));
     });
   ui.d2.addEventListener("click", () => (M._qn_running() ? stopSimulation() : startSimulation()));
+  keyedSwitches();
   for (const [element, i] of switches())
     element.addEventListener(isBox(element) ? "change" : "click", () => {
       renderSteps();
@@ -708,6 +709,13 @@ function bindSteps() {
       sendKey(e);
       return;
     }
+    const keyed = switchKeyed(e);
+    if (keyed >= 0) {
+      e.preventDefault();
+      renderSteps();
+      show(M._qn_set_switch(keyed, M._qn_switch(keyed) ? 0 : 1));
+      return;
+    }
     if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
     const key = e.key.toLowerCase();
     // A number field keeps its own undo and redo.
@@ -721,19 +729,38 @@ function bindSteps() {
     } else if (key === "r" && !e.shiftKey) {
       e.preventDefault();
       reset();
-    } else if (key === "k" && !e.shiftKey) {
-      e.preventDefault();
-      renderSteps();
-      const probe = switchNumber($("probe"));
-      show(M._qn_set_switch(probe, M._qn_switch(probe) ? 0 : 1));
-    } else if (key === "b" && e.shiftKey) {
-      // The projector's style, "Beamer".
-      e.preventDefault();
-      renderSteps();
-      const projector = switchNumber($("projektor"));
-      show(M._qn_set_switch(projector, M._qn_switch(projector) ? 0 : 1));
     }
   });
+}
+
+// The switches' keys as the key table gives them ("Ctrl+Shift+B", Qt's portable form): each
+// with the modifiers it needs, Ctrl also as the Command key.
+let switchKeys = null;
+
+function keyedSwitches() {
+  if (!switchKeys) {
+    switchKeys = [];
+    for (let i = 0; i < M._qn_switch_count(); ++i) {
+      const keys = M.UTF8ToString(M._qn_switch_keys(i));
+      if (!keys) continue;
+      const parts = keys.toLowerCase().split("+");
+      const key = parts.pop();
+      switchKeys.push({ i, keys, key, ctrl: parts.includes("ctrl"), shift: parts.includes("shift"), alt: parts.includes("alt") });
+      // The control names its key for screen readers in the form of the web's guidelines.
+      $(M.UTF8ToString(M._qn_switch_control(i)))?.setAttribute("aria-keyshortcuts", keys.replace(/\bCtrl\b/g, "Control"));
+    }
+  }
+  return switchKeys;
+}
+
+// The switch the key event toggles, -1 for none.
+function switchKeyed(e) {
+  const key = e.key.toLowerCase();
+  const ctrl = e.ctrlKey || e.metaKey;
+  const keyed = keyedSwitches().find(
+    (k) => k.key === key && k.ctrl === ctrl && k.shift === e.shiftKey && k.alt === e.altKey,
+  );
+  return keyed ? keyed.i : -1;
 }
 
 // ---- The link: its fragment opens a figure, "Link kopieren" copies it ----

@@ -383,7 +383,8 @@ export class Player {
     ctx.font = font.css;
     if (op.brushStyle === Solid) {
       ctx.fillStyle = css(op.brushColor);
-      ctx.fillRect(op.x1, op.y1, ctx.measureText(s).width, font.height);
+      // The cell, reaching x2 further left and right and y2 down at least: a backdrop.
+      ctx.fillRect(op.x1 - op.x2, op.y1, ctx.measureText(s).width + 2 * op.x2, Math.max(font.height, op.y2));
     }
     if (s.length === 0) return;
     ctx.fillStyle = css(color);

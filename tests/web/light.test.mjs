@@ -87,8 +87,9 @@ test("the first visit fetches at most 120 KB compressed and brings its own font"
                       "style.css", Font])
     assert.ok(fetched.has(name), `${name} fetched: ${[...fetched]}`);
   assert.ok(![...fetched].some((f) => /\.(ttf|otf|woff)$/.test(f)), "no other font");
-  // The module of figure files and the dialogs' look wait for their first use.
-  for (const name of ["quirinel-files.js", "quirinel-files.wasm", "tools.css"])
+  // The modules of figure files and of tasks and the dialogs' look wait for their first use.
+  for (const name of ["quirinel-files.js", "quirinel-files.wasm", "quirinel-tasks.js", "quirinel-tasks.wasm",
+                      "tools.css"])
     assert.ok(!fetched.has(name), `${name} fetched before its first use`);
   // The page's face names only the served file: no installed font stands in on any device.
   const faces = await page.evaluate(() => {

@@ -70,8 +70,10 @@
 //                                  y2, first, count; then sizeof(DrawOp)
 //   qn_points(), qn_point_count()  int32 pairs (x, y)
 //   qn_text(), qn_text_length()    UTF-16 code units
-//   qn_svg()                       the picture as an SVG document with the figure text in its
-//                                  metadata, UTF-8, NUL-terminated (valid until the next qn_svg)
+//   qn_export(), qn_export_length()  the picture to export (the screen's, without the keyboard's
+//                                  ring) with its figure text, as the bytes of web/picture_wire.h
+//                                  for the files module's SVG writer (valid until the next
+//                                  qn_export)
 //
 // The figure as text (core/figure_text.h):
 //   qn_input(n)                    a buffer of n bytes for the page to write UTF-8 into before
@@ -112,8 +114,8 @@
 #include "applet/session.h"
 #include "core/drag.h"
 #include "core/figure_text.h"
-#include "drawing/svg.h"
 #include "web/page_tasks.h"
+#include "web/picture_wire.h"
 #include "web/whole.h"
 
 #include <emscripten/emscripten.h>
@@ -409,10 +411,16 @@ EMSCRIPTEN_KEEPALIVE int qn_text_length() {
     return static_cast<int>(S().picture().text.size());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* qn_svg() {
-    static std::string svg;
-    svg = SvgDocument(S().exportPicture(PictureLook::Screen));
-    return svg.c_str();
+std::string& Exported() {
+    static std::string bytes;
+    return bytes;
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_export() {
+    Exported() = wire::PictureBytes(S().exportPicture(PictureLook::Screen));
+    return Exported().data();
+}
+EMSCRIPTEN_KEEPALIVE int qn_export_length() {
+    return static_cast<int>(Exported().size());
 }
 
 EMSCRIPTEN_KEEPALIVE char* qn_input(double n) {

@@ -738,7 +738,8 @@ std::string Session::taskReached() const {
 
 std::string Session::taskSolution() const {
     const std::span<const PathTask> path = rules_.path();
-    if (!task_ || task_->path < 0 || static_cast<std::size_t>(task_->path) >= path.size()) return {};
+    if (!task_ || task_->path < 0 || static_cast<std::size_t>(task_->path) >= path.size())
+        return {};
     return std::string(path[static_cast<std::size_t>(task_->path)].solution);
 }
 

@@ -22,11 +22,11 @@ inline std::string PictureBytes(const DrawList& list) {
     w.number(list.height);
     w.number(static_cast<double>(list.ops.size()));
     for (const DrawOp& op : list.ops) {
-        for (const double v : {double(op.kind), double(op.pen.color), double(op.pen.width),
-                               double(op.pen.style), double(op.brush.color),
-                               double(op.brush.style), double(op.font.points),
-                               double(op.font.color), double(op.x1), double(op.y1), double(op.x2),
-                               double(op.y2), double(op.first), double(op.count)})
+        for (const double v :
+             {double(op.kind), double(op.pen.color), double(op.pen.width), double(op.pen.style),
+              double(op.brush.color), double(op.brush.style), double(op.font.points),
+              double(op.font.color), double(op.x1), double(op.y1), double(op.x2), double(op.y2),
+              double(op.first), double(op.count)})
             w.number(v);
         w.text(op.font.family ? op.font.family : "");
     }
@@ -78,7 +78,8 @@ inline std::optional<DrawList> PictureOfBytes(std::string_view bytes,
     list.figureText = std::string(r.text());
     if (!r.ok()) return std::nullopt;
     for (const DrawOp& op : list.ops) {
-        const std::size_t size = op.kind == DrawOpKind::Text ? list.text.size() : list.points.size();
+        const std::size_t size =
+            op.kind == DrawOpKind::Text ? list.text.size() : list.points.size();
         const bool ranged = op.kind == DrawOpKind::Polyline || op.kind == DrawOpKind::Polygon ||
                             op.kind == DrawOpKind::Text;
         if (ranged && (op.first > size || op.count > size - op.first)) return std::nullopt;

@@ -99,7 +99,10 @@ std::string FamilyDescriptionText(const FamilyFigure& figure, bool equationShown
     return text;
 }
 
-Session::Session(const AppletSettings& settings) : settings_(settings) {
+Session::Session(const AppletSettings& settings) : Session(settings, BuiltInTaskRules()) {}
+
+Session::Session(const AppletSettings& settings, const TaskRules& rules)
+    : settings_(settings), rules_(rules) {
     state_.AppletId = settings_.AppletId;
     state_.Tb1Value = settings_.AnomalyStart;
     state_.SimStep = settings_.StepStart;
@@ -133,7 +136,7 @@ void Session::showSwitches() {
 }
 
 Changes Session::start(const DrawArea& area) {
-    *this = Session(settings_);
+    *this = Session(settings_, rules_);
     return neuwert(area) | Changed::Controls;
 }
 
@@ -675,7 +678,7 @@ Changes Session::applyFigure(const FigureValues& f) {
 }
 
 Session::Opening Session::openFigure(std::string_view text) {
-    FigureReading reading = ReadFigure(text);
+    FigureReading reading = ReadFigure(text, rules_.readGoal);
     Opening opening;
     if (!reading.figure) {
         opening.error = std::move(reading.error);
@@ -686,7 +689,7 @@ Session::Opening Session::openFigure(std::string_view text) {
     if (!f.task.empty()) {
         OpenTask task;
         task.text = f.task;
-        task.goal = ReadGoal(f.task.goal).goal.value_or(Goal{});
+        task.goal = rules_.readGoal(f.task.goal).goal.value_or(Goal{});
         task.tolerance = ReadTolerance(f.task.tolerance);
         task.start = f;
         task_ = std::move(task);
@@ -779,8 +782,10 @@ std::string Session::taskReached() const {
 }
 
 std::string Session::taskSolution() const {
-    if (!task_ || task_->path < 0) return {};
-    return std::string(LearningPath()[static_cast<std::size_t>(task_->path)].solution);
+    const std::span<const PathTask> path = rules_.path();
+    if (!task_ || task_->path < 0 || static_cast<std::size_t>(task_->path) >= path.size())
+        return {};
+    return std::string(path[static_cast<std::size_t>(task_->path)].solution);
 }
 
 bool Session::taskInputAllowed() const {
@@ -810,7 +815,7 @@ Changes Session::closeTask() {
 }
 
 Changes Session::openPathTask(int i) {
-    const std::span<const PathTask> path = LearningPath();
+    const std::span<const PathTask> path = rules_.path();
     if (i < 0 || static_cast<std::size_t>(i) >= path.size()) return Changed::None;
     const Opening opening = openFigure(path[static_cast<std::size_t>(i)].figure);
     if (task_) task_->path = i;
@@ -840,7 +845,7 @@ std::string Session::composeTask(std::string_view prompt, std::string_view goal,
     std::string text;
     if (failure.empty()) {
         text = WriteFigure(f);
-        const FigureReading back = ReadFigure(text);
+        const FigureReading back = ReadFigure(text, rules_.readGoal);
         if (!back.figure) failure = back.error;
     }
     if (error) *error = failure;

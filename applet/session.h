@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "applet/task_rules.h"
 #include "core/drag.h"
 #include "core/family_view.h"
 #include "core/figure.h"
@@ -78,6 +79,8 @@ public:
     explicit Session(const AppletSettings& settings);
     // The applet of the carried script.
     Session();
+    // With the face's own reader of goals and learning path (the built-in ones otherwise).
+    Session(const AppletSettings& settings, const TaskRules& rules);
 
     const AppletSettings& settings() const { return settings_; }
     const AppletState& state() const { return state_; }
@@ -347,6 +350,7 @@ private:
         std::string reached;
     };
     std::optional<OpenTask> task_;
+    TaskRules rules_;
     bool justSolved_ = false;
     std::string solvedNote_; // "Geschafft! ..." for the next announcement
 };

@@ -42,7 +42,7 @@ std::string Comparison(const char* left, const std::string& l, const std::string
 // Values shown with `decimals` decimals differ by up to half a unit of the last place each, and
 // a side summed from two shown values (or doubled) by up to one.
 Agreement Compare(long double left, long double right, int decimals, bool figureExact) {
-    const long double lastPlace = powl(10.0L, -decimals);
+    const long double lastPlace = PowerOfTen(-decimals);
     if (figureExact || fabsl(left - right) <= 2 * lastPlace) return Agreement::Rounded;
     return Agreement::Different;
 }

@@ -196,6 +196,7 @@ struct Given {
     std::optional<double> eps, p, zoom;
     std::vector<const FigureKey*> seen;
     bool tolerance = false, input = false;
+    GoalReader readGoal = nullptr;
 };
 
 // The number of characters of valid UTF-8 (no overlong forms, no surrogates) without control
@@ -339,7 +340,7 @@ std::optional<std::string> ReadPair(const FigureKey& key, std::string_view value
         return std::nullopt;
     }
     case KeyKind::Goal: {
-        GoalReading goal = ReadGoal(value);
+        GoalReading goal = given.readGoal(value);
         if (!goal.goal) return std::move(goal.error);
         f.task.goal = std::move(goal.canonical);
         return std::nullopt;
@@ -520,11 +521,16 @@ FigureValues StartFigure() {
 }
 
 FigureReading ReadFigure(std::string_view text) {
+    return ReadFigure(text, ReadGoal);
+}
+
+FigureReading ReadFigure(std::string_view text, GoalReader readGoal) {
     if (text.size() > FigureTextLimit)
         return Failed("Der Figurtext ist länger als 4 KB (höchstens " +
                       Number(static_cast<int>(FigureTextLimit)) + " Bytes).");
     FigureValues f = StartFigure();
     Given given;
+    given.readGoal = readGoal;
     std::vector<std::string> notices;
     bool first = true;
     while (!text.empty()) {

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/task.h"
 
 #include <cstddef>
 #include <optional>
@@ -102,6 +103,10 @@ struct FigureReading {
 };
 
 FigureReading ReadFigure(std::string_view text);
+// The same with another reader of a task's goal (ziel=) in place of ReadGoal: one that gives
+// ReadGoal's reading from where a face keeps it (the page loads it with the first task).
+using GoalReader = GoalReading (*)(std::string_view text);
+FigureReading ReadFigure(std::string_view text, GoalReader readGoal);
 
 // The one canonical text: only what differs from StartFigure, in the order of FigureKeys (a, b,
 // e, art, t, leitlinie, ...), with `separator` between the pairs ('&', or '\n' for a file). The

@@ -91,7 +91,8 @@ long double CoshExtended(long double x) {
     if constexpr (LDBL_MANT_DIG == 64) {
         return coshl(x);
     } else {
-        if (!(fabsl(x) < ExpLimit)) return cosh(static_cast<double>(x));
+        // There cosh of a double overflows: infinity as it gives it, and NaN for NaN.
+        if (!(fabsl(x) < ExpLimit)) return fabsl(x) * HUGE_VALL;
         const long double e = ExpSeries(fabsl(x));
         return (e + 1 / e) / 2;
     }
@@ -101,7 +102,7 @@ long double SinhExtended(long double x) {
     if constexpr (LDBL_MANT_DIG == 64) {
         return sinhl(x);
     } else {
-        if (!(fabsl(x) < ExpLimit)) return sinh(static_cast<double>(x));
+        if (!(fabsl(x) < ExpLimit)) return x * HUGE_VALL;
         if (fabsl(x) < 1) return SinhSeries(x);
         const long double e = ExpSeries(x);
         return (e - 1 / e) / 2;

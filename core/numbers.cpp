@@ -3,15 +3,23 @@
 
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 
+long double PowerOfTen(int n) {
+    const int k = std::clamp(n, -5000, 5000);
+    long double p = 1;
+    for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10;
+    return k < 0 ? 1 / p : p;
+}
+
 std::string FormatNumber(double x, int minWidth, int decimals) {
     std::string text;
-    const long double scaled = static_cast<long double>(x) * powl(10.0L, decimals);
+    const long double scaled = static_cast<long double>(x) * PowerOfTen(decimals);
     if (std::isfinite(scaled)) {
         // Rounding the scaled value in extended precision (default mode: ties to even), then
         // writing its exact integer digits and placing the point.

@@ -14,6 +14,11 @@
 // "0"; the decimal point becomes a comma.
 std::string FormatNumber(double x, int minWidth, int decimals);
 
+// 10^n in extended precision, by multiplication: exact for 0 <= n <= 27 (5^27 < 2^64), and for
+// n < 0 the quotient 1 / 10^-n, rounded once. |n| is taken at most 5000, where 10^n is out of
+// range.
+long double PowerOfTen(int n);
+
 // Script numbers: leading blanks, optional sign, decimal digits or "$" hexadecimal; anything
 // else (also an empty text or a value outside 32 bits) reads as 0.
 int TextToInt(std::string_view text);

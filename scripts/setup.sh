@@ -17,7 +17,7 @@ for purpose in "$@"; do
                          librsvg2-bin
                          xvfb xdotool dbus python3-pyatspi at-spi2-core reuse) ;;
         web) packages+=(emscripten nodejs chromium fonts-dejavu-core googletest librsvg2-bin fonttools
-                      python3-fonttools python3-brotli) ;;
+                      python3-fonttools python3-brotli esbuild) ;;
         package) packages+=(dpkg-dev lintian librsvg2-bin appstream desktop-file-utils
                             shared-mime-info man-db) ;;
         *) echo "setup.sh: unknown purpose '$purpose' (build, test, web, package)" >&2; exit 2 ;;

@@ -75,8 +75,10 @@
 //                                  y2, first, count; then sizeof(DrawOp)
 //   qn_points(), qn_point_count()  int32 pairs (x, y)
 //   qn_text(), qn_text_length()    UTF-16 code units
-//   qn_svg()                       the picture as an SVG document with the figure text in its
-//                                  metadata, UTF-8, NUL-terminated (valid until the next qn_svg)
+//   qn_export(), qn_export_length()  the picture to export (the screen's, without the keyboard's
+//                                  ring) with its figure text, as the bytes of web/picture_wire.h
+//                                  for the files module's SVG writer (valid until the next
+//                                  qn_export)
 //
 // The figure as text (core/figure_text.h):
 //   qn_input(n)                    a buffer of n bytes for the page to write UTF-8 into before
@@ -86,7 +88,10 @@
 //   qn_open_figure(n)              reads the buffer's first n bytes as a figure text, a file's
 //                                  text or a link and sets the figure (ending a drag under way
 //                                  as a release would); changes, or -1 when the reader refuses
-//                                  it and nothing changed
+//                                  it and nothing changed, -2 when the text holds a task and
+//                                  the page has not yet given the tasks module
+//                                  (web/page_tasks.h): nothing changed, to be asked again
+//                                  once the page has it
 //   qn_figure_message()            the reader's German message after a refusal, else its
 //                                  notices of keys passed over, one a line; UTF-8
 //   qn_figure_text()               the figure's canonical text, UTF-8
@@ -105,7 +110,7 @@
 //                                  its tasks, their titles, opening task i, the open task's
 //                                  index (-1 for none of them)
 //   qn_set_values(n)               "Werte eingeben": the buffer's figure text set as values,
-//                                  keeping the open task; changes, or -1 as qn_open_figure
+//                                  keeping the open task; changes, or -1 or -2 as qn_open_figure
 //   qn_task_compose(prompt, goal, tolerance, input)  the current figure as a task's text, or ""
 //                                  when refused; qn_task_error() then holds the German sentence
 // The view of the cone, drawn by the page's cone module (web/cone.cpp):
@@ -123,7 +128,8 @@
 #include "core/drag.h"
 #include "core/figure_text.h"
 #include "drawing/cone_view.h"
-#include "drawing/svg.h"
+#include "web/page_tasks.h"
+#include "web/picture_wire.h"
 #include "web/whole.h"
 
 #include <emscripten/emscripten.h>
@@ -142,7 +148,7 @@
 namespace {
 
 Session& S() {
-    static Session session;
+    static Session session(CarriedSettings(), PageTaskRules());
     return session;
 }
 
@@ -158,6 +164,10 @@ int Bits(Changes c) {
 // Added to qn_key's changes when the session took the key.
 constexpr int KeyTaken = 256;
 static_assert(KeyTaken >= 2 * Changed::Task, "above every bit of Changes");
+
+// A figure text refused, and one that holds a task while the page has no tasks module yet.
+constexpr int Refused = -1;
+constexpr int TasksWanted = -2;
 
 std::optional<Switch> SwitchOf(int i) {
     if (i < 0 || i >= static_cast<int>(SwitchCount)) return std::nullopt;
@@ -456,10 +466,16 @@ EMSCRIPTEN_KEEPALIVE int qn_text_length() {
     return static_cast<int>(S().picture().text.size());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* qn_svg() {
-    static std::string svg;
-    svg = SvgDocument(S().exportPicture(PictureLook::Screen));
-    return svg.c_str();
+std::string& Exported() {
+    static std::string bytes;
+    return bytes;
+}
+EMSCRIPTEN_KEEPALIVE const char* qn_export() {
+    Exported() = wire::PictureBytes(S().exportPicture(PictureLook::Screen));
+    return Exported().data();
+}
+EMSCRIPTEN_KEEPALIVE int qn_export_length() {
+    return static_cast<int>(Exported().size());
 }
 
 EMSCRIPTEN_KEEPALIVE char* qn_input(double n) {
@@ -469,12 +485,14 @@ EMSCRIPTEN_KEEPALIVE char* qn_input(double n) {
 EMSCRIPTEN_KEEPALIVE int qn_open_figure(double n) {
     std::string& in = InputBuffer();
     const auto length = std::min(in.size(), static_cast<std::size_t>(std::max(Whole(n), 0)));
+    TakeTasksWanted();
     Session::Opening opening = S().openFigure(std::string_view(in.data(), length));
     std::string& message = FigureMessage();
     message = opening.error;
     for (const std::string& notice : opening.notices)
         message += (message.empty() ? "" : "\n") + notice;
-    return opening.error.empty() ? static_cast<int>(opening.changes) : -1;
+    if (!opening.error.empty()) return TakeTasksWanted() ? TasksWanted : Refused;
+    return static_cast<int>(opening.changes);
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_figure_message() {
     return FigureMessage().c_str();
@@ -522,11 +540,11 @@ EMSCRIPTEN_KEEPALIVE int qn_task_step(double dx, double dy) {
     return Bits(S().keyStep(unit(dx), unit(dy)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_path_count() {
-    return static_cast<int>(LearningPath().size());
+    return static_cast<int>(PageTaskRules().path().size());
 }
 EMSCRIPTEN_KEEPALIVE const char* qn_path_title(int i) {
     static std::string text;
-    const auto path = LearningPath();
+    const auto path = PageTaskRules().path();
     text = i >= 0 && static_cast<std::size_t>(i) < path.size()
                ? std::string(path[static_cast<std::size_t>(i)].title)
                : std::string();
@@ -561,9 +579,11 @@ EMSCRIPTEN_KEEPALIVE const char* qn_task_error() {
 EMSCRIPTEN_KEEPALIVE int qn_set_values(double n) {
     std::string& in = InputBuffer();
     const auto length = std::min(in.size(), static_cast<std::size_t>(std::max(Whole(n), 0)));
-    FigureReading reading = ReadFigure(std::string_view(in.data(), length));
+    TakeTasksWanted();
+    FigureReading reading =
+        ReadFigure(std::string_view(in.data(), length), PageTaskRules().readGoal);
     FigureMessage() = reading.error;
-    if (!reading.figure) return -1;
+    if (!reading.figure) return TakeTasksWanted() ? TasksWanted : Refused;
     reading.figure->task = {};
     return Bits(S().setFigure(*reading.figure));
 }

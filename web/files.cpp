@@ -26,8 +26,13 @@
 //   qf_check_values()          1 when the reader takes the fields, else 0 with its sentence as
 //                              qf_result()
 //   qf_values_text()           the figure text the fields give
+//   qf_svg(n)                  the SVG document (drawing/svg.h) of the picture in qf_bytes' first
+//                              n bytes, as the applet's module exports it (web/picture_wire.h);
+//                              UTF-8, empty for bytes that are no such picture
 #include "core/figure_file.h"
 #include "core/value_form.h"
+#include "drawing/svg.h"
+#include "web/picture_wire.h"
 #include "web/whole.h"
 
 #include <emscripten/emscripten.h>
@@ -127,6 +132,12 @@ EMSCRIPTEN_KEEPALIVE int qf_check_values() {
 }
 EMSCRIPTEN_KEEPALIVE const char* qf_values_text() {
     Result() = TextOf(Form());
+    return Result().c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* qf_svg(double n) {
+    std::deque<std::string> families;
+    const std::optional<DrawList> list = wire::PictureOfBytes(Start(Bytes(), n), families);
+    Result() = list ? SvgDocument(*list) : std::string();
     return Result().c_str();
 }
 

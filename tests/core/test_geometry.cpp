@@ -150,6 +150,14 @@ TEST(ConicGeometry, HyperbolicFunctionsKeepTheExtendedPrecision) {
     }
     EXPECT_TRUE(std::isinf(CoshExtended(std::numeric_limits<long double>::infinity())));
     EXPECT_TRUE(std::isnan(SinhExtended(std::numeric_limits<long double>::quiet_NaN())));
+    // Beyond e^12000, which no long double holds: infinities with the functions' signs.
+    const long double inf = std::numeric_limits<long double>::infinity();
+    for (const long double x : {12000.0L, -12000.0L, -inf}) {
+        SCOPED_TRACE(static_cast<double>(x));
+        EXPECT_EQ(CoshExtended(x), inf);
+        EXPECT_EQ(SinhExtended(x), x > 0 ? inf : -inf);
+    }
+    EXPECT_TRUE(std::isnan(CoshExtended(std::numeric_limits<long double>::quiet_NaN())));
 }
 
 TEST(ConicGeometry, FocalRadiiSumOrDifferToTheMajorAxis) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 TEST(FormatNumber, TrimsZerosAndUsesDecimalComma) {
     struct Case {
@@ -49,6 +51,19 @@ TEST(FormatNumber, LargeAndNonFiniteValuesStayText) {
     EXPECT_EQ(FormatNumber(1e20, 1, 2), "100000000000000000000");
     EXPECT_EQ(FormatNumber(-2.5e300, 1, 2).substr(0, 4), "-250");
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), 1, 2), "inf");
+}
+
+TEST(PowerOfTen, IsExactUpToTenToTheTwentySeventhAndItsReciprocalBelow) {
+    // 10^n = 2^n 5^n holds 5^27 < 2^64 in the mantissa: printed in full, a one and n zeros.
+    for (int n = 0; n <= 27; ++n) {
+        SCOPED_TRACE(n);
+        char digits[64];
+        std::snprintf(digits, sizeof digits, "%.0Lf", PowerOfTen(n));
+        EXPECT_EQ(std::string(digits), "1" + std::string(static_cast<std::size_t>(n), '0'));
+        EXPECT_EQ(PowerOfTen(-n), 1 / PowerOfTen(n));
+    }
+    EXPECT_EQ(PowerOfTen(6000), std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(PowerOfTen(-6000), 0.0L);
 }
 
 TEST(TextToInt, AcceptsOnlyWholeIntegers) {

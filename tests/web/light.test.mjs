@@ -3,7 +3,7 @@
 
 // The page's weight: its own cut of the font holds every character the applet shows and is the
 // only font the page draws with, and everything a first visit fetches (the parts loaded after the
-// first picture too, not what the worker keeps for use without network) stays within 120 KB,
+// first picture too, not what the worker keeps for use without network) stays within 101 KB,
 // each file compressed on its own with gzip -9 as a plain server sends it.
 //
 // Run: node --test tests/web/   (after bash scripts/web.sh)
@@ -16,10 +16,12 @@ import zlib from "node:zlib";
 import { base, blocked, browser, newContext, ready, screenPoint, site, watchedPage, withSite } from "./harness.mjs";
 
 const Font = "dejavu-sans.woff2";
-// Bytes, compressed. It was 100 KB until the module took the tasks' goal reader and learning path,
-// the form by focus and directrix and the projector's style (about 18 KB more); those parts are to
-// move into a module loaded on first use, which brings the first visit back under 100 KB.
-const Budget = 120 * 1000;
+// Bytes, compressed. It was 100 KB until the module took the tasks, the form by focus and
+// directrix and the projector's style (about 18 KB more); the goal reader, the learning path and
+// the SVG writer have since moved into modules loaded on first use and the scripts are served
+// minified, which leaves the first visit just above 100 KB: the later parts (pictures, the help,
+// figure files) loaded on first use would bring it back under.
+const Budget = 101 * 1000;
 withSite();
 
 // The characters the served font maps, read back by fontTools (Debian's python3-fonttools).
@@ -69,7 +71,7 @@ test("the served font holds every character of the page, the help and the drawin
   console.log(`# ${Font}: ${fs.statSync(path.join(site, Font)).size} B, ${have.size} characters`);
 });
 
-test("the first visit fetches at most 120 KB compressed and brings its own font", async (t) => {
+test("the first visit fetches at most 101 KB compressed and brings its own font", async (t) => {
   const context = await newContext(browser, base, blocked);
   t.after(() => context.close());
   const page = await watchedPage(t, context);
@@ -87,8 +89,9 @@ test("the first visit fetches at most 120 KB compressed and brings its own font"
                       "style.css", Font])
     assert.ok(fetched.has(name), `${name} fetched: ${[...fetched]}`);
   assert.ok(![...fetched].some((f) => /\.(ttf|otf|woff)$/.test(f)), "no other font");
-  // The module of figure files and the dialogs' look wait for their first use.
-  for (const name of ["quirinel-files.js", "quirinel-files.wasm", "tools.css"])
+  // The modules of figure files and of tasks and the dialogs' look wait for their first use.
+  for (const name of ["quirinel-files.js", "quirinel-files.wasm", "quirinel-tasks.js", "quirinel-tasks.wasm",
+                      "tools.css"])
     assert.ok(!fetched.has(name), `${name} fetched before its first use`);
   // The page's face names only the served file: no installed font stands in on any device.
   const faces = await page.evaluate(() => {

@@ -71,6 +71,36 @@ test("after one visit the site without network shows the same figures, read-outs
   assert.equal(await page.locator("#help h2").first().textContent(), "Quirinel: Ellipse und Hyperbel");
 });
 
+test("a task link opened without network after one visit opens its task at once and checks its goal", async (t) => {
+  const own = await serve();
+  t.after(() => own.child.kill());
+  const context = await newContext(browser, own.url, blocked);
+  t.after(() => context.close());
+  const page = await watchedPage(t, context);
+  // One visit without a task, which fetches none of the tasks' parts: the worker keeps them.
+  await page.goto(own.url);
+  await ready(page);
+  await controlled(page);
+  const fetched = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name.split("/").pop()));
+  assert.ok(!fetched.some((name) => name.startsWith("quirinel-tasks")), fetched.join(", "));
+
+  await takeNetworkAway(page, own);
+  const link = "a=5&e=3&t=90&aufgabe=Drehe%20P%20um%20ein%20Grad%20weiter.&ziel=t:91";
+  // By the page's name: a new visit, no fragment's change of the open page.
+  await page.goto(`${own.url}index.html#${link}`);
+  await ready(page);
+  // The link's figure is the first picture: its goal was read, no notice refused it.
+  assert.equal((await readouts(page))[0], "Halbachse a = 5");
+  assert.ok(await page.locator("#notice").isHidden());
+  await page.waitForFunction(() => window.quirinel.tasks !== undefined);
+  const panel = page.getByRole("region", { name: "Aufgabe", exact: true });
+  assert.equal(await panel.locator("#task-goal").textContent(), "Ziel: T = 91°");
+  assert.equal(await panel.locator("#task-state").textContent(), "Stand: offen");
+  await page.focus("#tb1");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await panel.locator("#task-state").textContent(), "Stand: geschafft");
+});
+
 // Width and height of a PNG from its header.
 function pngSize(file) {
   const png = fs.readFileSync(file);

@@ -53,11 +53,26 @@ let tasksLoading = null;
 let handlersBound = false; // a task opened before comes with the parts after the first picture
 const TaskChanged = 128;
 function loadTasks() {
-  tasksLoading ??= import("./tasks.js").then((m) => {
+  tasksLoading ??= Promise.all([import("./tasks.js"), loadTaskModule().catch(() => null)]).then(([m]) => {
     tasks = m.bindTasks({ module: M, openFigure, show, prepare: renderSteps });
     return tasks;
   });
   return tasksLoading;
+}
+
+// The tasks module (quirinel-tasks.js): the goal reader and the learning path, which the applet's
+// module asks at M.tasks (web/page_tasks.h). Fetched with the first task, on the code the page's
+// head compiles for a link that holds one.
+let taskModule = null;
+function loadTaskModule() {
+  taskModule ??= import("./quirinel-tasks.js")
+    .then((m) => instantiate(m.default, window.quirinelTaskCode))
+    .then((T) => { M.tasks = T; })
+    .catch((error) => {
+      taskModule = null; // asked again at the next task
+      throw error;
+    });
+  return taskModule;
 }
 
 // ---- The figure in the link's fragment ----
@@ -88,12 +103,22 @@ function tell(text, refused) {
 // figure as one step of the history; a refused text leaves the figure as it was and says why.
 // `values` (the form "Werte eingeben"): the text's values set as the window's value dialog sets
 // them, keeping an open task.
+// A text that holds a task waits for the tasks module (a promise then, else the answer at once).
+const TasksWanted = -2;
 function openFigure(text, values = false) {
   stopSimulation();
   const bytes = new TextEncoder().encode(text).subarray(0, 4097);
-  const at = M._qn_input(bytes.length);
-  M.HEAPU8.set(bytes, at);
-  const changes = values && M._qn_set_values ? M._qn_set_values(bytes.length) : M._qn_open_figure(bytes.length);
+  const open = () => {
+    const at = M._qn_input(bytes.length);
+    M.HEAPU8.set(bytes, at);
+    return values && M._qn_set_values ? M._qn_set_values(bytes.length) : M._qn_open_figure(bytes.length);
+  };
+  const changes = open();
+  if (changes === TasksWanted) return loadTaskModule().then(() => opened(open()), () => opened(-1));
+  return opened(changes);
+}
+
+function opened(changes) {
   const message = M.UTF8ToString(M._qn_figure_message());
   if (changes < 0) {
     tell(message, true);
@@ -876,15 +901,20 @@ function frameEnd() {
 
 // The module on the code the page's head compiles while the scripts load.
 async function loadModule() {
-  const code = await window.quirinelCode;
-  if (!code) return QuirinelModule();
+  return instantiate(QuirinelModule, window.quirinelCode);
+}
+
+// A module of the page on code compiled before (a promise of it, null where there is none).
+async function instantiate(factory, compiled) {
+  const code = await compiled;
+  if (!code) return factory();
   let failed;
   const failure = new Promise((resolve, reject) => { failed = reject; });
   const instantiateWasm = (imports, done) => {
     WebAssembly.instantiate(code, imports).then((instance) => done(instance, code), failed);
     return {};
   };
-  return Promise.race([QuirinelModule({ instantiateWasm }), failure]);
+  return Promise.race([factory({ instantiateWasm }), failure]);
 }
 
 async function main() {
@@ -898,7 +928,7 @@ async function main() {
   fitCanvas();
   placeCanvas();
   // The link's figure, else the start figure with the reader's message.
-  if (location.hash.length > 1) openFigure(fragmentText());
+  if (location.hash.length > 1) await openFigure(fragmentText());
   await fontReady;
   performance.mark("quirinel-font-ready");
   await draw(true);

@@ -68,9 +68,13 @@ export function bindPicture({ module: M, player, prepare, status }) {
     return canvas;
   };
 
-  const svgBlob = () => {
+  // The picture's SVG, written by the files module from the picture the applet's module exports.
+  const svgBlob = async () => {
     prepare();
-    return new Blob([M.UTF8ToString(M._qn_svg())], { type: "image/svg+xml" });
+    const at = M._qn_export();
+    const bytes = M.HEAPU8.slice(at, at + M._qn_export_length());
+    const F = await filesModule();
+    return new Blob([F.UTF8ToString(F._qf_svg(putBytes(F, bytes)))], { type: "image/svg+xml" });
   };
 
   // The canvas's PNG with the figure text in its text chunk, put in by the files module.
@@ -101,7 +105,7 @@ export function bindPicture({ module: M, player, prepare, status }) {
     const svg = button("save-svg", "SVG-Grafik");
     const shared = button("save-share", "Teilen …", { hidden: "" });
     png.addEventListener("click", () => saveAs(pngBlob, "quirinel.png"));
-    svg.addEventListener("click", () => saveAs(async () => svgBlob(), "quirinel.svg"));
+    svg.addEventListener("click", () => saveAs(svgBlob, "quirinel.svg"));
     shared.addEventListener("click", share);
     return [
       element("p", {}, "Als PNG-Bild (Pixel) oder als SVG-Grafik (Vektoren, beliebig vergrößerbar)?"),
@@ -163,5 +167,5 @@ export function bindPicture({ module: M, player, prepare, status }) {
       if (!e.repeat) copyPicture();
     }
   });
-  window.quirinel.svg = () => svgBlob().text();
+  window.quirinel.svg = () => svgBlob().then((blob) => blob.text());
 }

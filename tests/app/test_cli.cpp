@@ -1458,7 +1458,9 @@ TEST_F(CommandLineRun, PrintedPicturesWithoutFlaws) {
             if (!c.args.contains(QLatin1String("--axes"))) continue;
             ASSERT_NE(a, nullptr);
             for (const PdfWord& w : words)
-                if (w.text.contains(number)) EXPECT_FALSE(a->overlaps(w)) << w.text.toStdString();
+                if (w.text.contains(number)) {
+                    EXPECT_FALSE(a->overlaps(w)) << w.text.toStdString();
+                }
         }
     }
 }
@@ -1490,7 +1492,9 @@ TEST_F(CommandLineRun, ALongTitleWrapsOrIsRefused) {
             lowest = std::max(lowest, w.y2);
         }
         for (const QString& w : title.split(' '))
-            if (w.size() >= 5) EXPECT_TRUE(shown.contains(w)) << w.toStdString();
+            if (w.size() >= 5) {
+                EXPECT_TRUE(shown.contains(w)) << w.toStdString();
+            }
         EXPECT_GT(lowest, 0);
     }
     QFile::remove(pdf);

@@ -86,14 +86,18 @@ TEST(ProjectorStyle, ColoursStandOutAndStayApartInGreyscale) {
     EXPECT_GE(Contrast(s.markerOutline->color, colors::clWhite), 4.5);
     EXPECT_GE(s.markerOutline->width, 3);
     EXPECT_GE(Contrast(s.movableFill, colors::clWhite), 4.5);
-    if (s.fixedFill != colors::clWhite) EXPECT_GE(Contrast(s.fixedFill, colors::clWhite), 4.5);
+    if (s.fixedFill != colors::clWhite) {
+        EXPECT_GE(Contrast(s.fixedFill, colors::clWhite), 4.5);
+    }
     // Movable and fixed points differ in grey as well.
     EXPECT_GE(Contrast(s.movableFill, s.fixedFill), 1.5);
     for (std::size_t i = 0; i < roles.size(); ++i)
         for (std::size_t j = i + 1; j < roles.size(); ++j) {
             SCOPED_TRACE(std::string(roles[i].first) + " / " + roles[j].first);
             const LinePen &a = roles[i].second, &b = roles[j].second;
-            if (SameDashes(a, b)) EXPECT_GE(Contrast(a.pen.color, b.pen.color), 1.5);
+            if (SameDashes(a, b)) {
+                EXPECT_GE(Contrast(a.pen.color, b.pen.color), 1.5);
+            }
         }
 }
 

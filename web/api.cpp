@@ -128,6 +128,7 @@
 #include "core/drag.h"
 #include "core/figure_text.h"
 #include "drawing/cone_view.h"
+#include "web/op_layout.h"
 #include "web/page_tasks.h"
 #include "web/picture_wire.h"
 #include "web/whole.h"
@@ -194,30 +195,6 @@ std::string& TaskError() {
 std::string& TaskNote() {
     static std::string text;
     return text;
-}
-
-// The byte offsets the page reads the records with; all but the one-byte styles and the kind
-// are 4-byte words.
-const int* OpLayout() {
-    static const int layout[] = {
-        static_cast<int>(offsetof(DrawOp, kind)),
-        static_cast<int>(offsetof(DrawOp, pen) + offsetof(Pen, color)),
-        static_cast<int>(offsetof(DrawOp, pen) + offsetof(Pen, width)),
-        static_cast<int>(offsetof(DrawOp, pen) + offsetof(Pen, style)),
-        static_cast<int>(offsetof(DrawOp, brush) + offsetof(Brush, color)),
-        static_cast<int>(offsetof(DrawOp, brush) + offsetof(Brush, style)),
-        static_cast<int>(offsetof(DrawOp, font) + offsetof(Font, family)),
-        static_cast<int>(offsetof(DrawOp, font) + offsetof(Font, points)),
-        static_cast<int>(offsetof(DrawOp, font) + offsetof(Font, color)),
-        static_cast<int>(offsetof(DrawOp, x1)),
-        static_cast<int>(offsetof(DrawOp, y1)),
-        static_cast<int>(offsetof(DrawOp, x2)),
-        static_cast<int>(offsetof(DrawOp, y2)),
-        static_cast<int>(offsetof(DrawOp, first)),
-        static_cast<int>(offsetof(DrawOp, count)),
-        static_cast<int>(sizeof(DrawOp)),
-    };
-    return layout;
 }
 
 static_assert(sizeof(Point) == 8 && offsetof(Point, y) == 4, "points are read as int32 pairs");

@@ -27,6 +27,7 @@
 //   qc_point_count(), qc_text(), qc_text_length()  the picture as qn_* give the figure's
 #include "applet/cone_gesture.h"
 #include "applet/cone_viewer.h"
+#include "web/op_layout.h"
 #include "web/whole.h"
 
 #include <emscripten/emscripten.h>
@@ -49,29 +50,6 @@ struct View {
 View& V() {
     static View view;
     return view;
-}
-
-// The byte offsets the page reads the records with, as the applet's module gives them.
-const int* OpLayout() {
-    static const int layout[] = {
-        static_cast<int>(offsetof(DrawOp, kind)),
-        static_cast<int>(offsetof(DrawOp, pen) + offsetof(Pen, color)),
-        static_cast<int>(offsetof(DrawOp, pen) + offsetof(Pen, width)),
-        static_cast<int>(offsetof(DrawOp, pen) + offsetof(Pen, style)),
-        static_cast<int>(offsetof(DrawOp, brush) + offsetof(Brush, color)),
-        static_cast<int>(offsetof(DrawOp, brush) + offsetof(Brush, style)),
-        static_cast<int>(offsetof(DrawOp, font) + offsetof(Font, family)),
-        static_cast<int>(offsetof(DrawOp, font) + offsetof(Font, points)),
-        static_cast<int>(offsetof(DrawOp, font) + offsetof(Font, color)),
-        static_cast<int>(offsetof(DrawOp, x1)),
-        static_cast<int>(offsetof(DrawOp, y1)),
-        static_cast<int>(offsetof(DrawOp, x2)),
-        static_cast<int>(offsetof(DrawOp, y2)),
-        static_cast<int>(offsetof(DrawOp, first)),
-        static_cast<int>(offsetof(DrawOp, count)),
-        static_cast<int>(sizeof(DrawOp)),
-    };
-    return layout;
 }
 
 // The view is never taller than this many canvas pixels.

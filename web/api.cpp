@@ -60,8 +60,9 @@
 //   qn_eps(), qn_set_eps(v), qn_eps_maximum()  ε of the form by focus and directrix, set as
 //                                  by its slider (S stays), and the slider's top; 0 and nothing
 //                                  in the centre form
-//   qn_zoom_by(factor), qn_fit_view()  the zoom of the form by focus and directrix about F,
-//                                  "Einpassen"; nothing in the centre form
+//   qn_zoom_by(factor), qn_zoom_steps(n), qn_fit_view()  the zoom of the form by focus and
+//                                  directrix about F by a factor (a pinch), by n steps of "+"
+//                                  (negative: of "−"), "Einpassen"; nothing in the centre form
 //   qn_curve_kind()                0 ellipse, 1 hyperbola
 //   qn_announcement(nowMs)         the description to announce now, or 0: while the simulation
 //                                  runs at most twice a second, and the last state after a stop
@@ -399,6 +400,9 @@ EMSCRIPTEN_KEEPALIVE double qn_eps_maximum() {
 }
 EMSCRIPTEN_KEEPALIVE int qn_zoom_by(double factor) {
     return Bits(S().zoomBy(factor));
+}
+EMSCRIPTEN_KEEPALIVE int qn_zoom_steps(double n) {
+    return Bits(S().zoomBy(std::pow(FamilyZoomStep, n)));
 }
 EMSCRIPTEN_KEEPALIVE int qn_fit_view() {
     return Bits(S().fitView());

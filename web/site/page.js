@@ -519,9 +519,6 @@ function bindControls() {
 
 // ---- The form and its zoom ----
 
-// One step of "+" or "−", and of a notch of the wheel (100 pixels of its delta).
-const ZoomStep = 1.25;
-
 // The form by focus and directrix zooms about F by "−", "+", the wheel and a pinch, and fits F,
 // S and the directrix by "Einpassen"; in the centre form these do nothing and the browser keeps
 // its own zoom keys.
@@ -540,18 +537,19 @@ function bindForm() {
     act(() => M._qn_set_eps(Math.round(M._qn_eps() * 1000 + by * (e.shiftKey ? 1 : 10)) / 1000));
   });
   ui.form.addEventListener("change", () => act(() => M._qn_set_form(ui.form.value === "leitlinie" ? 1 : 0)));
-  $("zoomout").addEventListener("click", () => act(() => M._qn_zoom_by(1 / ZoomStep)));
-  $("zoomin").addEventListener("click", () => act(() => M._qn_zoom_by(ZoomStep)));
+  $("zoomout").addEventListener("click", () => act(() => M._qn_zoom_steps(-1)));
+  $("zoomin").addEventListener("click", () => act(() => M._qn_zoom_steps(1)));
   $("fit").addEventListener("click", () => act(() => M._qn_fit_view()));
   canvas.addEventListener("wheel", (e) => {
     if (!M._qn_form() || e.deltaY === 0) return;
     e.preventDefault();
-    act(() => M._qn_zoom_by(ZoomStep ** (-e.deltaY / 100)));
+    // A notch of the wheel (100 pixels of its delta) is one step of "+" or "−".
+    act(() => M._qn_zoom_steps(-e.deltaY / 100));
   }, { passive: false });
   document.addEventListener("keydown", (e) => {
     if (!M._qn_form() || !(e.ctrlKey || e.metaKey) || e.altKey) return;
-    const verb = { "-": () => M._qn_zoom_by(1 / ZoomStep), "+": () => M._qn_zoom_by(ZoomStep),
-                   "=": () => M._qn_zoom_by(ZoomStep), "0": () => M._qn_fit_view() }[e.key];
+    const verb = { "-": () => M._qn_zoom_steps(-1), "+": () => M._qn_zoom_steps(1),
+                   "=": () => M._qn_zoom_steps(1), "0": () => M._qn_fit_view() }[e.key];
     if (!verb) return;
     e.preventDefault();
     act(verb);

@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             Within(m + o.by, -CoordinateLimit, CoordinateLimit) &&
                             Within(m + o.fx, -CoordinateLimit, CoordinateLimit);
         FigureValues back = FigureFromState(s, m, f.switches, f.delay);
-        back.family = f.family; // the state holds the centre form only
+        back.family = f.family; // the state holds the centre form only, without its zoom
+        back.zoom = f.zoom;
         back.task = f.task;     // the state holds no task
         if (inside) Check(back == f);
     }

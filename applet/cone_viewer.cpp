@@ -73,7 +73,8 @@ void PutConeViewBeside(DrawList& picture, const Session& s) {
     picture.text += view.text;
     for (DrawOp op : view.ops) {
         op.x1 += dx;
-        op.x2 += dx;
+        // A text's x2 is its cell's padding, no place.
+        if (op.kind != DrawOpKind::Text) op.x2 += dx;
         if (op.kind == DrawOpKind::Polyline || op.kind == DrawOpKind::Polygon)
             op.first += firstPoint;
         if (op.kind == DrawOpKind::Text) op.first += firstChar;

@@ -122,6 +122,11 @@ std::string Difference(const QImage& actual, const QImage& expected) {
     return differing == 0 ? std::string() : std::to_string(differing) + " pixels differ," + first;
 }
 
+// The rows from `top` to `bottom` of a bitmap.
+QImage Rows(const QImage& image, int top, int bottom) {
+    return image.copy(0, top, image.width(), bottom - top + 1);
+}
+
 // `lines` written over `picture` by plain Qt text drawing from canvas (10, 138) down in steps of
 // 16: the face the window asks for resolves to DejaVu Sans here, 9 points are 12 pixels at 96
 // dpi, aliased and unkerned, black, the baseline at the row plus the ascent.
@@ -152,20 +157,23 @@ void DragOnBox(TFInter& w, QPoint from, QPoint to) {
 
 } // namespace
 
-// The check lines are the only change the switch makes to the picture: the picture with them is
-// the one without them with the lines written over it by plain Qt, and switching off again
-// gives the picture back. The texts are those derived for these figures in the core tests
-// (FocalCheck.LinesOfWorkedFigures).
+// The check lines are the only change the switch makes to the picture where no directrix shows
+// (with it, PL and a mark of a directrix beyond the drawing come too: CentreForm tests those):
+// the picture with them is the one without them with the lines written over it by plain Qt, in
+// the lines' rows at least, and switching off again gives the picture back. The
+// texts are those derived for these figures in the core tests (FocalCheck.LinesOfWorkedFigures).
 TEST_F(Scene, ProbeLinesAreThePlainTextOverThePicture) {
     struct Case {
         const char* name;
         std::function<void(TFInter&)> drive;
         std::vector<const char*> lines;
+        bool pl = false; // PL drawn elsewhere: the directrix shows
     };
     const Case cases[] = {
         {"set-up, directrix",
          [](TFInter& t) { setCheck(t.ui().CB1, true); },
-         {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = 0,519 ≈ 0,518 = ε"}},
+         {"PF1 + PF2 = 8,96 = 2a", "PF2 : PL = 0,519 ≈ 0,518 = ε"},
+         true},
         {"set-up, read-outs off",
          [](TFInter& t) { setCheck(t.ui().CB3, false); },
          {"PF1 + PF2 = 8,96 = 2a"}},
@@ -175,7 +183,8 @@ TEST_F(Scene, ProbeLinesAreThePlainTextOverThePicture) {
              DragOnBox(t, {157, 331}, {137, 331});
              setCheck(t.ui().CB1, true);
          },
-         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≈ 0,475 = ε"}},
+         {"PF1 + PF2 = 9,76 = 2a", "PF2 : PL = 0,476 ≈ 0,475 = ε"},
+         true},
         // A from canvas 157 to 481: a = 100 < e = 116, b = 59; the left branch crosses the
         // rows of the lines near column 39.
         {"hyperbola",
@@ -200,7 +209,15 @@ TEST_F(Scene, ProbeLinesAreThePlainTextOverThePicture) {
 
         w->ProbeToggle();
         ASSERT_TRUE(w->probeShown());
-        EXPECT_EQ(Difference(w->offscreen(), WithPlainLines(off, c.lines)), "");
+        if (c.pl) {
+            // From above the first line's top to below the last's descent.
+            const int top = 136, bottom = 138 + 16 * static_cast<int>(c.lines.size()) + 2;
+            EXPECT_EQ(Difference(Rows(w->offscreen(), top, bottom),
+                                 Rows(WithPlainLines(off, c.lines), top, bottom)),
+                      "");
+        } else {
+            EXPECT_EQ(Difference(w->offscreen(), WithPlainLines(off, c.lines)), "");
+        }
 
         w->ProbeToggle();
         EXPECT_FALSE(w->probeShown());

@@ -449,6 +449,11 @@ function switches() {
   return switchControls;
 }
 
+// The number of the switch a control shows, -1 for none.
+function switchNumber(element) {
+  return switches().find(([e]) => e === element)?.[1] ?? -1;
+}
+
 function isBox(element) {
   return element.type === "checkbox";
 }

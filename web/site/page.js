@@ -869,15 +869,6 @@ function loadCone() {
   return coneLoading;
 }
 
-// Ctrl+Shift+K switches the view as the desktop's key does.
-document.addEventListener("keydown", (e) => {
-  if (!M || !(e.ctrlKey || e.metaKey) || e.altKey || !e.shiftKey || e.key.toLowerCase() !== "k") return;
-  const i = switchNumber($("kegel"));
-  if (i < 0) return;
-  e.preventDefault();
-  renderSteps();
-  show(M._qn_set_switch(i, M._qn_switch(i) ? 0 : 1));
-});
 window.quirinel.cone = () => ({
   shown: !!cone && !coneCanvas.hidden,
   label: coneCanvas.getAttribute("aria-label") ?? "",

@@ -4,8 +4,6 @@
 #include "applet/cone_viewer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 ViewBox ConeViewer::box(const Session& s) const {
     return {0, 0, Width, std::max(s.area().AreaHeight, 0)};
@@ -65,21 +63,5 @@ void PutConeViewBeside(DrawList& picture, const Session& s) {
     if (!s.switchOn(Switch::Kegel)) return;
     ConeViewer viewer;
     viewer.record(s);
-    const DrawList& view = viewer.picture();
-    const int dx = picture.width;
-    const auto firstPoint = static_cast<std::uint32_t>(picture.points.size());
-    const auto firstChar = static_cast<std::uint32_t>(picture.text.size());
-    for (const Point& p : view.points) picture.points.push_back({p.x + dx, p.y});
-    picture.text += view.text;
-    for (DrawOp op : view.ops) {
-        op.x1 += dx;
-        // A text's x2 is its cell's padding, no place.
-        if (op.kind != DrawOpKind::Text) op.x2 += dx;
-        if (op.kind == DrawOpKind::Polyline || op.kind == DrawOpKind::Polygon)
-            op.first += firstPoint;
-        if (op.kind == DrawOpKind::Text) op.first += firstChar;
-        picture.ops.push_back(op);
-    }
-    picture.width += view.width;
-    picture.height = std::max(picture.height, view.height);
+    AppendBeside(picture, viewer.picture());
 }

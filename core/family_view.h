@@ -19,7 +19,6 @@ struct FamilyView {
     double zoom = 1.0;
     bool mirrored = false; // the form's x runs to the left on screen: L right of F
     double unit() const { return 50.0 * zoom; }
-    friend bool operator==(const FamilyView&, const FamilyView&) = default;
 };
 
 inline constexpr double FamilyZoomMinimum = 0.05;

@@ -139,3 +139,22 @@ void Recorder::textOutUtf8(int x, int y, std::string_view text, int padding, int
     op.x2 = std::max(0, padding);
     op.y2 = std::max(0, height);
 }
+
+void AppendBeside(DrawList& picture, const DrawList& right) {
+    const int dx = picture.width;
+    const auto firstPoint = static_cast<std::uint32_t>(picture.points.size());
+    const auto firstChar = static_cast<std::uint32_t>(picture.text.size());
+    for (const Point& p : right.points) picture.points.push_back({p.x + dx, p.y});
+    picture.text += right.text;
+    for (DrawOp op : right.ops) {
+        op.x1 += dx;
+        // A text's x2 is its cell's padding, no place.
+        if (op.kind != DrawOpKind::Text) op.x2 += dx;
+        if (op.kind == DrawOpKind::Polyline || op.kind == DrawOpKind::Polygon)
+            op.first += firstPoint;
+        if (op.kind == DrawOpKind::Text) op.first += firstChar;
+        picture.ops.push_back(op);
+    }
+    picture.width += right.width;
+    picture.height = std::max(picture.height, right.height);
+}

@@ -99,6 +99,10 @@ struct DrawList {
     std::u16string_view textOf(const DrawOp& op) const;
 };
 
+// Puts `right` beside `picture`, to its right: its records moved by the picture's width, their
+// points and text appended; the picture grows by its width and to the taller of the two.
+void AppendBeside(DrawList& picture, const DrawList& right);
+
 // The first and the last segment of a polyline that have some length, as indices of their start
 // points; none when every point is the same.
 struct SegmentRange {

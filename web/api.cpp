@@ -213,6 +213,12 @@ std::vector<const std::string*> FamilyShownLines() {
     return lines;
 }
 
+// The picture last exported by qn_export.
+std::string& Exported() {
+    static std::string bytes;
+    return bytes;
+}
+
 } // namespace
 
 extern "C" {
@@ -447,10 +453,6 @@ EMSCRIPTEN_KEEPALIVE int qn_text_length() {
     return static_cast<int>(S().picture().text.size());
 }
 
-std::string& Exported() {
-    static std::string bytes;
-    return bytes;
-}
 EMSCRIPTEN_KEEPALIVE const char* qn_export() {
     Exported() = wire::PictureBytes(S().exportPicture(PictureLook::Screen));
     return Exported().data();

@@ -25,9 +25,13 @@
 //                                  (for the page's tests); -1 without a cone
 //   qc_list_width(), qc_list_height(), qc_ops(), qc_op_count(), qc_op_layout(), qc_points(),
 //   qc_point_count(), qc_text(), qc_text_length()  the picture as qn_* give the figure's
+//   qc_export(), qc_export_length()  the picture as the bytes of web/picture_wire.h, for the
+//                                  files module to put beside the figure's in its SVG (valid
+//                                  until the next qc_export)
 #include "applet/cone_gesture.h"
 #include "applet/cone_viewer.h"
 #include "web/op_layout.h"
+#include "web/picture_wire.h"
 #include "web/whole.h"
 
 #include <emscripten/emscripten.h>
@@ -45,6 +49,7 @@ struct View {
     std::string description;
     ConeGesture gesture;
     ConeWish wish;
+    std::string exported;
 };
 
 View& V() {
@@ -150,6 +155,15 @@ EMSCRIPTEN_KEEPALIVE const char16_t* qc_text() {
 }
 EMSCRIPTEN_KEEPALIVE int qc_text_length() {
     return static_cast<int>(V().picture.text.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qc_export() {
+    View& v = V();
+    v.exported = wire::PictureBytes(v.picture);
+    return v.exported.data();
+}
+EMSCRIPTEN_KEEPALIVE int qc_export_length() {
+    return static_cast<int>(V().exported.size());
 }
 
 } // extern "C"

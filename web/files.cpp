@@ -26,9 +26,11 @@
 //   qf_check_values()          1 when the reader takes the fields, else 0 with its sentence as
 //                              qf_result()
 //   qf_values_text()           the figure text the fields give
-//   qf_svg(n)                  the SVG document (drawing/svg.h) of the picture in qf_bytes' first
-//                              n bytes, as the applet's module exports it (web/picture_wire.h);
-//                              UTF-8, empty for bytes that are no such picture
+//   qf_svg(n, m)               the SVG document (drawing/svg.h) of the picture in qf_bytes' first
+//                              n bytes, as the applet's module exports it (web/picture_wire.h),
+//                              with the picture in the m bytes after them (the view of the cone)
+//                              beside it for m > 0; UTF-8, empty for bytes that are no such
+//                              pictures
 #include "core/figure_file.h"
 #include "core/value_form.h"
 #include "drawing/svg.h"
@@ -134,9 +136,17 @@ EMSCRIPTEN_KEEPALIVE const char* qf_values_text() {
     Result() = TextOf(Form());
     return Result().c_str();
 }
-EMSCRIPTEN_KEEPALIVE const char* qf_svg(double n) {
+EMSCRIPTEN_KEEPALIVE const char* qf_svg(double n, double m) {
     std::deque<std::string> families;
-    const std::optional<DrawList> list = wire::PictureOfBytes(Start(Bytes(), n), families);
+    const std::string_view bytes = Start(Bytes(), n);
+    std::optional<DrawList> list = wire::PictureOfBytes(bytes, families);
+    if (list && Whole(m) > 0) {
+        const std::string_view rest = std::string_view(Bytes()).substr(bytes.size());
+        const std::optional<DrawList> beside = wire::PictureOfBytes(
+            rest.substr(0, std::min(rest.size(), static_cast<std::size_t>(Whole(m)))), families);
+        if (beside) AppendBeside(*list, *beside);
+        else list.reset();
+    }
     Result() = list ? SvgDocument(*list) : std::string();
     return Result().c_str();
 }

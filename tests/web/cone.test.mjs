@@ -9,14 +9,15 @@
 // Run: cd tests/web && node --test --test-concurrency=1 cone.test.mjs   (after bash scripts/web.sh)
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { base, blocked, browser, canvasBox, newContext, ready, screenPoint, watchedPage, withSite } from "./harness.mjs";
+import { base, blocked, browser, canvasBox, newContext, pngSize, ready, renderSvg, saveOne, screenPoint, watchedPage,
+         withSite } from "./harness.mjs";
 
 withSite();
 
 const ViewWidth = 420;
 
-async function open(t, hash = "", viewport = { width: 1001, height: 690 }) {
-  const context = await newContext(browser, base, blocked, { viewport });
+async function open(t, hash = "", viewport = { width: 1001, height: 690 }, options = {}) {
+  const context = await newContext(browser, base, blocked, { viewport, ...options });
   t.after(() => context.close());
   const page = await watchedPage(t, context);
   const fetched = [];
@@ -47,9 +48,9 @@ const legendShown = async (page) => {
   return label.slice(label.indexOf("α"));
 };
 
-// Pixels of a screenshot (PNG) read back in a canvas of the page: how many differ from white,
-// and how many are near the curve's blue.
-const counts = (page, png) => page.evaluate(async (b64) => {
+// Pixels of a PNG read back in a canvas of the page, in the columns from `left` on: how many
+// differ from white, how many are near the curve's blue, and the colour at `probe` [x, y].
+const counts = (page, png, left = 0, probe = [0, 0]) => page.evaluate(async ([b64, left, probe]) => {
   const img = new Image();
   img.src = "data:image/png;base64," + b64;
   await img.decode();
@@ -61,12 +62,14 @@ const counts = (page, png) => page.evaluate(async (b64) => {
   const data = ctx.getImageData(0, 0, c.width, c.height).data;
   let inked = 0, blue = 0;
   for (let i = 0; i < data.length; i += 4) {
+    if ((i / 4) % c.width < left) continue;
     const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
     if (r < 250 || g < 250 || b < 250) ++inked;
     if (r < 60 && g < 60 && b > 200) ++blue;
   }
-  return { inked, blue, all: data.length / 4 };
-}, png.toString("base64"));
+  const at = 4 * (probe[1] * c.width + probe[0]);
+  return { inked, blue, all: (c.width - left) * c.height, probe: Array.from(data.subarray(at, at + 3)) };
+}, [png.toString("base64"), left, probe]);
 
 test("Kegel shows the view beside the figure from a module fetched then, and off again gives the place back", async (t) => {
   const { page, fetched } = await open(t);
@@ -151,4 +154,33 @@ test("the view follows a drag of the figure, turns by drag and keys, and P dragg
   assert.equal(await page.locator("#l7").textContent(), `${await anomaly()}°`);
   assert.notDeepEqual(await page.evaluate(() => window.quirinel.list()), before, "the figure's P moved");
   assert.match(await text(), /&blick=15,20(&|$)/, "P's drag turns nothing");
+});
+
+// Both pictures "Bild speichern" gives carry the view beside the figure while it is shown: 826 +
+// 420 canvas pixels wide, the figure unmoved at the left (A of a = 5 at canvas (131, 331), its
+// red dot's inside two pixels left of and below that), the view at the right with the conic in
+// the curve's blue and the legend from the formulas; the SVG as rsvg-convert draws it.
+test("Bild speichern puts the view of the cone beside the figure, in the PNG and in the SVG", async (t) => {
+  const isRed = ([r, g, b]) => r > 200 && g < 60 && b < 60;
+  for (const ratio of [1, 2]) {
+    const pictures = [];
+    for (const format of ["png", "svg"]) {
+      // A page for each: a browser may hold back a page's downloads beyond its first.
+      const { page } = await open(t, "#a=5&e=3&kegel=1", undefined, { deviceScaleFactor: ratio, acceptDownloads: true });
+      await shown(page);
+      const file = await saveOne(page, "button", format);
+      if (format === "svg") {
+        const svg = file.toString("utf8");
+        for (const line of legendOf(5, 3).split("; ")) assert.ok(svg.includes(`>${line}<`), line);
+      }
+      pictures.push([format, format === "png" ? file : await renderSvg(file), format === "png" ? ratio : 1, page]);
+    }
+    for (const [format, png, r, page] of pictures) {
+      assert.deepEqual(pngSize(png), [(826 + ViewWidth) * r, 661 * r], format);
+      const view = await counts(page, png, 826 * r, [129 * r, 333 * r]);
+      assert.ok(isRed(view.probe), `${format} at ratio ${ratio}: A's dot at ${view.probe}`);
+      assert.ok(view.inked > view.all * 0.05, `${format}: ${view.inked} of ${view.all} pixels of the view drawn`);
+      assert.ok(view.blue > 100 * r, `${format}: ${view.blue} pixels of the curve's blue in the view`);
+    }
+  }
 });

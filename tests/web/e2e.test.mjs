@@ -8,13 +8,12 @@
 // Run: node --test tests/web/   (after bash scripts/web.sh; QUIRINEL_SITE, CHROMIUM override)
 import { before, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { fileURLToPath } from "node:url";
-import { base, blocked, browser, site, withSite } from "./harness.mjs";
+import { base, blocked, browser, pngSize, renderSvg, saveOne, site, withSite } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const shots = "/tmp/shots-web";
@@ -1150,11 +1149,6 @@ test("screenshots at ratio 1 and 2: sharp lines at the device's pixels", async (
   }
 });
 
-// Width and height of a PNG from its header.
-function pngSize(png) {
-  assert.equal(png.toString("latin1", 12, 16), "IHDR");
-  return [png.readUInt32BE(16), png.readUInt32BE(20)];
-}
 
 test("the help opens with its headings by F1 and by the button, and closes again", async (t) => {
   const page = await open(t);
@@ -1236,26 +1230,6 @@ const svgFigure = (page, svg) => page.evaluate((text) => {
   return doc.querySelector('metadata[id="quirinel-figur"]')?.textContent ?? null;
 }, svg);
 
-// "Bild speichern" (button or Ctrl+S) asks PNG or SVG; each choice downloads that one file.
-async function saveOne(page, how, format) {
-  const downloads = [];
-  page.on("download", (d) => downloads.push(d));
-  if (how === "key") {
-    await page.focus("#figure");
-    await page.keyboard.press("Control+s");
-  } else {
-    await page.click("#save");
-  }
-  await page.waitForFunction(() => document.getElementById("savechoice")?.open);
-  await page.click(`#save-${format}`);
-  for (let i = 0; i < 150 && downloads.length < 1; ++i) await new Promise((r) => setTimeout(r, 100));
-  await new Promise((r) => setTimeout(r, 500)); // room for a second download, which must not come
-  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), [`quirinel.${format}`],
-    `the page said: ${await page.locator("#tools-status").textContent()}`);
-  assert.equal(await page.locator("#tools-status").textContent(), `Bild gespeichert: quirinel.${format}.`);
-  return fs.readFileSync(await downloads[0].path());
-}
-
 test("Bild speichern asks PNG or SVG and downloads that one file, with the figure, never the browser's dialog", async (t) => {
   for (const ratio of [1, 2]) {
     const page = await open(t, { deviceScaleFactor: ratio, acceptDownloads: true }, null, "#a=4,48&e=2,32&leitlinie=1");
@@ -1285,16 +1259,7 @@ test("Bild speichern asks PNG or SVG and downloads that one file, with the figur
 
     // The SVG holds the read-outs as text and renders in rsvg-convert at the canvas's size.
     for (const line of SetUp) assert.ok(svg.includes(`>${line}`), line);
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-svg-"));
-    fs.writeFileSync(path.join(dir, "bild.svg"), svgBytes);
-    const rendered = await new Promise((resolve, reject) => {
-      const child = spawn("rsvg-convert", [path.join(dir, "bild.svg")], { stdio: ["ignore", "pipe", "inherit"] });
-      const out = [];
-      child.stdout.on("data", (d) => out.push(d));
-      child.on("error", reject);
-      child.on("exit", (code) => (code === 0 ? resolve(Buffer.concat(out)) : reject(new Error(`rsvg-convert ${code}`))));
-    });
-    fs.rmSync(dir, { recursive: true });
+    const rendered = await renderSvg(svgBytes);
     assert.deepEqual(pngSize(rendered), [826, 661]);
     // A's dot at canvas (157, 331): red two pixels left of and below its centre, in the SVG
     // as rendered and in the PNG (at the ratio's device pixel).

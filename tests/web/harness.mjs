@@ -7,6 +7,7 @@
 // the site.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import os from "node:os";
 import { after, before } from "node:test";
 import fs from "node:fs";
 import path from "node:path";
@@ -118,4 +119,47 @@ export async function screenPoint(page, x, y) {
   const box = await canvasBox(page);
   const s = box.width / (await page.evaluate(() => window.quirinel.list().width));
   return [box.x + (x + 0.5) * s, box.y + (y + 0.5) * s];
+}
+
+// "Bild speichern" (button or Ctrl+S) asks PNG or SVG; each choice downloads that one file.
+export async function saveOne(page, how, format) {
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
+  if (how === "key") {
+    await page.focus("#figure");
+    await page.keyboard.press("Control+s");
+  } else {
+    await page.click("#save");
+  }
+  await page.waitForFunction(() => document.getElementById("savechoice")?.open);
+  await page.click(`#save-${format}`);
+  for (let i = 0; i < 150 && downloads.length < 1; ++i) await new Promise((r) => setTimeout(r, 100));
+  await new Promise((r) => setTimeout(r, 500)); // room for a second download, which must not come
+  assert.deepEqual(downloads.map((d) => d.suggestedFilename()), [`quirinel.${format}`],
+    `the page said: ${await page.locator("#tools-status").textContent()}`);
+  assert.equal(await page.locator("#tools-status").textContent(), `Bild gespeichert: quirinel.${format}.`);
+  return fs.readFileSync(await downloads[0].path());
+}
+
+// Width and height of a PNG from its header.
+export function pngSize(png) {
+  assert.equal(png.toString("latin1", 12, 16), "IHDR");
+  return [png.readUInt32BE(16), png.readUInt32BE(20)];
+}
+
+// An SVG drawn by rsvg-convert at its own size, as PNG bytes.
+export async function renderSvg(svgBytes) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "quirinel-svg-"));
+  try {
+    fs.writeFileSync(path.join(dir, "bild.svg"), svgBytes);
+    return await new Promise((resolve, reject) => {
+      const child = spawn("rsvg-convert", [path.join(dir, "bild.svg")], { stdio: ["ignore", "pipe", "inherit"] });
+      const out = [];
+      child.stdout.on("data", (d) => out.push(d));
+      child.on("error", reject);
+      child.on("exit", (code) => (code === 0 ? resolve(Buffer.concat(out)) : reject(new Error(`rsvg-convert ${code}`))));
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true });
+  }
 }

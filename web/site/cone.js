@@ -7,7 +7,7 @@
 // at the screen's pixel ratio like the figure. A drag or an arrow key on it asks the cone module
 // what it wishes, a new direction or P at a new anomaly, and sets that in the applet's module.
 import QuirinelCone from "./quirinel-cone.js";
-import { opLayout, pictureOf } from "./player.js";
+import { Player, opLayout, pictureOf } from "./player.js";
 import { openSurface } from "./surface.js";
 
 // The cone module's picture under the names the player reads the applet's by.
@@ -47,6 +47,13 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   let told = "";
   let pictures = 0; // recorded, for the benchmark
 
+  // The view of the applet's figure now recorded.
+  const record = () => {
+    const at = M._qn_cone_input() >> 3;
+    const [kind, a, e, side, anomaly, azimuth, elevation, switches, h] = M.HEAPF64.subarray(at, at + 9);
+    height = h;
+    C._qc_record(kind, a, e, side, anomaly, azimuth, elevation, switches, h);
+  };
   // The view of the applet's figure now; `on` false hides it.
   const draw = (on) => {
     if (canvas.hidden === on) {
@@ -54,14 +61,11 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
       placed();
     }
     if (!on) return;
-    const at = M._qn_cone_input() >> 3;
-    const [kind, a, e, side, anomaly, azimuth, elevation, switches, h] = M.HEAPF64.subarray(at, at + 9);
-    height = h;
-    C._qc_record(kind, a, e, side, anomaly, azimuth, elevation, switches, h);
+    record();
     ++pictures;
     const r = ratio();
     surface.show({ picture: pictureOf(list, layout, families), ratio: r, width: Math.round(width * r),
-                   height: Math.round(h * r) });
+                   height: Math.round(height * r) });
     const text = C.UTF8ToString(C._qc_description());
     const label = text ? `${Label} ${text.replaceAll("\n", "; ")}` : Label;
     if (canvas.getAttribute("aria-label") !== label) canvas.setAttribute("aria-label", label);
@@ -135,5 +139,18 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   const settle = () => {
     if (pointer === null && !canvas.hidden && !M._qn_dragging()) tell(C.UTF8ToString(C._qc_description()));
   };
-  return { draw, settle, width: () => width, p: () => [C._qc_p(0), C._qc_p(1)], pictures: () => pictures };
+  // The view for a picture to export: drawn on a context at a ratio, and as the files module's bytes.
+  let exportPlayer = null;
+  const paint = (ctx, r) => {
+    record();
+    exportPlayer ??= new Player(layout);
+    exportPlayer.play(ctx, r, pictureOf(list, layout, families));
+  };
+  const exported = () => {
+    record();
+    const at = C._qc_export();
+    return C.HEAPU8.slice(at, at + C._qc_export_length());
+  };
+  return { draw, settle, paint, exported, width: () => width, height: () => height,
+           p: () => [C._qc_p(0), C._qc_p(1)], pictures: () => pictures };
 }

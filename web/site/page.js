@@ -289,7 +289,9 @@ function showTextLines() {
     for (let i = 0, n = M._qn_shown_line_count(); i < n; ++i) lines.push(M.UTF8ToString(M._qn_shown_line(i)).trim());
     text = lines.filter((line) => line !== "").join("\n");
   }
-  if (textLines.textContent !== text) textLines.textContent = text;
+  // One text node whose characters change: a drag changes no element of the page.
+  const node = textLines.firstChild ?? textLines.appendChild(document.createTextNode(""));
+  if (node.data !== text) node.data = text;
   textLines.hidden = text === "";
 }
 
@@ -945,7 +947,8 @@ async function main() {
   // without network. A part that cannot be loaded (the network gone since the page came) is
   // left out; the figure works without it.
   const parts = [
-    ["./picture.js", (m) => m.bindPicture({ module: M, player: pagePlayer(), prepare: renderSteps, status: $("tools-status") })],
+    ["./picture.js", (m) => m.bindPicture({ module: M, player: pagePlayer(), prepare: renderSteps, status: $("tools-status"),
+                                         beside: () => (cone && !coneCanvas.hidden ? cone : null) })],
     ["./help.js", (m) => m.bindHelp()],
     ["./figure.js", (m) => m.bindFigure({ module: M, openFigure, tell })],
     ["./offline.js", (m) => m.offerOffline()],

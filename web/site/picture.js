@@ -47,8 +47,9 @@ function copiesText() {
 }
 
 // `module` the applet's module, `player` its canvas player, `prepare()` derives what the
-// simulation left underived, `status` the element that tells the outcome.
-export function bindPicture({ module: M, player, prepare, status }) {
+// simulation left underived, `status` the element that tells the outcome, `beside()` the view of
+// the cone while it is shown (else null), which both pictures carry at the figure's right.
+export function bindPicture({ module: M, player, prepare, status, beside }) {
   const say = (text) => {
     status.textContent = "";
     status.textContent = text;
@@ -58,23 +59,41 @@ export function bindPicture({ module: M, player, prepare, status }) {
     prepare();
     const ratio = window.devicePixelRatio || 1;
     const w = M._qn_list_width(), h = M._qn_list_height();
-    const canvas = document.createElement("canvas");
-    canvas.width = Math.max(1, Math.round(w * ratio));
-    canvas.height = Math.max(1, Math.round(h * ratio));
-    const ctx = canvas.getContext("2d", { alpha: false });
-    ctx.fillStyle = "#fff";
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    const view = beside();
+    const picture = (width, height) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = Math.max(1, Math.round(width * ratio));
+      canvas.height = Math.max(1, Math.round(height * ratio));
+      const ctx = canvas.getContext("2d", { alpha: false });
+      ctx.fillStyle = "#fff";
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      return [canvas, ctx];
+    };
+    const [canvas, ctx] = picture(w + (view?.width() ?? 0), Math.max(h, view?.height() ?? 0));
     player.play(ctx, ratio);
+    if (view) {
+      // Drawn on a canvas of its own and put at a whole device pixel, as crisp as on screen.
+      const [right, rightCtx] = picture(view.width(), view.height());
+      view.paint(rightCtx, ratio);
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(right, Math.round(w * ratio), 0);
+    }
     return canvas;
   };
 
-  // The picture's SVG, written by the files module from the picture the applet's module exports.
+  // The picture's SVG, written by the files module from the picture the applet's module exports
+  // and the view's beside it.
   const svgBlob = async () => {
     prepare();
     const at = M._qn_export();
     const bytes = M.HEAPU8.slice(at, at + M._qn_export_length());
+    const view = beside()?.exported() ?? new Uint8Array(0);
     const F = await filesModule();
-    return new Blob([F.UTF8ToString(F._qf_svg(putBytes(F, bytes)))], { type: "image/svg+xml" });
+    const both = new Uint8Array(bytes.length + view.length);
+    both.set(bytes);
+    both.set(view, bytes.length);
+    putBytes(F, both);
+    return new Blob([F.UTF8ToString(F._qf_svg(bytes.length, view.length))], { type: "image/svg+xml" });
   };
 
   // The canvas's PNG with the figure text in its text chunk, put in by the files module.

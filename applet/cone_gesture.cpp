@@ -13,6 +13,10 @@ std::string RecordConeView(DrawList& picture, const ConeViewInput& in, ViewBox b
     picture.height = box.height;
     Recorder canvas(picture);
     DrawConeView(canvas, box, in);
+    return ConeDescription(in);
+}
+
+std::string ConeDescription(const ConeViewInput& in) {
     std::string text;
     if (const auto scene = DandelinFor(in.kind, in.a, in.e, in.f1Side))
         for (const std::string& line : ConeLegend(*scene))

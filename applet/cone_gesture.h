@@ -23,6 +23,9 @@ struct ConeWish {
 // The picture of the view of `in` in `box` into `picture` (cleared first), and the legend's
 // lines joined by line breaks, empty without a cone.
 std::string RecordConeView(DrawList& picture, const ConeViewInput& in, ViewBox box);
+// The legend's lines of `in` joined by line breaks, as RecordConeView gives them, without a
+// picture.
+std::string ConeDescription(const ConeViewInput& in);
 
 class ConeGesture {
 public:

@@ -17,9 +17,11 @@
 // throws, naming what it missed.
 //
 // `cone` true or false: the block runs with the view of the cone shown or hidden (the box
-// "Kegel" clicked first where it differs); with it shown, each frame must also record the view
-// anew (its count of pictures), and twenty moves on its legend must differ from the start's.
-// Its moves go down first, so that a block with the view and one without leave B where it was.
+// "Kegel" clicked first where it differs); with it shown, each frame must also send the view
+// anew (its count of pictures), the view's painter must have recorded at least half of the
+// frames' views (it draws the newest of those that came while it was busy), and twenty moves
+// on its legend must differ from the start's. Its moves go down first, so that a block with the
+// view and one without leave B where it was.
 
 // [whole frame, event] in milliseconds, one pair a counted frame.
 export async function dragFrames(page, { frames, warmup = 30, floor = false, cone = undefined }) {
@@ -45,6 +47,7 @@ export async function dragFrames(page, { frames, warmup = 30, floor = false, con
     });
     const figureBefore = q.figureText();
     const coneBefore = withCone ? q.cone().label : "";
+    const recordedBefore = withCone ? await q.coneRecorded() : 0;
     target.dispatchEvent(event("pointerdown", 0));
     const afterFrame = () => new Promise((resolve) => {
       const channel = new MessageChannel();
@@ -69,11 +72,15 @@ export async function dragFrames(page, { frames, warmup = 30, floor = false, con
       }));
       if (i >= warmup) costs.push(cost);
     }
+    // The views recorded meanwhile, without the one that answers.
+    const recorded = withCone ? (await q.coneRecorded()) - recordedBefore - 1 : 0;
     target.dispatchEvent(event("pointerup", y));
-    return { costs, undrawn, moved };
+    return { costs, undrawn, moved, withCone, recorded };
   }, { frames, warmup, floor, cone });
   if (!floor && (result.undrawn > 0 || !result.moved))
     throw new Error(`a drag block that did not drag B: ${result.undrawn} of ${warmup + frames} frames ` +
                     `drew no picture, the first move ${result.moved ? "changed" : "left"} the figure`);
+  if (result.withCone && result.recorded < (warmup + frames) / 2)
+    throw new Error(`the view's painter recorded ${result.recorded} of ${warmup + frames} frames' views`);
   return result.costs;
 }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quirinel-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser edition's speed in the system's headless Chromium, at the design viewport and on a
-// phone's layout (390 x 844): the main thread's cost of one drag frame and the time from
-// navigation to the first picture, each as median and 95th percentile and as a ratio to a floor
-// measured in the same run.
+// The browser edition's speed in the system's headless Chromium, at the design viewport, on a
+// phone's layout (390 x 844) and, for the drag, on a wide screen (1440 x 900): the main thread's
+// cost of one drag frame and the time from navigation to the first picture, each as median and
+// 95th percentile and as a ratio to a floor measured in the same run.
 //
 //   node bench/web_drag.mjs [frames=300] [loads=15]     (after bash scripts/web.sh; loads=0
 //                                                         times the drag frames only)
@@ -79,13 +79,17 @@ async function dragRun(viewport) {
   const page = await context.newPage();
   await page.goto(base);
   await ready(page);
-  const run = { drag: [], handler: [], floor: [], floorHandler: [], cone: [], coneHandler: [] };
+  const run = { drag: [], handler: [], floor: [], floorHandler: [], cone: [], coneHandler: [], lines: [] };
+  // Whether the read-outs come as the page's text too (the figure shown small), which makes
+  // every drag frame change the page: without the view, then with it.
+  const lines = () => page.evaluate(() => !document.getElementById("textlines").hidden);
   const share = Math.ceil(frames / 3);
   for (let block = 0; block < 3; ++block) {
     for (const [whole, event] of await dragFrames(page, { frames: share, cone: false })) {
       run.drag.push(whole);
       run.handler.push(event);
     }
+    if (block === 0) run.lines.push(await lines());
     // The same drag with the view of the cone beside the figure, recorded and drawn each frame.
     for (const [whole, event] of await dragFrames(page, { frames: share, cone: true })) {
       run.cone.push(whole);
@@ -96,6 +100,7 @@ async function dragRun(viewport) {
       run.floorHandler.push(event);
     }
   }
+  run.lines = [run.lines[0], await lines()];
   run.moved = await page.evaluate(() => window.quirinel.readouts()[1]);
   run.isolated = await page.evaluate(() => window.crossOriginIsolated);
   await context.close();
@@ -104,7 +109,10 @@ async function dragRun(viewport) {
 const layouts = [["design viewport 1001 x 690", { width: 1001, height: 690 }],
                  ["phone's layout 390 x 844", { width: 390, height: 844 }]];
 const runs = [];
-for (const [name, viewport] of layouts) runs.push([name, await dragRun(viewport)]);
+// A wide screen shows the figure and the view beside it at full size, so that the view changes
+// nothing else of the page.
+for (const [name, viewport] of [...layouts, ["wide screen 1440 x 900", { width: 1440, height: 900 }]])
+  runs.push([name, await dragRun(viewport)]);
 const dragVersion = browser.version();
 await browser.close();
 
@@ -204,7 +212,9 @@ const line = (name, values, base) => {
 console.log(`load: ${execSync("uptime").toString().trim()}; ${os.cpus().length} cores`);
 console.log(`chromium: ${version}; ${frames} frames a layout, ${loads} loads`);
 for (const [name, run] of runs) {
-  console.log(`${name}: isolated (fine clock) ${run.isolated}; B's read-out after: ${run.moved}`);
+  console.log(`${name}: isolated (fine clock) ${run.isolated}; B's read-out after: ${run.moved}; ` +
+              `read-outs as the page's text: ${run.lines[0] ? "yes" : "no"} without the view, ` +
+              `${run.lines[1] ? "yes" : "no"} with it`);
   console.log(line("drag frame, main thread", run.drag, run.floor));
   console.log(line("  of it the event (handler, drawing)", run.handler, run.floorHandler));
   console.log(line("drag frame with the cone, main thread", run.cone, run.floor));

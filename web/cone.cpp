@@ -14,6 +14,9 @@
 //                                  of F1 (+1 right of O, -1 left); anomaly and direction in
 //                                  degrees; switches 1 "Leitlinie", 2 "Ergebnisse"; height of
 //                                  the view in canvas pixels
+//   qc_input(...)                  takes what qc_record takes without recording: enough for the
+//                                  legend, the gestures and qc_p, where another instance of the
+//                                  module (the page's painter) records the picture
 //   qc_description()               the legend's lines joined by line breaks, UTF-8; empty
 //                                  without a cone
 //   qc_press(x, y), qc_move(x, y), qc_release()  a drag in the view's pixels; qc_move gives 0,
@@ -60,6 +63,22 @@ View& V() {
 // The view is never taller than this many canvas pixels.
 constexpr int HeightLimit = 8192;
 
+// What qc_input and qc_record take, made whole and kept within bounds.
+void Take(View& v, int kind, double a, double e, int side, double anomaly, double azimuth,
+          double elevation, int switches, double height) {
+    ConeViewInput& in = v.input;
+    in.kind = kind == 1 ? ConicKind::Hyperbola : ConicKind::Ellipse;
+    in.a = a;
+    in.e = e;
+    in.f1Side = side < 0 ? -1 : 1;
+    in.anomaly = Whole(anomaly);
+    in.view = {static_cast<double>(Whole(azimuth)),
+               std::clamp<double>(Whole(elevation), -ElevationLimit, ElevationLimit)};
+    in.directrices = (switches & 1) != 0;
+    in.legend = (switches & 2) != 0;
+    v.box = {0, 0, ConeViewer::Width, std::clamp(Whole(height), 0, HeightLimit)};
+}
+
 int Wished(const ConeWish& w) {
     return w.view ? 1 : w.anomaly ? 2 : 0;
 }
@@ -72,21 +91,18 @@ EMSCRIPTEN_KEEPALIVE int qc_width() {
     return ConeViewer::Width;
 }
 
+EMSCRIPTEN_KEEPALIVE void qc_input(int kind, double a, double e, int side, double anomaly,
+                                   double azimuth, double elevation, int switches, double height) {
+    View& v = V();
+    Take(v, kind, a, e, side, anomaly, azimuth, elevation, switches, height);
+    v.description = ConeDescription(v.input);
+}
+
 EMSCRIPTEN_KEEPALIVE void qc_record(int kind, double a, double e, int side, double anomaly,
                                     double azimuth, double elevation, int switches, double height) {
     View& v = V();
-    ConeViewInput& in = v.input;
-    in.kind = kind == 1 ? ConicKind::Hyperbola : ConicKind::Ellipse;
-    in.a = a;
-    in.e = e;
-    in.f1Side = side < 0 ? -1 : 1;
-    in.anomaly = Whole(anomaly);
-    in.view = {static_cast<double>(Whole(azimuth)),
-               std::clamp<double>(Whole(elevation), -ElevationLimit, ElevationLimit)};
-    in.directrices = (switches & 1) != 0;
-    in.legend = (switches & 2) != 0;
-    v.box = {0, 0, ConeViewer::Width, std::clamp(Whole(height), 0, HeightLimit)};
-    v.description = RecordConeView(v.picture, in, v.box);
+    Take(v, kind, a, e, side, anomaly, azimuth, elevation, switches, height);
+    v.description = RecordConeView(v.picture, v.input, v.box);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* qc_description() {

@@ -28,7 +28,11 @@ async function open(t, hash = "", viewport = { width: 1001, height: 690 }, optio
 }
 
 const cone = (page) => page.evaluate(() => window.quirinel.cone());
-const shown = (page, on = true) => page.waitForFunction((on) => window.quirinel.cone().shown === on, on);
+// The view shown or hidden; shown, once its picture now is on its canvas.
+const shown = async (page, on = true) => {
+  await page.waitForFunction((on) => window.quirinel.cone().shown === on, on);
+  if (on) await page.evaluate(() => window.quirinel.coneRecorded());
+};
 const coneBox = (page) => page.evaluate(() => {
   const r = document.getElementById("cone").getBoundingClientRect();
   return { x: r.left, y: r.top, width: r.width, height: r.height };

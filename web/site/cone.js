@@ -24,6 +24,16 @@ function listOf(C) {
   };
 }
 
+// The view's recorder for a painter in a worker (painter.js): a picture of qc_record's numbers.
+export async function coneRecorder() {
+  const C = await QuirinelCone();
+  const list = listOf(C), layout = opLayout(list), families = new Map();
+  return (input) => {
+    C._qc_record(...input);
+    return pictureOf(list, layout, families);
+  };
+}
+
 const Picture = 1;
 // The cone module's numbers of the arrow keys.
 const Arrows = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
@@ -40,19 +50,30 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   const layout = opLayout(list);
   const families = new Map();
   const surface = openSurface(canvas);
-  surface.start(layout);
+  surface.start(layout, true);
   const width = C._qc_width();
   let height = 0;
   let pointer = null;
   let told = "";
-  let pictures = 0; // recorded, for the benchmark
+  let pictures = 0; // frames of the view sent, for the benchmark
 
-  // The view of the applet's figure now recorded.
-  const record = () => {
+  // What the view of the applet's figure shows now, taken by this module: qc_record's numbers
+  // [kind, a, e, side, anomaly, azimuth, elevation, switches, height].
+  const input = () => {
     const at = M._qn_cone_input() >> 3;
-    const [kind, a, e, side, anomaly, azimuth, elevation, switches, h] = M.HEAPF64.subarray(at, at + 9);
-    height = h;
-    C._qc_record(kind, a, e, side, anomaly, azimuth, elevation, switches, h);
+    const numbers = Array.from(M.HEAPF64.subarray(at, at + 9));
+    height = numbers[8];
+    C._qc_input(...numbers);
+    return numbers;
+  };
+  const record = () => C._qc_record(...input());
+  // A frame of the view now, recorded by the surface's worker or here; `awaited` as surface.show.
+  const frame = (awaited) => {
+    const numbers = input(), r = ratio();
+    const size = { ratio: r, width: Math.round(width * r), height: Math.round(height * r) };
+    if (surface.records) return surface.show({ ...size, input: numbers }, awaited);
+    C._qc_record(...numbers);
+    return surface.show({ ...size, picture: pictureOf(list, layout, families) }, awaited)?.then(() => pictures);
   };
   // The view of the applet's figure now; `on` false hides it.
   const draw = (on) => {
@@ -61,11 +82,8 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
       placed();
     }
     if (!on) return;
-    record();
     ++pictures;
-    const r = ratio();
-    surface.show({ picture: pictureOf(list, layout, families), ratio: r, width: Math.round(width * r),
-                   height: Math.round(height * r) });
+    frame(false);
     const text = C.UTF8ToString(C._qc_description());
     const label = text ? `${Label} ${text.replaceAll("\n", "; ")}` : Label;
     if (canvas.getAttribute("aria-label") !== label) canvas.setAttribute("aria-label", label);
@@ -151,6 +169,8 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
     const at = C._qc_export();
     return C.HEAPU8.slice(at, at + C._qc_export_length());
   };
-  return { draw, settle, paint, exported, width: () => width, height: () => height,
+  // How many views have been recorded for the canvas, once the view now is on it.
+  const recorded = () => (canvas.hidden ? Promise.resolve(0) : frame(true));
+  return { draw, settle, paint, exported, recorded, width: () => width, height: () => height,
            p: () => [C._qc_p(0), C._qc_p(1)], pictures: () => pictures };
 }

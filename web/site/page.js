@@ -879,6 +879,8 @@ window.quirinel.cone = () => ({
   pictures: cone?.pictures() ?? 0,
 });
 window.quirinel.coneReady = () => coneLoading;
+// How many views the view's canvas has had recorded, once the view now is on it.
+window.quirinel.coneRecorded = () => cone?.recorded() ?? Promise.resolve(0);
 
 // A player of the module's current picture, for pictures drawn on the page's thread.
 function pagePlayer() {

@@ -7,7 +7,7 @@
 // at the screen's pixel ratio like the figure. A drag or an arrow key on it asks the cone module
 // what it wishes, a new direction or P at a new anomaly, and sets that in the applet's module.
 import QuirinelCone from "./quirinel-cone.js";
-import { Player, opLayout, pictureOf } from "./player.js";
+import { Player, opLayout, paintFrame, pictureOf } from "./player.js";
 import { openSurface } from "./surface.js";
 
 // The cone module's picture under the names the player reads the applet's by.
@@ -157,12 +157,20 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   const settle = () => {
     if (pointer === null && !canvas.hidden && !M._qn_dragging()) tell(C.UTF8ToString(C._qc_description()));
   };
-  // The view for a picture to export: drawn on a context at a ratio, and as the files module's bytes.
+  // The view for a picture to export: drawn at a ratio on a context whose picture it joins at
+  // canvas x `left` (on a canvas of its own put there at a whole device pixel, as crisp as on
+  // screen), and as the files module's bytes.
   let exportPlayer = null;
-  const paint = (ctx, r) => {
+  const paintBeside = (ctx, r, left) => {
     record();
+    const view = document.createElement("canvas");
+    view.width = Math.round(width * r);
+    view.height = Math.round(height * r);
+    const viewCtx = view.getContext("2d", { alpha: false });
     exportPlayer ??= new Player(layout);
-    exportPlayer.play(ctx, r, pictureOf(list, layout, families));
+    paintFrame(viewCtx, exportPlayer, { picture: pictureOf(list, layout, families), ratio: r });
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(view, Math.round(left * r), 0);
   };
   const exported = () => {
     record();
@@ -171,6 +179,6 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   };
   // How many views have been recorded for the canvas, once the view now is on it.
   const recorded = () => (canvas.hidden ? Promise.resolve(0) : frame(true));
-  return { draw, settle, paint, exported, recorded, width: () => width, height: () => height,
+  return { draw, settle, paintBeside, exported, recorded, width: () => width,
            p: () => [C._qc_p(0), C._qc_p(1)], pictures: () => pictures };
 }

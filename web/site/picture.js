@@ -60,24 +60,14 @@ export function bindPicture({ module: M, player, prepare, status, beside }) {
     const ratio = window.devicePixelRatio || 1;
     const w = M._qn_list_width(), h = M._qn_list_height();
     const view = beside();
-    const picture = (width, height) => {
-      const canvas = document.createElement("canvas");
-      canvas.width = Math.max(1, Math.round(width * ratio));
-      canvas.height = Math.max(1, Math.round(height * ratio));
-      const ctx = canvas.getContext("2d", { alpha: false });
-      ctx.fillStyle = "#fff";
-      ctx.fillRect(0, 0, canvas.width, canvas.height);
-      return [canvas, ctx];
-    };
-    const [canvas, ctx] = picture(w + (view?.width() ?? 0), Math.max(h, view?.height() ?? 0));
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.max(1, Math.round((w + (view?.width() ?? 0)) * ratio));
+    canvas.height = Math.max(1, Math.round(h * ratio));
+    const ctx = canvas.getContext("2d", { alpha: false });
+    ctx.fillStyle = "#fff";
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
     player.play(ctx, ratio);
-    if (view) {
-      // Drawn on a canvas of its own and put at a whole device pixel, as crisp as on screen.
-      const [right, rightCtx] = picture(view.width(), view.height());
-      view.paint(rightCtx, ratio);
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.drawImage(right, Math.round(w * ratio), 0);
-    }
+    view?.paintBeside(ctx, ratio, w);
     return canvas;
   };
 
@@ -87,12 +77,9 @@ export function bindPicture({ module: M, player, prepare, status, beside }) {
     prepare();
     const at = M._qn_export();
     const bytes = M.HEAPU8.slice(at, at + M._qn_export_length());
-    const view = beside()?.exported() ?? new Uint8Array(0);
+    const view = beside()?.exported() ?? [];
     const F = await filesModule();
-    const both = new Uint8Array(bytes.length + view.length);
-    both.set(bytes);
-    both.set(view, bytes.length);
-    putBytes(F, both);
+    putBytes(F, [...bytes, ...view]);
     return new Blob([F.UTF8ToString(F._qf_svg(bytes.length, view.length))], { type: "image/svg+xml" });
   };
 

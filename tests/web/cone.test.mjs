@@ -188,3 +188,22 @@ test("Bild speichern puts the view of the cone beside the figure, in the PNG and
     }
   }
 });
+
+// On a phone the view's legend is as unreadable as the figure's read-outs: it comes with them as
+// the page's text, follows a drag, and goes with "Ergebnisse" as the picture's legend does.
+test("on a phone the view's legend comes with the read-outs as page text", async (t) => {
+  const { page } = await open(t, "#a=5&e=3&kegel=1", { width: 390, height: 844 }, { hasTouch: true, isMobile: true });
+  await shown(page);
+  const lines = () => page.evaluate(() => document.getElementById("textlines").innerText.split("\n").filter((l) => l));
+  const readouts = () => page.evaluate(() => window.quirinel.readouts());
+  assert.deepEqual(await lines(), [...await readouts(), ...legendOf(5, 3).split("; ")]);
+
+  await page.mouse.move(...(await screenPoint(page, 131, 331)));
+  await page.mouse.down();
+  await page.mouse.move(...(await screenPoint(page, 156, 331)), { steps: 5 });
+  assert.deepEqual(await lines(), [...await readouts(), ...legendOf(4.5, 3).split("; ")], "while the drag runs");
+  await page.mouse.up();
+
+  await page.uncheck("#cb3");
+  assert.deepEqual(await lines(), [], "Ergebnisse off");
+});

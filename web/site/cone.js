@@ -56,6 +56,7 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   let pointer = null;
   let told = "";
   let pictures = 0; // frames of the view sent, for the benchmark
+  let switches = 0; // of the last input
 
   // What the view of the applet's figure shows now, taken by this module: qc_record's numbers
   // [kind, a, e, side, anomaly, azimuth, elevation, switches, height].
@@ -63,6 +64,7 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
     const at = M._qn_cone_input() >> 3;
     const numbers = Array.from(M.HEAPF64.subarray(at, at + 9));
     height = numbers[8];
+    switches = numbers[7];
     C._qc_input(...numbers);
     return numbers;
   };
@@ -179,6 +181,8 @@ export async function bindCone({ module: M, canvas, legend, show, prepare, setAn
   };
   // How many views have been recorded for the canvas, once the view now is on it.
   const recorded = () => (canvas.hidden ? Promise.resolve(0) : frame(true));
-  return { draw, settle, paintBeside, exported, recorded, width: () => width,
+  // The legend's lines where the view draws them ("Ergebnisse" on), else none.
+  const legendLines = () => (switches & 2 ? C.UTF8ToString(C._qc_description()).split("\n") : []);
+  return { draw, settle, paintBeside, exported, recorded, legendLines, width: () => width,
            p: () => [C._qc_p(0), C._qc_p(1)], pictures: () => pictures };
 }

@@ -237,8 +237,8 @@ function show(changes) {
 // frame is on the canvas.
 function draw(awaited = false) {
   ++stats.pictures;
-  showTextLines();
   drawCone();
+  showTextLines();
   return surface.show({
     picture: pictureOf(M, layout, familyNames), ratio, width: Math.round(Design.w * ratio),
     height: Math.round(Design.h * ratio),
@@ -276,8 +276,8 @@ function placeCanvas() {
   if (M) showTextLines();
 }
 
-// Where the picture is shown this small, its read-outs and the check's lines come as the page's
-// own text too, which a phone shows readable and a browser's zoom makes larger: a zoom shrinks
+// Where the picture is shown this small, its read-outs and the check's lines (and the legend of
+// the view of the cone beside it) come as the page's own text too, which a phone shows readable and a browser's zoom makes larger: a zoom shrinks
 // the room the picture has in CSS pixels (the control column grows with it), so from 125 % on a
 // screen of 1024 x 768 the read-outs move into the page's text instead of shrinking.
 const TextLinesBelow = 0.8;
@@ -287,6 +287,7 @@ function showTextLines() {
   if (scale > 0 && scale < TextLinesBelow) {
     const lines = [];
     for (let i = 0, n = M._qn_shown_line_count(); i < n; ++i) lines.push(M.UTF8ToString(M._qn_shown_line(i)).trim());
+    if (cone && !coneCanvas.hidden) lines.push(...cone.legendLines());
     text = lines.filter((line) => line !== "").join("\n");
   }
   // One text node whose characters change: a drag changes no element of the page.

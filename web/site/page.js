@@ -277,9 +277,10 @@ function placeCanvas() {
 }
 
 // Where the picture is shown this small, its read-outs and the check's lines (and the legend of
-// the view of the cone beside it) come as the page's own text too, which a phone shows readable and a browser's zoom makes larger: a zoom shrinks
-// the room the picture has in CSS pixels (the control column grows with it), so from 125 % on a
-// screen of 1024 x 768 the read-outs move into the page's text instead of shrinking.
+// the view of the cone beside it) come as the page's own text too, which a phone shows readable
+// and a browser's zoom makes larger: a zoom shrinks the room the picture has in CSS pixels (the
+// control column grows with it), so from 125 % on a screen of 1024 x 768 the read-outs move into
+// the page's text instead of shrinking.
 const TextLinesBelow = 0.8;
 const textLines = $("textlines");
 function showTextLines() {

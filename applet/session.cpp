@@ -853,9 +853,9 @@ std::string Session::composeTask(std::string_view prompt, std::string_view goal,
 }
 
 std::string Session::composedTaskNote(std::string_view text) const {
-    const FigureReading reading = ReadFigure(text);
+    const FigureReading reading = ReadFigure(text, rules_.readGoal);
     if (!reading.figure) return reading.error;
-    const GoalReading goal = ReadGoal(reading.figure->task.goal);
+    const GoalReading goal = rules_.readGoal(reading.figure->task.goal);
     if (!goal.goal) return goal.error;
     // Opening never solves a task; the first move would, when the start meets the goal already.
     const int m = ModelMidFor(state_.ViewScale);

@@ -50,6 +50,15 @@ std::string FormatNumber(double x, int minWidth, int decimals) {
     return text;
 }
 
+std::string FixedDecimals(double v, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    std::string out = buffer;
+    std::replace(out.begin(), out.end(), '.', ',');
+    if (out.find_first_not_of("-0,") == std::string::npos && out.front() == '-') out.erase(0, 1);
+    return out;
+}
+
 int TextToInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;

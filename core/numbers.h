@@ -14,6 +14,11 @@
 // "0"; the decimal point becomes a comma.
 std::string FormatNumber(double x, int minWidth, int decimals);
 
+// v with exactly `decimals` places as the C library rounds it, with a decimal comma and without
+// the sign of a value that shows as zero ("-0,0" is "0,0"): for the measures of tasks and the
+// angles and radii of the cone's legend.
+std::string FixedDecimals(double v, int decimals);
+
 // 10^n in extended precision, by multiplication: exact for 0 <= n <= 27 (5^27 < 2^64), and for
 // n < 0 the quotient 1 / 10^-n, rounded once. |n| is taken at most 5000, where 10^n is out of
 // range.

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -136,15 +135,6 @@ std::optional<double> ReadNumber(std::string_view v, std::string* shown = nullpt
     return negative ? -value : value;
 }
 
-std::string Fixed(double v, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    std::string out = buffer;
-    std::replace(out.begin(), out.end(), '.', ',');
-    if (out.find_first_not_of("-0,") == std::string::npos && out.front() == '-') out.erase(0, 1);
-    return out;
-}
-
 std::string InCondition(const Condition& c) {
     return "Die Bedingung " + Quoted(c.text) + " im Ziel ";
 }
@@ -230,11 +220,12 @@ std::optional<std::string> CheckReachable(const Goal& goal) {
                                                                        : before.hiBy;
             const std::string within =
                 std::string(Shown(c.quantity)) + " liegt " +
-                (c.quantity == Quantity::T
-                     ? "zwischen " + Fixed(before.lo, 0) + "° und " + Fixed(before.hi, 0) + "°"
-                 : std::isinf(before.hi)
-                     ? std::string(before.loOpen ? "über " : "nicht unter ") + Fixed(before.lo, 0)
-                     : "zwischen " + Fixed(before.lo, 0) + " und " + Fixed(before.hi, 0));
+                (c.quantity == Quantity::T ? "zwischen " + FixedDecimals(before.lo, 0) + "° und " +
+                                                 FixedDecimals(before.hi, 0) + "°"
+                 : std::isinf(before.hi) ? std::string(before.loOpen ? "über " : "nicht unter ") +
+                                               FixedDecimals(before.lo, 0)
+                                         : "zwischen " + FixedDecimals(before.lo, 0) + " und " +
+                                               FixedDecimals(before.hi, 0));
             return Unreachable(c, other, other ? "die beiden schließen sich aus" : within);
         }
     }
@@ -462,7 +453,7 @@ std::string ReachedWords(const Goal& goal, const Measures& m) {
                              : c.quantity == Quantity::T                              ? 0
                                                                                       : 2;
         text += std::string(Shown(c.quantity)) + " = " +
-                (v ? Fixed(*v, decimals) : std::string("-")) +
+                (v ? FixedDecimals(*v, decimals) : std::string("-")) +
                 (c.quantity == Quantity::T ? "°" : "");
     }
     return text;

@@ -3,11 +3,11 @@
 
 #include "drawing/cone_view.h"
 
+#include "core/numbers.h"
 #include "drawing/drawlist.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -282,15 +282,6 @@ private:
     bool open_ = false;
 };
 
-std::string Decimal(double v, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    std::string s = buffer;
-    std::replace(s.begin(), s.end(), '.', ',');
-    if (s.find_first_not_of("-0,") == std::string::npos && s[0] == '-') s.erase(0, 1);
-    return s;
-}
-
 std::vector<Vec3> Circle(Vec3 centre, Vec3 u, Vec3 v, double r, int steps = 72) {
     std::vector<Vec3> points;
     for (int i = 0; i <= steps; ++i) {
@@ -328,9 +319,10 @@ ConeViewInput ConeViewOf(const DerivedFigure& d, int anomaly, ViewDirection view
 }
 
 std::vector<std::string> ConeLegend(const DandelinScene& s) {
-    return {"α = " + Decimal(s.angles.alpha / Degree, 1) + "°",
-            "β = " + Decimal(s.angles.beta / Degree, 1) + "°",
-            "r₁ = " + Decimal(s.spheres[0].radius, 2), "r₂ = " + Decimal(s.spheres[1].radius, 2)};
+    return {"α = " + FixedDecimals(s.angles.alpha / Degree, 1) + "°",
+            "β = " + FixedDecimals(s.angles.beta / Degree, 1) + "°",
+            "r₁ = " + FixedDecimals(s.spheres[0].radius, 2),
+            "r₂ = " + FixedDecimals(s.spheres[1].radius, 2)};
 }
 
 std::optional<RealPoint> ConeViewPoint(const ConeViewInput& in, ViewBox box, Vec3 p) {

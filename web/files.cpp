@@ -144,8 +144,10 @@ EMSCRIPTEN_KEEPALIVE const char* qf_svg(double n, double m) {
         const std::string_view rest = std::string_view(Bytes()).substr(bytes.size());
         const std::optional<DrawList> beside = wire::PictureOfBytes(
             rest.substr(0, std::min(rest.size(), static_cast<std::size_t>(Whole(m)))), families);
-        if (beside) AppendBeside(*list, *beside);
-        else list.reset();
+        if (beside)
+            AppendBeside(*list, *beside);
+        else
+            list.reset();
     }
     Result() = list ? SvgDocument(*list) : std::string();
     return Result().c_str();

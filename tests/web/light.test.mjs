@@ -3,7 +3,7 @@
 
 // The page's weight: its own cut of the font holds every character the applet shows and is the
 // only font the page draws with, and everything a first visit fetches (the parts loaded after the
-// first picture too, not what the worker keeps for use without network) stays within 108 KB,
+// first picture too, not what the worker keeps for use without network) stays within 106 KB,
 // each file compressed on its own with gzip -9 as a plain server sends it.
 //
 // Run: node --test tests/web/   (after bash scripts/web.sh)
@@ -21,9 +21,11 @@ const Font = "dejavu-sans.woff2";
 // the SVG writer have since moved into modules loaded on first use and the scripts are served
 // minified, which left the first visit just above 100 KB; the ε slider, the pinch, the directrix
 // kept in sight, the read-outs' measured cells, the switches' keys from the table and the cone's
-// box then brought it to 107,7 KB: the later parts (pictures, the help, figure files) loaded on
-// first use and the main module's new verbs are where it goes back under 100 KB.
-const Budget = 108 * 1000;
+// box then brought it to 107,7 KB; the note on a composed task read its goal with the reader
+// the tasks module holds again (the goal reader had come back into the applet's module), and
+// 105,4 KB remain: the later parts (pictures, the help, figure files) loaded on first use and
+// the main module's new verbs are where it goes back under 100 KB.
+const Budget = 106 * 1000;
 withSite();
 
 // The characters the served font maps, read back by fontTools (Debian's python3-fonttools).
@@ -73,7 +75,7 @@ test("the served font holds every character of the page, the help and the drawin
   console.log(`# ${Font}: ${fs.statSync(path.join(site, Font)).size} B, ${have.size} characters`);
 });
 
-test("the first visit fetches at most 108 KB compressed and brings its own font", async (t) => {
+test("the first visit fetches at most 106 KB compressed and brings its own font", async (t) => {
   const context = await newContext(browser, base, blocked);
   t.after(() => context.close());
   const page = await watchedPage(t, context);

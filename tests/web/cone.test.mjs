@@ -207,3 +207,27 @@ test("on a phone the view's legend comes with the read-outs as page text", async
   await page.uncheck("#cb3");
   assert.deepEqual(await lines(), [], "Ergebnisse off");
 });
+
+// Where the browser cannot hand a canvas to a worker, the page records and draws the figure and
+// the view itself: both drawn, the view following a drag.
+test("without canvases handed to workers the page draws the view itself", async (t) => {
+  const context = await newContext(browser, base, blocked, { viewport: { width: 1001 + ViewWidth, height: 690 } });
+  t.after(() => context.close());
+  await context.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
+  const page = await watchedPage(t, context);
+  await page.goto(base + "#a=5&e=3&kegel=1");
+  await ready(page);
+  await shown(page);
+  assert.equal(await page.evaluate(() => typeof document.getElementById("cone").transferControlToOffscreen), "undefined");
+  const view = await counts(page, await page.locator("#cone").screenshot());
+  assert.ok(view.blue > 100, `${view.blue} pixels of the curve's blue`);
+  const figure = await counts(page, await page.locator("#figure").screenshot(), 0, [129, 333]);
+  assert.ok(figure.probe[0] > 200 && figure.probe[1] < 60, `A's dot at ${figure.probe}`);
+
+  await page.mouse.move(...(await screenPoint(page, 131, 331)));
+  await page.mouse.down();
+  await page.mouse.move(...(await screenPoint(page, 156, 331)), { steps: 5 });
+  await page.mouse.up();
+  assert.equal(await legendShown(page), legendOf(4.5, 3));
+  assert.equal(await page.evaluate(() => window.quirinel.coneRecorded()), await page.evaluate(() => window.quirinel.cone().pictures));
+});

@@ -73,6 +73,20 @@ constexpr std::array Path = {
              "a=4&e=2&gleichung=1&aufgabe=Ziehe A, B oder F1, bis die Gleichung x²/25 %2B y²/9 "
              "%3D 1 lautet.&ziel=a:5;b:3;art:ellipse",
              "x²/a² + y²/b² = 1 mit a² = 25 und b² = 9: a = 5 und b = 3, also e = √(25 − 9) = 4."},
+    PathTask{"Der Kegel: gleich lange Tangenten",
+             "a=5&e=3&kegel=1&toleranz=0,1&aufgabe=Im Kegelbild ist PF1 = PQ1 (rot) und PF2 = "
+             "PQ2 (grün). Ziehe P im Kegelbild, bis die rote und die grüne Strecke gleich lang "
+             "sind und P oberhalb der Achse liegt.&ziel=pf1:5;t<180",
+             "Von P aus sind die Tangentenabschnitte an eine Kugel gleich lang: PF1 = PQ1 und "
+             "PF2 = PQ2. Zusammen sind PQ1 und PQ2 das Stück der Mantellinie zwischen den beiden "
+             "Berührkreisen, für jedes P gleich lang: 2a = 10. Gleich lang sind sie bei T = 90° "
+             "(P im Nebenscheitel): PF1 = PF2 = a = 5."},
+    PathTask{"Der Kegel: der Kreis",
+             "a=4&e=2&kegel=1&aufgabe=Ziehe F1 auf O zu, bis die Kurve ein Kreis wird, und sieh "
+             "im Kegelbild zu: Was geschieht mit der Ebene und den beiden Berührpunkten?"
+             "&ziel=art:kreis",
+             "Mit F1 auf O ist ε = cos β / cos α = 0, also β = 90°: Die Ebene steht senkrecht zur "
+             "Kegelachse, und beide Kugeln berühren sie im selben Punkt, in O."},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirinel-Projekt
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "applet/cone_viewer.h"
 #include "applet/learning_path.h"
 #include "applet/session.h"
 #include "core/drag.h"
@@ -98,6 +99,24 @@ std::vector<Solution> Solutions() {
             d.Drag(PointA, OX - Px(5), OY);
             d.Drag(PointB, OX, OY - Px(3));
         }},
+        // PF1 = a + e cos T = 5 = PF2 at T = 90°, P dragged there in the view of the cone.
+        {[](Driven& d) {
+            ConeViewer viewer;
+            const ViewBox box{0, 0, ConeViewer::Width, Design.AreaHeight};
+            const auto view = [&d] {
+                return ConeViewOf(d.s.figure(), d.s.state().Tb1Value, d.s.view(), false, false);
+            };
+            const auto p = ConePointAt(view(), box, d.s.state().Tb1Value);
+            const auto to = ConePointAt(view(), box, 90);
+            ASSERT_TRUE(p && to);
+            d.Note(viewer.press(d.s, static_cast<int>(std::lround(p->x)),
+                                static_cast<int>(std::lround(p->y))));
+            d.Note(viewer.move(d.s, static_cast<int>(std::lround(to->x)),
+                               static_cast<int>(std::lround(to->y))));
+            d.Note(viewer.release());
+        }},
+        // A circle: F1 on O, the plane across the axis.
+        {[](Driven& d) { d.Drag(PointF1, OX, OY); }},
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/finter.h"
 #include "app/help.h"
+#include "applet/learning_path.h"
 #include "core/cone.h"
 #include "core/drag.h"
 #include "core/family_view.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,20 @@ struct Claim {
     std::string fromApplet; // the statement with the applet's values put in
     const char* inHelp;     // as the help states it
 };
+
+// A count in German words as the help writes it.
+std::string CountWord(std::size_t n) {
+    const char* words[] = {"zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn"};
+    return n >= 12 && n < 18 ? words[n - 12] : std::to_string(n);
+}
+
+// The number of the learning path's task of this title, counted from 1; "-" without one.
+std::string PathNumber(std::string_view title) {
+    const auto path = LearningPath();
+    for (std::size_t i = 0; i < path.size(); ++i)
+        if (path[i].title == title) return std::to_string(i + 1);
+    return "-";
+}
 
 std::vector<Claim> Claims() {
     const DerivedFigure setUp = Derived(DesignFigure());
@@ -224,6 +240,13 @@ std::vector<Claim> Claims() {
         {"cone of a hyperbola",
          "bleibt β = " + FormatNumber(ConeAnglesFor(2.0)->beta * 180 / std::acos(-1.0), 1, 0) + "°",
          "bleibt β = 30°"},
+        // The learning path: how many tasks, and where the cone's two are.
+        {"tasks of the learning path", "der Reihe nach " + CountWord(LearningPath().size()),
+         "der Reihe nach fünfzehn"},
+        {"the cone's tasks in the learning path",
+         "die Aufgaben " + PathNumber("Der Kegel: gleich lange Tangenten") + " und " +
+             PathNumber("Der Kegel: der Kreis"),
+         "die Aufgaben 14 und 15"},
     };
 }
 

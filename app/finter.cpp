@@ -390,8 +390,9 @@ void TFInter::showCone() {
         description += QStringLiteral("\n") + QString::fromStdString(cone_->viewer().description());
     ui_.PaintBox1->setAccessibleDescription(description);
     if (!IsMaximised(windowState())) {
+        const QSize before = frameGeometry().size();
         resize(clientSize());
-        KeepOnScreen(this);
+        KeepOnScreen(this, before);
     }
     placeClientArea();
 }

@@ -34,10 +34,21 @@ QPoint KeptPosition(const QRect& frame, const QRect& available) {
             along(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-void KeepOnScreen(QWidget* window) {
+bool MaximiseGrown(QSize before, QSize frame, QSize available) {
+    const auto fits = [&available](QSize s) {
+        return s.width() <= available.width() && s.height() <= available.height();
+    };
+    return fits(before) && !fits(frame);
+}
+
+void KeepOnScreen(QWidget* window, QSize before) {
     const QScreen* screen = window->screen();
     if (!screen || !window->isVisible() || window->isMaximized() || window->isFullScreen()) return;
     const QRect frame = window->frameGeometry();
+    if (MaximiseGrown(before, frame.size(), screen->availableGeometry().size())) {
+        window->showMaximized();
+        return;
+    }
     if (const QPoint kept = KeptPosition(frame, screen->availableGeometry());
         kept != frame.topLeft())
         window->move(kept);

@@ -24,6 +24,14 @@ void PlaceOnScreen(QWidget* window);
 // A frame that reaches past no such edge stays where it is.
 QPoint KeptPosition(const QRect& frame, const QRect& available);
 
-// Moves a shown top-level window that has grown to its kept position on its screen; a maximised
-// or full-screen window is the platform's to place.
-void KeepOnScreen(QWidget* window);
+// Whether a window that has grown is maximised rather than moved: its grown frame (`frame`, a
+// size) no longer fits the available area while the frame it had before (`before`) did, as the
+// view of the cone and a task's panel beside it outgrow a 1366-pixel screen. Maximised it shows
+// all of it, the drawing area given the rest. A window too large for the screen before keeps its
+// size and is only moved.
+bool MaximiseGrown(QSize before, QSize frame, QSize available);
+
+// Moves a shown top-level window that has grown from a frame of the size `before` to its kept
+// position on its screen, or maximises it (MaximiseGrown); a maximised or full-screen window is
+// the platform's to place.
+void KeepOnScreen(QWidget* window, QSize before);

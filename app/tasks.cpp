@@ -113,8 +113,9 @@ void TFInter::showTask() {
     if (isMaximized() || isFullScreen()) {
         placeClientArea();
     } else if (size() != wanted) {
+        const QSize before = frameGeometry().size();
         resize(wanted);
-        KeepOnScreen(this);
+        KeepOnScreen(this, before);
     }
     placeClientArea();
 }

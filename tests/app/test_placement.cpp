@@ -5,6 +5,7 @@
 // CTest runs these tests on a screen of 800 x 600 pixels (tests/support/small_screen.json), on
 // which the window does not fit, and on one of 1600 x 900 (tests/support/two_screens.json), on
 // which it does.
+#include "app/cone_panel.h"
 #include "app/finter.h"
 #include "app/placement.h"
 #include "app/task_panel.h"
@@ -67,9 +68,10 @@ TEST(Placement, StartPosition) {
     }
 }
 
-// Grown by the cone's view or the task's panel or both, the window comes onto its screen as far
-// as it fits: wholly where it fits (on the 1600 pixels wide screen with either), else at the
-// area's left edge; the client area keeps its design size.
+// Grown by the cone's view or the task's panel, the window comes onto its screen wholly (on the
+// 1600 pixels wide screen with either); grown by both beyond the screen it is maximised, all of
+// it on the screen and the drawing area given the rest; the client area keeps its design size
+// otherwise.
 TEST(Placement, WindowGrownByTheConeAndATaskComesOntoItsScreen) {
     TFInter w;
     w.show();
@@ -96,8 +98,6 @@ TEST(Placement, WindowGrownByTheConeAndATaskComesOntoItsScreen) {
              w.learningPathAction()->trigger();
          },
          design + QSize(TaskPanel::PanelWidth, 0)},
-        {"task and cone", [&] { cone->trigger(); },
-         design + QSize(ConeViewer::Width + TaskPanel::PanelWidth, 0)},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -112,6 +112,23 @@ TEST(Placement, WindowGrownByTheConeAndATaskComesOntoItsScreen) {
         EXPECT_TRUE(available.contains(frame.topLeft()));
         EXPECT_EQ(w.ui().P5->size(), QSize(1001, 690));
     }
+    // With both, 1001 + 420 + 260 and the border: wider than 1600. A screen too small for the
+    // window with the task alone keeps it at its size, at the area's left edge.
+    const bool fitted = available.width() >= w.frameGeometry().width();
+    cone->trigger();
+    if (!fitted) {
+        const QSize both = design + QSize(ConeViewer::Width + TaskPanel::PanelWidth, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == both; }, 2000)) << w.width();
+        EXPECT_FALSE(w.isMaximized());
+        EXPECT_EQ(w.frameGeometry().left(), available.left());
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 2000)) << w.width();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(w.frameGeometry()); }, 2000))
+        << w.frameGeometry().width();
+    EXPECT_EQ(w.ui().P5->width(), w.width() - ConeViewer::Width - TaskPanel::PanelWidth);
+    EXPECT_EQ(w.taskPanel()->geometry().right(), w.width() - 1);
+    EXPECT_TRUE(w.conePanel()->isVisible());
 }
 
 // The frame 1005 x 717 on an area 1600 x 900 at (0, 0) once it has grown.
@@ -139,6 +156,31 @@ TEST(Placement, KeptPosition) {
     }
     // Another screen's area, right of the first.
     EXPECT_EQ(KeptPosition({2000, 91, 1425, 717}, {1600, 0, 1600, 900}), QPoint(1775, 91));
+}
+
+// A laptop's 1366 x 768 screen (available 1366 x 740 below a panel) holds the window's frame of
+// 1005 x 748 (1001 x 690 with the menu bar's 27 and the border): the view of the cone makes it
+// 1425 wide, with a task's panel 1685; a wide screen (1920 x 1050) holds both.
+TEST(Placement, MaximiseGrown) {
+    const struct {
+        const char* name;
+        QSize before, frame, available;
+        bool maximised;
+    } cases[] = {
+        {"the cone on a laptop", {1005, 748}, {1425, 748}, {1366, 768}, true},
+        {"the cone and a task on a laptop", {1425, 748}, {1685, 748}, {1366, 768}, false},
+        {"a task, then the cone, on a laptop", {1265, 748}, {1685, 748}, {1366, 768}, true},
+        {"both on a wide screen", {1005, 748}, {1685, 748}, {1920, 1050}, false},
+        {"exactly as wide", {1005, 748}, {1366, 748}, {1366, 768}, false},
+        {"taller than the screen", {1005, 748}, {1005, 800}, {1366, 768}, true},
+        // Too large before it grew (a small screen): moved as far as it goes, never maximised.
+        {"a screen smaller than the window", {1005, 748}, {1425, 748}, {800, 600}, false},
+        {"shrinking", {1425, 748}, {1005, 748}, {1366, 768}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MaximiseGrown(c.before, c.frame, c.available), c.maximised);
+    }
 }
 
 } // namespace

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FigureValues back = FigureFromState(s, m, f.switches, f.delay);
         back.family = f.family; // the state holds the centre form only, without its zoom
         back.zoom = f.zoom;
-        back.task = f.task;     // the state holds no task
+        back.task = f.task; // the state holds no task
+        back.view = f.view; // nor the direction the cone is seen from
         if (inside) Check(back == f);
     }
     return 0;
